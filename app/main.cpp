@@ -1,0 +1,71 @@
+#include <unistd.h>
+
+#include <QGuiApplication>
+
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/options.h"
+#include "platform/desktop/desktop_main.h"
+#include "platform/headless/runner.h"
+
+namespace {
+
+// The folder of the executable: the graphics library and, by default, the game lie there.
+std::string ExecutableFolder() {
+  char buf[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  std::string path = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("./zurik");
+  return path.substr(0, path.find_last_of('/') + 1);
+}
+
+std::string AsFolder(std::string dir) {
+  if (dir.empty()) return dir;
+  if (dir[0] != '/') {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd)) dir = std::string(cwd) + "/" + dir;
+  }
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zurik::Options options;
+  try {
+    options = zurik::ParseOptions(argc, argv);
+  } catch (const std::exception& err) {
+    std::cerr << "zurik: " << err.what() << '\n' << zurik::kUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << zurik::kUsage;
+    return 0;
+  }
+  const std::string programFolder = ExecutableFolder();
+  const std::string gameFolder = AsFolder(options.game);
+
+  if (options.headless) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    zurik::RunnerOptions r;
+    r.programFolder = programFolder;
+    r.gameFolder = gameFolder;
+    r.inputPath = options.input;
+    r.logPath = options.log;
+    r.seed = options.seed;
+    r.timerMs = options.timerMs;
+    r.scenario = options.scenario;
+    return zurik::RunHeadless(r);
+  }
+  zurik::DesktopOptions d;
+  d.programFolder = programFolder;
+  d.gameFolder = gameFolder;
+  d.scenario = options.scenario;
+  d.timerMs = options.timerMs;
+  d.scale = options.scale;
+  return zurik::RunDesktop(argc, argv, d);
+}

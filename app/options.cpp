@@ -1,0 +1,59 @@
+#include "app/options.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zurik {
+
+const char* const kUsage =
+    "usage: zurik [--game DIR] [--scale N] [--timer-ms N] [scenario-path]\n"
+    "       zurik --headless [--game DIR] [--input FILE] [--log FILE] [--seed N]\n"
+    "             [--timer-ms N] [scenario-path]\n";
+
+namespace {
+
+uint32_t Number(const std::string& option, const std::string& text, uint32_t min, uint32_t max) {
+  try {
+    size_t used = 0;
+    const unsigned long v = std::stoul(text, &used);
+    if (used == text.size() && v >= min && v <= max) return static_cast<uint32_t>(v);
+  } catch (const std::exception&) {
+  }
+  throw std::runtime_error(option + " needs a number from " + std::to_string(min) + " to " +
+                           std::to_string(max) + ", not \"" + text + "\"");
+}
+
+}  // namespace
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  bool scenarioSeen = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--headless") o.headless = true;
+    else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (arg == "--game") o.game = value();
+    else if (arg == "--input") o.input = value();
+    else if (arg == "--log") o.log = value();
+    else if (arg == "--seed") o.seed = Number(arg, value(), 0, UINT32_MAX);
+    else if (arg == "--timer-ms") o.timerMs = Number(arg, value(), 1, 1000);
+    else if (arg == "--scale") o.scale = static_cast<int>(Number(arg, value(), 1, 8));
+    else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
+      throw std::runtime_error("unknown option " + arg);
+    else if (scenarioSeen)
+      throw std::runtime_error("only one scenario path may be given");
+    else {
+      o.scenario = arg;
+      scenarioSeen = true;
+    }
+  }
+  if (!o.headless && (!o.input.empty() || !o.log.empty() || o.seed))
+    throw std::runtime_error("--input, --log and --seed belong to --headless");
+  return o;
+}
+
+}  // namespace zurik

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zurik {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string game;
+  std::string input;
+  std::string log;
+  std::optional<uint32_t> seed;
+  uint32_t timerMs = 16;
+  int scale = 1;
+  std::string scenario;
+};
+
+// Parses the command line; throws std::runtime_error with a message for the user.
+Options ParseOptions(int argc, char** argv);
+extern const char* const kUsage;
+
+}  // namespace zurik

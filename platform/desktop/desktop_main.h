@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace zurik {
+
+struct DesktopOptions {
+  std::string programFolder;
+  std::string gameFolder;
+  std::string scenario;
+  uint32_t timerMs = 16;
+  int scale = 1;  // integer window scale
+};
+
+// Runs the game in its desktop window; returns the exit status.
+int RunDesktop(int argc, char** argv, const DesktopOptions& options);
+
+}  // namespace zurik

@@ -1,0 +1,125 @@
+#include "platform/files/path_resolver.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "base/cp932.h"
+#include "base/text_util.h"
+#include "platform/platform.h"
+
+namespace zurik {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsValidUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (int k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
+// A name on disk as text: UTF-8 when it is valid UTF-8, else Shift_JIS.
+std::string NameAsText(const std::string& onDisk) {
+  return IsValidUtf8(onDisk) ? onDisk : DecodeCp932(onDisk);
+}
+
+std::vector<std::string> SplitName(const std::string& name) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PathResolver::Listing(const std::string& folder) {
+  auto it = listings_.find(folder);
+  if (it != listings_.end()) return it->second;
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+  }
+  return listings_.emplace(folder, std::move(names)).first->second;
+}
+
+std::optional<std::string> PathResolver::Find(const std::string& folder, const std::string& name) {
+  const std::vector<std::string> parts = SplitName(name);
+  if (parts.empty()) return std::nullopt;
+  std::string path = folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    std::optional<std::string> found;
+    if (Exists(path + part)) {
+      found = part;
+    } else if (auto sjis = EncodeCp932(part); sjis && Exists(path + *sjis)) {
+      found = *sjis;
+    } else {
+      const std::string folded = FoldCase(part);
+      for (const std::string& entry : Listing(path))
+        if (FoldCase(NameAsText(entry)) == folded) {
+          found = entry;
+          break;
+        }
+    }
+    if (!found) return std::nullopt;
+    path += *found;
+    if (i + 1 < parts.size()) path += '/';
+  }
+  return path;
+}
+
+std::optional<uint32_t> FileAttributes(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  uint32_t attributes = 0;
+  if (!(st.st_mode & S_IWUSR)) attributes |= kAttrReadOnly;
+  const size_t slash = path.find_last_of('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!base.empty() && base[0] == '.') attributes |= kAttrHidden;
+  return attributes;
+}
+
+bool SetFileAttributes(const std::string& path, uint32_t attributes) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  mode_t mode = st.st_mode & 07777;
+  if (attributes & kAttrReadOnly)
+    mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
+  else
+    mode |= S_IWUSR;
+  return ::chmod(path.c_str(), mode) == 0;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream data;
+  data << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(data).str();
+}
+
+}  // namespace zurik

@@ -1,0 +1,132 @@
+#include "platform/headless/headless_platform.h"
+
+#include <dlfcn.h>
+
+#include <iostream>
+
+#include "libvorel/vorel32.h"
+#include "platform/qt/qt_graphics.h"
+
+namespace zurik {
+
+namespace {
+
+const char* IconName(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Stop: return "stop";
+    case MsgIcon::Warning: return "warning";
+    case MsgIcon::Question: return "question";
+    case MsgIcon::None: break;
+  }
+  return "none";
+}
+
+// No audio device: every MCI device is missing.
+constexpr int kMciErrorNoDevice = 263;
+
+}  // namespace
+
+const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
+  static const VorelApi kLinked{VorColorBlt, VorTransBlt, VorFeedOut, VorFeedIn};
+  switch (libraryMode) {
+    case LibraryMode::Linked: return &kLinked;
+    case LibraryMode::Broken: return nullptr;
+    case LibraryMode::Load: break;
+  }
+  if (loaded_) return loaded_;
+  library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library_) return nullptr;
+  static VorelApi api;
+  api.ColorBlt = reinterpret_cast<decltype(api.ColorBlt)>(dlsym(library_, "VorColorBlt"));
+  api.TransBlt = reinterpret_cast<decltype(api.TransBlt)>(dlsym(library_, "VorTransBlt"));
+  api.FeedOut = reinterpret_cast<decltype(api.FeedOut)>(dlsym(library_, "VorFeedOut"));
+  api.FeedIn = reinterpret_cast<decltype(api.FeedIn)>(dlsym(library_, "VorFeedIn"));
+  if (!api.ColorBlt || !api.TransBlt || !api.FeedOut || !api.FeedIn) return nullptr;
+  loaded_ = &api;
+  return loaded_;
+}
+
+MsgAnswer HeadlessPlatform::MessageBox(const std::string& text, const std::string& title,
+                                       MsgIcon icon, MsgButtons buttons) {
+  MsgAnswer answer = MsgAnswer::Ok;
+  if (!answers.empty()) {
+    answer = answers.front();
+    answers.pop_front();
+  }
+  if (buttons == MsgButtons::Ok) answer = MsgAnswer::Ok;
+  messages.push_back({text, title, icon, buttons, answer});
+  log.Write(now, "msgbox",
+            {{"title", title},
+             {"text", text},
+             {"icon", IconName(icon)},
+             {"buttons", buttons == MsgButtons::Ok ? "ok" : "okcancel"},
+             {"answer", answer == MsgAnswer::Ok ? "ok" : "cancel"}});
+  return answer;
+}
+
+void HeadlessPlatform::Beep() {
+  ++beeps;
+  log.Write(now, "beep");
+}
+
+bool HeadlessPlatform::SetFullScreen(bool on) {
+  if (on && fullScreenFails) return false;
+  fullScreen = on;
+  return true;
+}
+
+void HeadlessPlatform::PresentFrame(const Image& frame) {
+  ++framesPresented;
+  lastFrame = frame;
+}
+
+void HeadlessPlatform::SetCursorPos(Point p) {
+  cursor = p;
+  cursorMoved = true;
+}
+
+std::optional<Image> HeadlessPlatform::LoadPicture(const std::string& path) {
+  return QtLoadPicture(path);
+}
+
+void HeadlessPlatform::DrawText(Image& dst, int x, int y, std::string_view text,
+                                const FontSpec& font, Rgb color, const Rect* clip) {
+  QtDrawText(dst, x, y, text, font, color, clip);
+}
+
+int HeadlessPlatform::TextWidth(std::string_view text, const FontSpec& font) {
+  return QtTextWidth(text, font);
+}
+
+std::vector<std::string> HeadlessPlatform::FontList() { return QtFontList(); }
+
+int HeadlessPlatform::SendMci(const std::string& command, std::string* reply) {
+  mciCommands.push_back(command);
+  if (reply) reply->clear();
+  log.Write(now, "mci", {{"cmd", command}, {"code", kMciErrorNoDevice}, {"reply", ""}});
+  return kMciErrorNoDevice;
+}
+
+void HeadlessPlatform::PlayWave(const std::string& path) {
+  log.Write(now, "wave", {{"op", "play"}, {"name", path}});
+}
+
+void HeadlessPlatform::StopWave() { log.Write(now, "wave", {{"op", "stop"}, {"name", ""}}); }
+
+bool HeadlessPlatform::ShellOpen(const std::string& verb, const std::string& target) {
+  log.Write(now, "shell", {{"verb", verb}, {"target", target}});
+  return true;
+}
+
+void HeadlessPlatform::Diagnostic(const std::string& message) {
+  diagnostics.push_back(message);
+  if (echoDiagnostics) std::cerr << message << '\n';
+}
+
+void HeadlessPlatform::TraceLine(const std::string& file, int line, const std::string& command,
+                                 const std::string& argument) {
+  log.Write(now, "line",
+            {{"file", file}, {"line", int64_t{line}}, {"cmd", command}, {"arg", argument}});
+}
+
+}  // namespace zurik

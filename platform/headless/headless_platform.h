@@ -1,0 +1,116 @@
+#pragma once
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files/path_resolver.h"
+#include "platform/headless/event_log.h"
+#include "platform/platform.h"
+
+namespace zurik {
+
+// The platform without a screen, a sound device or a real clock: time is virtual and moves only
+// when told to (sleeps advance it at once), message boxes take queued answers, and everything
+// the engine asks of the desktop is recorded. Tests and the playback runner use it.
+class HeadlessPlatform : public Platform {
+ public:
+  enum class LibraryMode { Load, Linked, Broken };
+
+  struct MessageRecord {
+    std::string text, title;
+    MsgIcon icon;
+    MsgButtons buttons;
+    MsgAnswer answer;
+  };
+
+  std::string programFolder;
+  std::string gameFolder;
+  LibraryMode libraryMode = LibraryMode::Linked;
+  uint32_t seed = 1;
+  bool anotherInstance = false;
+  Size desktop{1920, 1080};
+  bool fullScreenFails = false;
+
+  uint64_t now = 0;
+  std::deque<MsgAnswer> answers;
+  EventLog log;
+
+  // What the engine did.
+  std::vector<MessageRecord> messages;
+  std::vector<std::string> diagnostics;
+  std::vector<std::string> mciCommands;
+  std::string caption;
+  std::vector<MenuItem> menus;
+  bool menuBarVisible = true;
+  bool fullScreen = false;
+  bool centered = false;
+  bool quitRequested = false;
+  int beeps = 0;
+  int framesPresented = 0;
+  Image lastFrame;
+  Point cursor;
+  bool cursorMoved = false;
+  bool echoDiagnostics = true;
+
+  std::string ProgramFolder() override { return programFolder; }
+  std::string GameFolder() override { return gameFolder.empty() ? programFolder : gameFolder; }
+  bool AnotherInstanceRunning() override { return anotherInstance; }
+  uint32_t RandomSeed() override { return seed; }
+  const VorelApi* LoadGraphicsLibrary(const std::string& path) override;
+  std::string GraphicsLibraryName() override { return "libvorel32.so"; }
+
+  std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override {
+    return files_.Find(folder, name);
+  }
+  std::optional<std::string> ReadFileBytes(const std::string& path) override {
+    return ReadWholeFile(path);
+  }
+  std::optional<uint32_t> GetAttributes(const std::string& path) override {
+    return FileAttributes(path);
+  }
+  bool SetAttributes(const std::string& path, uint32_t attributes) override {
+    return SetFileAttributes(path, attributes);
+  }
+
+  uint32_t TimeGetTime() override { return static_cast<uint32_t>(now); }
+  void Sleep(uint32_t ms) override { now += ms; }
+  void DoEvents() override {}
+
+  MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                       MsgButtons buttons) override;
+  void Beep() override;
+
+  void SetCaption(const std::string& text) override { caption = text; }
+  Size DesktopSize() override { return desktop; }
+  void SetMenuBar(const std::vector<MenuItem>& m) override { menus = m; }
+  void ShowMenuBar(bool visible) override { menuBarVisible = visible; }
+  bool SetFullScreen(bool on) override;
+  void CenterWindow() override { centered = true; }
+  void PresentFrame(const Image& frame) override;
+  Point CursorPos() override { return cursor; }
+  void SetCursorPos(Point p) override;
+  void Quit() override { quitRequested = true; }
+
+  std::optional<Image> LoadPicture(const std::string& path) override;
+  void DrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
+                const Rect* clip) override;
+  int TextWidth(std::string_view text, const FontSpec& font) override;
+  std::vector<std::string> FontList() override;
+
+  int SendMci(const std::string& command, std::string* reply) override;
+  void PlayWave(const std::string& path) override;
+  void StopWave() override;
+  bool ShellOpen(const std::string& verb, const std::string& target) override;
+
+  void Diagnostic(const std::string& message) override;
+  void TraceLine(const std::string& file, int line, const std::string& command,
+                 const std::string& argument) override;
+
+ private:
+  PathResolver files_;
+  void* library_ = nullptr;
+  VorelApi* loaded_ = nullptr;
+};
+
+}  // namespace zurik

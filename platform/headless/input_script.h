@@ -1,0 +1,25 @@
+#pragma once
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace zurik {
+
+// One action of a playback input script.
+struct InputAction {
+  std::string verb;  // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close
+  int x = 0;
+  int y = 0;
+  std::string text;  // key name, menu name, answer or file
+  int line = 0;
+};
+
+// Parses a script: one action a line, "#" starts a comment. Throws std::runtime_error naming the
+// line of an action it does not know or whose arguments are wrong.
+std::vector<InputAction> ParseInputScript(std::istream& in);
+
+// The key code of a key name of the script (Enter, Space, Up, Down, 1, Num1, A, F1, ...); 0 for
+// a name without one.
+int KeyCodeOf(const std::string& name);
+
+}  // namespace zurik

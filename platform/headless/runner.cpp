@@ -1,0 +1,134 @@
+#include "platform/headless/runner.h"
+
+#include <QImage>
+#include <QString>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/input_script.h"
+#include "shell/engine.h"
+
+namespace zurik {
+
+namespace {
+
+// Moves the virtual clock forward by `ms`, ticking every timer that falls due on the way.
+void Advance(Engine& engine, HeadlessPlatform& platform, uint64_t ms) {
+  const uint64_t target = platform.now + ms;
+  while (!engine.Ended()) {
+    const auto due = engine.NextTimerDue();
+    if (!due || *due > target) break;
+    if (*due > platform.now) platform.now = *due;
+    engine.PumpTimers();
+  }
+  if (platform.now < target) platform.now = target;
+}
+
+// A pointer jump made by the engine is reported back as a move, as a real pointer would be.
+void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
+  while (platform.cursorMoved && !engine.Ended()) {
+    platform.cursorMoved = false;
+    engine.MouseMove(0, platform.cursor.x, platform.cursor.y);
+  }
+}
+
+bool WriteShot(Engine& engine, const std::string& file) {
+  const Image frame = engine.ComposeFrame();
+  QImage out(frame.width, frame.height, QImage::Format_RGB32);
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) out.setPixel(x, y, 0xFF000000u | frame.At(x, y));
+  return out.save(QString::fromStdString(file), "PNG");
+}
+
+bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
+  const auto mouse = [&](int button, bool release) {
+    platform.cursor = {a.x, a.y};
+    engine.MouseMove(0, a.x, a.y);
+    engine.MouseDown(button, a.x, a.y);
+    if (release) engine.MouseUp(button, a.x, a.y);
+  };
+  if (a.verb == "wait") Advance(engine, platform, static_cast<uint64_t>(a.x));
+  else if (a.verb == "click") mouse(1, true);
+  else if (a.verb == "rclick") mouse(2, true);
+  else if (a.verb == "press") mouse(1, false);
+  else if (a.verb == "rpress") mouse(2, false);
+  else if (a.verb == "move") {
+    platform.cursor = {a.x, a.y};
+    engine.MouseMove(0, a.x, a.y);
+  } else if (a.verb == "key") engine.KeyDown(KeyCodeOf(a.text));
+  else if (a.verb == "menu") engine.MenuCommand(a.text);
+  else if (a.verb == "answer")
+    platform.answers.push_back(a.text == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel);
+  else if (a.verb == "shot") {
+    if (!WriteShot(engine, a.text)) {
+      std::cerr << "input line " << a.line << ": cannot write " << a.text << '\n';
+      return false;
+    }
+  } else if (a.verb == "close") engine.CloseBox();
+  DeliverPointerJump(engine, platform);
+  return true;
+}
+
+}  // namespace
+
+int RunHeadless(const RunnerOptions& options) {
+  std::vector<InputAction> actions;
+  if (!options.inputPath.empty()) {
+    std::ifstream in(options.inputPath);
+    if (!in) {
+      std::cerr << "cannot read input script " << options.inputPath << '\n';
+      return 2;
+    }
+    try {
+      actions = ParseInputScript(in);
+    } catch (const std::exception& err) {
+      std::cerr << options.inputPath << ": " << err.what() << '\n';
+      return 2;
+    }
+  }
+
+  std::unique_ptr<std::ofstream> logFile;
+  HeadlessPlatform platform;
+  if (options.logPath == "-") {
+    platform.log.SetStream(&std::cout);
+  } else if (!options.logPath.empty()) {
+    logFile = std::make_unique<std::ofstream>(options.logPath, std::ios::binary | std::ios::trunc);
+    if (!*logFile) {
+      std::cerr << "cannot write log " << options.logPath << '\n';
+      return 2;
+    }
+    platform.log.SetStream(logFile.get());
+  }
+  platform.programFolder = options.programFolder;
+  platform.gameFolder = options.gameFolder;
+  platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
+  platform.seed = options.seed ? *options.seed
+                               : static_cast<uint32_t>(std::chrono::system_clock::now()
+                                                           .time_since_epoch()
+                                                           .count());
+
+  int status = 0;
+  {
+    Engine engine(platform);
+    engine.timerGranularity = options.timerMs;
+    engine.Start(options.scenario);
+    // The first line is read one timer tick after start-up.
+    if (!engine.Ended()) Advance(engine, platform, options.timerMs);
+    for (const InputAction& a : actions) {
+      if (engine.Ended()) break;
+      if (!Perform(engine, platform, a)) {
+        status = 2;
+        break;
+      }
+    }
+    if (!engine.Ended()) engine.CloseNow();
+  }
+  platform.log.Write(platform.now, "end");
+  return status;
+}
+
+}  // namespace zurik

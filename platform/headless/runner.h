@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zurik {
+
+struct RunnerOptions {
+  std::string programFolder;
+  std::string gameFolder;
+  std::string inputPath;  // empty: read until the first wait for the player
+  std::string logPath;    // "-" for standard output
+  std::optional<uint32_t> seed;
+  uint32_t timerMs = 16;
+  std::string scenario;
+};
+
+// Plays the game without a screen from an input script; returns the exit status.
+int RunHeadless(const RunnerOptions& options);
+
+}  // namespace zurik

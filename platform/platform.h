@@ -1,0 +1,128 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/image.h"
+
+struct VorelApi;
+
+namespace zurik {
+
+enum class MsgIcon { None, Stop, Warning, Question };
+enum class MsgButtons { Ok, OkCancel };
+enum class MsgAnswer { Ok, Cancel };
+
+// A font as the game names it ("ＭＳ ゴシック"); the platform maps it to an installed face.
+struct FontSpec {
+  std::string name = "ＭＳ ゴシック";
+  double points = 18;
+  bool operator==(const FontSpec&) const = default;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+// One entry of the menu bar as the engine keeps it; a caption of "-" is a separator.
+struct MenuItem {
+  std::string name;
+  std::string caption;
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  std::vector<MenuItem> items;
+};
+
+// File attribute bits, as the bookmark files keep them.
+constexpr uint32_t kAttrReadOnly = 1;
+constexpr uint32_t kAttrHidden = 2;
+
+// Everything the engine core needs from the desktop. The core never reaches the clock, files,
+// the screen or the process except through here, so a test platform can stand in for all of it.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Process.
+  virtual std::string ProgramFolder() = 0;  // ends in '/'
+  virtual std::string GameFolder() = 0;     // ends in '/'
+  virtual bool AnotherInstanceRunning() = 0;
+  virtual uint32_t RandomSeed() = 0;
+  // Loads the graphics library at `path`; nothing when it cannot be loaded.
+  virtual const VorelApi* LoadGraphicsLibrary(const std::string& path) = 0;
+  // The platform's own file name of the graphics library.
+  virtual std::string GraphicsLibraryName() = 0;
+
+  // Files. Names from scenarios may use "\" between folders, any letter case, and Japanese
+  // names; FindFile gives the path on disk or nothing.
+  virtual std::optional<std::string> FindFile(const std::string& folder,
+                                              const std::string& name) = 0;
+  virtual std::optional<std::string> ReadFileBytes(const std::string& path) = 0;
+  virtual std::optional<uint32_t> GetAttributes(const std::string& path) = 0;
+  virtual bool SetAttributes(const std::string& path, uint32_t attributes) = 0;
+
+  // Time. Sleep blocks: nothing else is handled meanwhile.
+  virtual uint32_t TimeGetTime() = 0;
+  virtual void Sleep(uint32_t ms) = 0;
+  virtual void DoEvents() = 0;
+
+  // Dialogs.
+  virtual MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                               MsgButtons buttons) = 0;
+  virtual void Beep() = 0;
+
+  // Main window.
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual Size DesktopSize() = 0;
+  virtual void SetMenuBar(const std::vector<MenuItem>& menus) = 0;
+  virtual void ShowMenuBar(bool visible) = 0;
+  // Full screen shows the scene scaled to fit; false when the switch failed.
+  virtual bool SetFullScreen(bool on) = 0;
+  virtual void CenterWindow() = 0;
+  virtual void PresentFrame(const Image& frame) = 0;
+  // The pointer, in client coordinates of the main window.
+  virtual Point CursorPos() = 0;
+  virtual void SetCursorPos(Point p) = 0;
+  // Ends the event loop after the current handler; the process then ends.
+  virtual void Quit() = 0;
+
+  // Pictures and text.
+  virtual std::optional<Image> LoadPicture(const std::string& path) = 0;
+  // Draws `text` with its cell's top-left corner at (x, y), without antialiasing, inside `clip`
+  // when one is given.
+  virtual void DrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font,
+                        Rgb color, const Rect* clip = nullptr) = 0;
+  virtual int TextWidth(std::string_view text, const FontSpec& font) = 0;
+  virtual std::vector<std::string> FontList() = 0;
+
+  // Sound and shell.
+  virtual int SendMci(const std::string& command, std::string* reply) = 0;
+  virtual void PlayWave(const std::string& path) = 0;
+  virtual void StopWave() = 0;
+  virtual bool ShellOpen(const std::string& verb, const std::string& target) = 0;
+
+  // One line for scenario authors on standard error (file, line, text, what is wrong).
+  virtual void Diagnostic(const std::string& message) = 0;
+  // Each scenario line run, for the playback log.
+  virtual void TraceLine(const std::string& file, int line, const std::string& command,
+                         const std::string& argument) = 0;
+};
+
+}  // namespace zurik

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/image.h"
+#include "platform/platform.h"
+
+class QFont;
+
+namespace zurik {
+
+// Text and pictures through Qt, shared by the desktop and the headless platform.
+
+// The installed face that stands in for a font the game names (the Windows Japanese fonts map
+// to the metric-compatible IPA fonts), at `points` converted at 96 dpi, without antialiasing.
+QFont GameFont(const FontSpec& font);
+void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
+                const Rect* clip);
+int QtTextWidth(std::string_view text, const FontSpec& font);
+std::vector<std::string> QtFontList();
+// Any picture Qt reads (BMP of every depth, RLE included); nothing when it is not a picture.
+std::optional<Image> QtLoadPicture(const std::string& path);
+
+}  // namespace zurik

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zurik {
+
+// A colour as the 24-bit value 0x00RRGGBB; raster operations work bitwise on it.
+using Rgb = uint32_t;
+
+constexpr Rgb MakeRgb(int r, int g, int b) {
+  return (static_cast<Rgb>(r & 255) << 16) | (static_cast<Rgb>(g & 255) << 8) |
+         static_cast<Rgb>(b & 255);
+}
+constexpr int RedOf(Rgb c) { return (c >> 16) & 255; }
+constexpr int GreenOf(Rgb c) { return (c >> 8) & 255; }
+constexpr int BlueOf(Rgb c) { return c & 255; }
+
+constexpr Rgb kBlack = 0x000000;
+constexpr Rgb kWhite = 0xFFFFFF;
+constexpr Rgb kYellow = 0xFFFF00;
+constexpr Rgb kColorMask = 0xFFFFFF;
+
+// A 32-bit image, rows top to bottom without padding; the top byte of a pixel is always 0.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;
+
+  Image() = default;
+  Image(int w, int h, Rgb fill = kBlack);
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  Rgb& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  Rgb* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+  const Rgb* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+
+  void Fill(Rgb c);
+  // Changes the size; the kept part stays in place, new pixels take `fill`.
+  void Resize(int w, int h, Rgb fill);
+  bool operator==(const Image&) const = default;
+};
+
+}  // namespace zurik

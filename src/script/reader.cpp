@@ -1,0 +1,115 @@
+#include "script/reader.h"
+
+#include "base/cp932.h"
+#include "base/text_util.h"
+#include "script/line.h"
+#include "shell/engine.h"
+#include "shell/services.h"
+#include "text/text_window.h"
+
+namespace zurik {
+
+namespace {
+
+bool ReadingRefused(const Engine& e) {
+  return e.m.mTypePos > 0 || e.m.mGclsMode != 0 || e.m.mSelecting == kTrue ||
+         e.m.mShioriOpen == kTrue;
+}
+
+void Report(Engine& e, const std::string& what) {
+  const CurrentLine& l = e.current;
+  if (l.number > 0)
+    e.platform.Diagnostic(l.file + ":" + std::to_string(l.number) + ": " + what + ": " + l.text);
+  else
+    e.platform.Diagnostic(l.file + ": " + what);
+}
+
+Then ReadAndRun(Engine& e) {
+  RawLine raw;
+  do {
+    if (e.scn.AtEnd()) {
+      e.current.number = 0;
+      throw ScenarioError("end of file reached without EXIT");
+    }
+    raw = e.scn.ReadLine();
+  } while (raw.bytes.empty());
+
+  const std::string text = DecodeCp932(raw.bytes);
+  e.current = {e.scn.Name(), raw.number, TrimSpaces(text)};
+  const ParsedLine line = ParseLine(text);
+  e.platform.TraceLine(e.current.file, raw.number, line.command, line.argument);
+  return Dispatch(e, line.command, line.argument);
+}
+
+}  // namespace
+
+void ScenarioFailure(Engine& e, const std::string& what) {
+  Report(e, what);
+  e.platform.MessageBox("シナリオ記述エラー\n\nEXIT:がありません", "Zu.Rik", MsgIcon::Warning,
+                        MsgButtons::Ok);
+  QuitNow(e);
+}
+
+void NextLine(Engine& e) {
+  // Commands that finish at once come back here, so a chain of them is a loop, not a recursion.
+  for (;;) {
+    if (ReadingRefused(e)) return;
+    Then then = Then::Stop;
+    try {
+      then = ReadAndRun(e);
+    } catch (const ScenarioError& err) {
+      ScenarioFailure(e, err.what());
+    }
+    if (then == Then::Stop) return;
+  }
+}
+
+void RunCommand(Engine& e, const std::string& command, const std::string& argument) {
+  Then then = Then::Stop;
+  try {
+    then = Dispatch(e, command, argument);
+  } catch (const ScenarioError& err) {
+    ScenarioFailure(e, err.what());
+  }
+  if (then == Then::ReadOn) NextLine(e);
+}
+
+void SeekLabel(Engine& e, const std::string& label) {
+  if (label.empty()) {
+    e.scn.Seek(0);
+    return;
+  }
+  if (const auto pos = e.scn.FindLabel(FoldCase(label))) {
+    e.scn.Seek(*pos);
+    return;
+  }
+  Report(e, "no label \"" + label + "\" in " + e.scn.Name());
+  e.platform.MessageBox("シナリオ記述エラー\n\n無効なラベル名の指定があります", "Zu.Rik",
+                        MsgIcon::Warning, MsgButtons::Ok);
+  QuitNow(e);
+}
+
+std::string DataPath(Engine& e, const std::string& name) {
+  if (auto path = e.platform.FindFile(e.g.gAppPath, name)) return *path;
+  if (e.current.number > 0) Report(e, "missing file " + name);
+  FileMissing(e, name);
+}
+
+bool OpenScenarioFile(Engine& e, const std::string& path, const std::string& displayName) {
+  e.scn.Close();
+  e.g.gScnFile = 0;
+  auto bytes = e.platform.ReadFileBytes(path);
+  if (!bytes) return false;
+  e.scn = ScenarioFile(displayName, std::move(*bytes));
+  e.g.gScnFile = 1;
+  return true;
+}
+
+Then ContinueAfterEffect(Engine& e) {
+  if (e.g.gAutoNext != kTrue) return Then::Stop;
+  // A negative wait would block for ever as an unsigned count; it is no pause.
+  if (e.m.mWait > 0) e.platform.Sleep(static_cast<uint32_t>(e.m.mWait));
+  return Then::ReadOn;
+}
+
+}  // namespace zurik

@@ -1,0 +1,120 @@
+#include "shell/engine.h"
+
+#include <algorithm>
+
+#include "shell/compositor.h"
+#include "shell/lifecycle.h"
+#include "shell/menu.h"
+#include "shell/services.h"
+#include "text/input.h"
+
+namespace zurik {
+
+Engine::Engine(Platform& p) : platform(p), menus(MakeMenuBar()) {}
+
+template <typename F>
+void Engine::Handle(F&& f) {
+  if (ended) return;
+  try {
+    f();
+  } catch (const EngineQuit&) {
+    return;
+  }
+  if (!ended && frameDirty) Present();
+}
+
+void Engine::Start(const std::string& scenarioArgument) {
+  platform.SetMenuBar(menus);
+  for (Timer& timer : t)
+    if (timer.enabled) {
+      timer.enabled = false;
+      StartTimer(*this, timer);
+    }
+  Handle([&] { Form_Load(*this, scenarioArgument); });
+}
+
+std::optional<uint64_t> Engine::NextTimerDue() const {
+  std::optional<uint64_t> next;
+  for (const Timer& timer : t)
+    if (timer.enabled && (!next || timer.due < *next)) next = timer.due;
+  return next;
+}
+
+void Engine::PumpTimers() {
+  Handle([&] {
+    const uint64_t now = platform.TimeGetTime();
+    // Each due timer ticks once, earliest first; a late timer does not catch up on lost ticks.
+    for (;;) {
+      Timer* next = nullptr;
+      for (Timer& timer : t)
+        if (timer.enabled && timer.due <= now && (!next || timer.due < next->due)) next = &timer;
+      if (!next) break;
+      next->due = now + std::max(next->interval, timerGranularity);
+      next->handler(*this);
+    }
+  });
+}
+
+void Engine::MouseDown(int button, int x, int y) {
+  Handle([&] {
+    MarkDirty();
+    pressed_ = HitTest(c, {x, y});
+    pressedButton_ = button;
+    RouteMouseDown(*this, pressed_, button, x, y);
+  });
+}
+
+void Engine::MouseUp(int button, int x, int y) {
+  Handle([&] {
+    MarkDirty();
+    Surface* target = HitTest(c, {x, y});
+    const bool click = target == pressed_ && button == pressedButton_;
+    Surface* pressed = pressed_;
+    pressed_ = nullptr;
+    // A click completes a left press on the same control.
+    if (click && button == kLeftButton) RouteClick(*this, pressed);
+  });
+}
+
+void Engine::MouseMove(int button, int x, int y) {
+  Handle([&] {
+    MarkDirty();
+    RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
+  });
+}
+
+void Engine::KeyDown(int keyCode) {
+  Handle([&] {
+    MarkDirty();
+    Form_KeyDown(*this, keyCode);
+  });
+}
+
+void Engine::MenuCommand(const std::string& name) {
+  Handle([&] {
+    MarkDirty();
+    RouteMenu(*this, name);
+  });
+}
+
+void Engine::CloseBox() {
+  Handle([&] { CloseMainWindow(*this); });
+}
+
+void Engine::CloseNow() {
+  Handle([&] { QuitNow(*this); });
+}
+
+Image Engine::ComposeFrame() {
+  Image frame(640, 480);
+  zurik::ComposeFrame(c, platform, frame);
+  return frame;
+}
+
+void Engine::Present() {
+  zurik::ComposeFrame(c, platform, frame_);
+  platform.PresentFrame(frame_);
+  frameDirty = false;
+}
+
+}  // namespace zurik

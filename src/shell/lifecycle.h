@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace zurik {
+
+class Engine;
+
+// The start-up sequence of the main window.
+void Form_Load(Engine& e, const std::string& scenarioArgument);
+// The confirmation before closing; false when the player refused.
+bool Form_QueryUnload(Engine& e);
+// The shutdown sequence after the confirmation; every step runs even if one fails.
+void Form_Unload(Engine& e);
+// The one-shot timer that reads the first line.
+void tmrLogo_Timer(Engine& e);
+void mnuEnd_Click(Engine& e);
+void mnuNewGame_Click(Engine& e);
+
+std::string VersionCaption();
+
+}  // namespace zurik

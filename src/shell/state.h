@@ -1,0 +1,96 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/image.h"
+
+namespace zurik {
+
+// Booleans of the game hold 0 for false and -1 for true.
+using Flag = int16_t;
+constexpr Flag kTrue = -1;
+constexpr Flag kFalse = 0;
+constexpr Flag AsFlag(bool b) { return b ? kTrue : kFalse; }
+
+constexpr int kScnTableSize = 30;
+constexpr int kFlagCount = 256;
+
+struct SnowFlake {
+  int32_t x = 0;
+  int32_t y = 0;
+  int16_t size = 0;
+};
+
+// Program-wide variables.
+struct Globals {
+  // Settings and display.
+  std::string gAppPath;  // game folder, ending in the folder separator
+  std::string gPlayerName;
+  std::string gFontName;
+  Flag gMidiOn = kFalse;
+  Flag gWaveOn = kFalse;
+  Flag gCddaOn = kFalse;
+  Flag gChrFast = kFalse;
+  Flag gFullScreen = kFalse;
+  int32_t gScreenW = 0;
+  int32_t gScreenH = 0;
+  // The memory surface holding one saved copy of the scene; it stands for both the drawing
+  // context and the bitmap selected into it, which live and die together.
+  std::optional<Image> gBackDC;
+  int32_t gResult = 0;
+
+  // Scenario.
+  int16_t gScnFile = 0;  // number of the open scenario file, 0 when none is open
+  std::string gScnName;
+  std::array<std::string, kScnTableSize> gScnTable;
+  int16_t gScnIndex = 0;
+  std::array<uint8_t, kFlagCount> gFlags{};
+  Flag gAutoNext = kFalse;
+  Flag gQuitNow = kFalse;
+  std::string gSelLabel1, gSelLabel2, gSelLabel3;
+  uint8_t gSelCursor = 0;
+  int16_t gTextX = 0;
+  int16_t gTextY = 0;
+
+  // Bookmarks, liner notes, sound.
+  int16_t gSaveMark = 0;
+  uint8_t gClearByte = 0;
+  std::array<uint8_t, 3> gClearCounts{};
+  std::array<std::string, 10> gLinerText;
+  std::array<std::string, 10> gLinerGrp;
+  std::string gLinerReturn;
+  int32_t gCdTracks = 0;
+  std::string gMciBuf = std::string(256, ' ');
+};
+
+// Variables of the main window.
+struct MainWindowState {
+  std::string mText;
+  int16_t mTypePos = 0;  // 0 idle, n > 0 next character (1-based), -1 waiting for the player
+  Flag mPageBreak = kFalse;
+  Flag mLineBreak = kFalse;
+  Flag mFastDrawing = kFalse;
+  Flag mSelecting = kFalse;
+  int16_t mSelRow = 0;
+  int16_t mGclsMode = 0;
+  int16_t mGclsStep = 0;
+  Flag mTextHidden = kFalse;
+  Flag mTextWasVisible = kFalse;
+  Flag mSelWasVisible = kFalse;
+  Flag mShioriOpen = kFalse;
+  Flag mLoadMode = kFalse;
+  std::array<std::string, 3> mShioriCaption;
+  Flag mLinerMode = kFalse;
+  int32_t mCallPos = 0;
+  int32_t mWait = 0;
+  uint8_t mLoopCount = 0;
+  int16_t mQuakePhase = 0;
+  std::array<SnowFlake, 100> mSnow{};
+  Flag mCdOpen = kFalse;
+  std::string mCdTrack;
+  Flag sKeyBusy = kFalse;
+};
+
+}  // namespace zurik

@@ -1,0 +1,158 @@
+#include "shell/surface.h"
+
+#include <algorithm>
+
+#include "shell/tiles.h"
+
+namespace zurik {
+
+namespace {
+
+constexpr Rgb kSystemWindow = kWhite;
+constexpr Rgb kSystemText = kBlack;
+const FontSpec kGothic18{"ＭＳ ゴシック", 18};
+const FontSpec kPGothic18{"ＭＳ Ｐゴシック", 18};
+const FontSpec kGothic14{"ＭＳ ゴシック", 14.25};
+
+void Init(Surface& s, const char* name, ControlKind kind, Surface* parent, Rect r, Rgb back,
+          Rgb fore, bool visible) {
+  s.name = name;
+  s.kind = kind;
+  s.parent = parent;
+  s.left = r.left;
+  s.top = r.top;
+  s.width = r.width;
+  s.height = r.height;
+  s.backColor = back;
+  s.foreColor = fore;
+  s.visible = visible;
+  if (kind == ControlKind::Picture) s.image = Image(r.width, r.height, back);
+  if (parent) parent->children.push_back(&s);
+}
+
+void InitLabel(LabelPair& pair, const char* name, Surface* parent, Rect shadow, Rect face,
+               Rgb shadowColor, const std::string& caption, bool visible,
+               const FontSpec& font = kGothic18) {
+  const std::string n = name;
+  const std::string names[2] = {n + "(0)", n + "(1)"};
+  Init(pair[0], names[0].c_str(), ControlKind::Label, parent, shadow, kSystemWindow, shadowColor,
+       visible);
+  Init(pair[1], names[1].c_str(), ControlKind::Label, parent, face, kSystemWindow, kWhite,
+       visible);
+  for (Surface& s : pair) {
+    s.caption = caption;
+    s.font = font;
+  }
+}
+
+}  // namespace
+
+Controls::Controls() {
+  Init(MainPicture, "MainPicture", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kWhite, kBlack,
+       true);
+  // Lowest first: the labels and the liner picture lie below the surfaces.
+  InitLabel(lblExit, "lblExit", &MainPicture, {224, 228, 192, 25}, {222, 226, 192, 25},
+            kSystemText, "ゲームを終了する", false);
+  InitLabel(lblInit, "lblInit", &MainPicture, {444, 425, 168, 24}, {442, 423, 168, 24},
+            kSystemText, "しおりの初期化", false);
+  InitLabel(lblPrev, "lblPrev", &MainPicture, {18, 425, 81, 33}, {16, 423, 81, 33}, kSystemText,
+            "もどる", false);
+  Init(imgStaff, "imgStaff", ControlKind::Picture, &MainPicture, {328, 40, 283, 400},
+       kSystemWindow, kSystemText, false);
+  Init(PicShioriTitle, "PicShioriTitle", ControlKind::Picture, &MainPicture, {156, 3, 327, 33},
+       kSystemWindow, kSystemText, false);
+  for (int i = 2; i >= 0; --i) {
+    const std::string n = "PicShiori(" + std::to_string(i) + ")";
+    Init(PicShiori[i], n.c_str(), ControlKind::Picture, &MainPicture, {20, 40 + 132 * i, 600, 97},
+         MakeRgb(255, 192, 128), kSystemText, false);
+    PicShiori[i].drawWidth = 2;
+  }
+  Init(PicText, "PicText", ControlKind::Picture, &MainPicture, {0, 0, 640, 480}, kWhite, kWhite,
+       false);
+  Init(PicSelect, "PicSelect", ControlKind::Picture, &MainPicture, {0, 296, 640, 120}, kWhite,
+       kWhite, false);
+  Init(txtLiner, "txtLiner", ControlKind::Widget, &MainPicture, {16, 40, 297, 377}, kSystemWindow,
+       kSystemText, false);
+  txtLiner.font = kGothic14;
+
+  InitLabel(lblNext, "lblNext", &PicText, {0, 0, 25, 25}, {0, 0, 25, 25}, kBlack, "▼", false,
+            kPGothic18);
+  InitLabel(lblAddText, "lblAddText", &PicText, {0, 0, 640, 480}, {-2, -2, 640, 480}, kBlack, "",
+            true);
+  for (Surface& s : lblAddText) s.enabled = false;
+  InitLabel(lblSelect1, "lblSelect1", &PicSelect, {0, 16, 640, 25}, {-2, 14, 640, 25}, kBlack, "",
+            true);
+  InitLabel(lblSelect2, "lblSelect2", &PicSelect, {0, 48, 640, 25}, {-2, 46, 640, 25}, kBlack, "",
+            true);
+  InitLabel(lblSelect3, "lblSelect3", &PicSelect, {0, 80, 640, 25}, {-2, 78, 640, 25}, kBlack, "",
+            true);
+
+  Init(cmbLiner, "cmbLiner", ControlKind::Widget, nullptr, {328, 10, 283, 24}, kSystemWindow,
+       kSystemText, false);
+  cmbLiner.font = kGothic14;
+  windowChildren = {&MainPicture, &cmbLiner};
+
+  Init(PicTextBuffer, "PicTextBuffer", ControlKind::Picture, nullptr, {0, 0, 640, 480},
+       MakeRgb(128, 128, 255), kWhite, false);
+  Init(Master, "Master", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kWhite, kBlack, false);
+  Init(PicChr, "PicChr", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kWhite, kBlack, false);
+  Init(PicMask, "PicMask", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kSystemWindow,
+       kSystemText, false);
+  Init(PicMaskBak, "PicMaskBak", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kSystemWindow,
+       kSystemText, false);
+  Init(PicMaskBak2, "PicMaskBak2", ControlKind::Picture, nullptr, {0, 0, 640, 480},
+       kSystemWindow, kSystemText, false);
+  Init(Brush, "Brush", ControlKind::Picture, nullptr, {0, 0, 8, 8}, kWhite, kBlack, false);
+  Init(Pattern, "Pattern", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
+       kSystemText, false);
+  Init(Masking, "Masking", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
+       kSystemText, false);
+  Init(PicSnow, "PicSnow", ControlKind::Picture, nullptr, {0, 0, 96, 16}, kSystemWindow,
+       kSystemText, false);
+  for (Surface* s : {&Master, &PicChr, &PicMask, &PicSnow}) s->autoSize = true;
+  for (Surface* s : {&PicText, &PicTextBuffer}) s->font = kGothic18;
+  SetPicture(Pattern, DitherTiles(false));
+  SetPicture(Masking, DitherTiles(true));
+}
+
+void SetSize(Surface& s, int width, int height) {
+  s.width = std::max(width, 0);
+  s.height = std::max(height, 0);
+  if (s.kind == ControlKind::Picture) s.image.Resize(s.width, s.height, s.backColor);
+}
+
+void Move(Surface& s, int left, int top, int width, int height) {
+  s.left = left;
+  s.top = top;
+  SetSize(s, width, height);
+}
+
+void Cls(Surface& s) {
+  s.currentX = 0;
+  s.currentY = 0;
+  s.image.Fill(s.backColor);
+  if (!s.picture) return;
+  const Image& p = *s.picture;
+  const int w = std::min(p.width, s.image.width);
+  for (int y = 0; y < std::min(p.height, s.image.height); ++y)
+    std::copy(p.Row(y), p.Row(y) + w, s.image.Row(y));
+}
+
+void SetPicture(Surface& s, const Image& picture) {
+  s.picture = picture;
+  if (s.autoSize) SetSize(s, picture.width, picture.height);
+  Cls(s);
+}
+
+void CopyImageAsPicture(Surface& dest, const Surface& source) { SetPicture(dest, source.image); }
+
+Point WindowOrigin(const Surface& s) {
+  Point p{s.left, s.top};
+  for (const Surface* a = s.parent; a; a = a->parent) {
+    p.x += a->left;
+    p.y += a->top;
+  }
+  return p;
+}
+
+}  // namespace zurik

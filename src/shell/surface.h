@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/image.h"
+#include "platform/platform.h"
+
+namespace zurik {
+
+enum class ControlKind { Picture, Label, Widget };
+
+// A named rectangle of the main window: a picture box with its persistent image, a label that
+// draws only its caption, or a true widget that the platform shows.
+struct Surface {
+  std::string name;
+  ControlKind kind = ControlKind::Picture;
+  Surface* parent = nullptr;  // nothing: a child of the window itself
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool visible = false;
+  bool enabled = true;
+  bool autoSize = false;
+
+  Image image;
+  std::optional<Image> picture;  // the loaded picture that Cls puts back
+  Rgb backColor = kWhite;
+  Rgb foreColor = kBlack;
+  Rgb fillColor = kBlack;
+  FontSpec font;
+  int currentX = 0;
+  int currentY = 0;
+  int drawWidth = 1;
+
+  std::string caption;
+
+  // Children drawn over this surface, bottom first.
+  std::vector<Surface*> children;
+
+  Rect Bounds() const { return {left, top, width, height}; }
+};
+
+using LabelPair = std::array<Surface, 2>;  // (0) shadow, (1) face
+
+// Every control of the main window by its name.
+struct Controls {
+  Surface MainPicture;
+  Surface PicText;
+  Surface PicSelect;
+  std::array<Surface, 3> PicShiori;
+  Surface PicShioriTitle;
+  Surface imgStaff;
+  Surface txtLiner;
+  Surface cmbLiner;
+
+  LabelPair lblSelect1, lblSelect2, lblSelect3;
+  LabelPair lblNext;
+  LabelPair lblAddText;
+  LabelPair lblExit;
+  LabelPair lblInit;
+  LabelPair lblPrev;
+
+  // Hidden work surfaces.
+  Surface PicTextBuffer;
+  Surface Master;
+  Surface PicChr;
+  Surface PicMask;
+  Surface PicMaskBak;
+  Surface PicMaskBak2;
+  Surface Brush;
+  Surface Pattern;
+  Surface Masking;
+  Surface PicSnow;
+
+  Controls();
+  Controls(const Controls&) = delete;
+  Controls& operator=(const Controls&) = delete;
+
+  // Controls that are children of the window itself, bottom first.
+  std::vector<Surface*> windowChildren;
+};
+
+// Surface operations that keep the persistent image and the picture consistent.
+void SetSize(Surface& s, int width, int height);
+void Move(Surface& s, int left, int top, int width, int height);
+void Cls(Surface& s);
+// The image becomes the picture; an auto-size surface takes its size.
+void SetPicture(Surface& s, const Image& picture);
+// Copy image as picture: the destination's picture and image become the source's image.
+void CopyImageAsPicture(Surface& dest, const Surface& source);
+
+// Position of a surface in the main window's client area.
+Point WindowOrigin(const Surface& s);
+
+}  // namespace zurik

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "script/reader.h"
+
+namespace zurik {
+
+class Engine;
+
+Then CmdText(Engine& e, const std::string& text);
+Then CmdSelect(Engine& e, const std::string& argument);
+Then CmdSelect1(Engine& e, const std::string& argument);
+Then CmdSelect2(Engine& e, const std::string& argument);
+Then CmdSelect3(Engine& e, const std::string& argument);
+
+// Rebuilds the text window from the scene under it, tinted, and the page's text.
+void RefreshTextWindow(Engine& e);
+// Empties the page: the next text starts at the top left.
+void ClearTextPage(Engine& e);
+
+void tmrText_Timer(Engine& e);
+void tmrNext_Timer(Engine& e);
+
+}  // namespace zurik
