@@ -1,7 +1,5 @@
 #include "platform/headless/headless_platform.h"
 
-#include <dlfcn.h>
-
 #include <iostream>
 
 #include "libvorel/vorel32.h"
@@ -33,17 +31,7 @@ const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
     case LibraryMode::Broken: return nullptr;
     case LibraryMode::Load: break;
   }
-  if (loaded_) return loaded_;
-  library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library_) return nullptr;
-  static VorelApi api;
-  api.ColorBlt = reinterpret_cast<decltype(api.ColorBlt)>(dlsym(library_, "VorColorBlt"));
-  api.TransBlt = reinterpret_cast<decltype(api.TransBlt)>(dlsym(library_, "VorTransBlt"));
-  api.FeedOut = reinterpret_cast<decltype(api.FeedOut)>(dlsym(library_, "VorFeedOut"));
-  api.FeedIn = reinterpret_cast<decltype(api.FeedIn)>(dlsym(library_, "VorFeedIn"));
-  if (!api.ColorBlt || !api.TransBlt || !api.FeedOut || !api.FeedIn) return nullptr;
-  loaded_ = &api;
-  return loaded_;
+  return library_.Load(path);
 }
 
 MsgAnswer HeadlessPlatform::MessageBox(const std::string& text, const std::string& title,
@@ -125,6 +113,8 @@ void HeadlessPlatform::Diagnostic(const std::string& message) {
 
 void HeadlessPlatform::TraceLine(const std::string& file, int line, const std::string& command,
                                  const std::string& argument) {
+  ++linesRun;
+  if (recordLines) lines.push_back({file, line, command, argument});
   log.Write(now, "line",
             {{"file", file}, {"line", int64_t{line}}, {"cmd", command}, {"arg", argument}});
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/graphics_library_loader.h"
 #include "platform/files/path_resolver.h"
 #include "platform/headless/event_log.h"
 #include "platform/platform.h"
@@ -16,6 +17,12 @@ namespace zurik {
 class HeadlessPlatform : public Platform {
  public:
   enum class LibraryMode { Load, Linked, Broken };
+
+  struct TracedLine {
+    std::string file;
+    int line;
+    std::string command, argument;
+  };
 
   struct MessageRecord {
     std::string text, title;
@@ -39,6 +46,9 @@ class HeadlessPlatform : public Platform {
   // What the engine did.
   std::vector<MessageRecord> messages;
   std::vector<std::string> diagnostics;
+  std::vector<TracedLine> lines;  // kept while recordLines is set
+  bool recordLines = true;
+  int64_t linesRun = 0;
   std::vector<std::string> mciCommands;
   std::string caption;
   std::vector<MenuItem> menus;
@@ -109,8 +119,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   PathResolver files_;
-  void* library_ = nullptr;
-  VorelApi* loaded_ = nullptr;
+  GraphicsLibraryLoader library_;
 };
 
 }  // namespace zurik

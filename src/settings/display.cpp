@@ -4,9 +4,18 @@
 
 namespace zurik {
 
+// The display itself is never switched: "640x480" is the scene scaled over the whole screen,
+// and any other size (the one saved at start) is the desktop as it was. Switching twice to the
+// same mode changes nothing, as it would on a real display.
 void ChangeResolution(Engine& e, int width, int height) {
-  const bool full = width == 640 && height == 480;
-  if (!e.platform.SetFullScreen(full) && full) e.g.gFullScreen = kFalse;
+  const bool toScene = width == 640 && height == 480 && !e.displaySwitched;
+  if (toScene) {
+    e.displaySwitched = e.platform.SetFullScreen(true);
+    if (!e.displaySwitched) e.g.gFullScreen = kFalse;
+  } else if (e.displaySwitched) {
+    e.platform.SetFullScreen(false);
+    e.displaySwitched = false;
+  }
 }
 
 // The scene is always 640x480; the window sizes its client area to it.

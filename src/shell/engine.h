@@ -54,6 +54,7 @@ class Engine {
   std::string caption;
   uint32_t timerGranularity = 16;
   bool settingsLoaded = false;
+  bool displaySwitched = false;  // the scene fills the screen
   bool ended = false;
   bool frameDirty = true;
   CurrentLine current;

@@ -60,6 +60,11 @@ void Harness::Start(const std::string& scenarioArgument, bool firstTick) {
   if (firstTick) Advance(engine->timerGranularity);
 }
 
+void Harness::Click(int x, int y) {
+  engine->MouseDown(1, x, y);
+  engine->MouseUp(1, x, y);
+}
+
 void Harness::Advance(uint64_t ms) {
   const uint64_t target = platform.now + ms;
   while (!engine->Ended()) {
@@ -69,6 +74,13 @@ void Harness::Advance(uint64_t ms) {
     engine->PumpTimers();
   }
   if (platform.now < target) platform.now = target;
+}
+
+std::vector<std::string> Harness::TakeRan() {
+  std::vector<std::string> ran;
+  for (const auto& l : platform.lines) ran.push_back(l.command + ":" + l.argument);
+  platform.lines.clear();
+  return ran;
 }
 
 std::vector<std::string> Harness::MessageTexts() const {

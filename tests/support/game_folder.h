@@ -37,8 +37,12 @@ struct Harness {
   // Runs the start-up sequence and, unless told otherwise, the first timer tick that reads the
   // first line.
   void Start(const std::string& scenarioArgument = "", bool firstTick = true);
+  // A left click (press and release) at a point of the scene.
+  void Click(int x = 320, int y = 240);
   // Moves the virtual clock, ticking timers that fall due.
   void Advance(uint64_t ms);
+  // The lines run so far, as "COMMAND:argument" (a text line is ":text"); forgets them.
+  std::vector<std::string> TakeRan();
   // The texts of the message boxes shown so far.
   std::vector<std::string> MessageTexts() const;
 };
