@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets everything up and runs the whole test suite through CTest.
+#   scripts/test.sh             normal build (build/)
+#   scripts/test.sh --sanitize  AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-asan
+  opts=(-DZURIK_SANITIZE=ON -DZURIK_WERROR=ON -DZURIK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  export ASAN_OPTIONS=detect_leaks=0
+else
+  dir=build
+  opts=(-DZURIK_WERROR=ON)
+fi
+"$root/scripts/setup.sh" "$dir" "${opts[@]}"
+ctest --test-dir "$root/$dir" --output-on-failure -j"$(nproc)"
