@@ -7,6 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   opts=(-DZURIK_SANITIZE=ON -DZURIK_WERROR=ON -DZURIK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  # Qt and fontconfig keep their caches until the process ends; those are not our leaks.
   export ASAN_OPTIONS=detect_leaks=0
 else
   dir=build

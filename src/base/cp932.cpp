@@ -45,6 +45,10 @@ class Converter {
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
+  // ASCII is the same in both; most command lines are nothing else.
+  bool ascii = true;
+  for (char c : bytes) ascii &= static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return std::string(bytes);
   thread_local Converter conv("UTF-8", "CP932");
   std::string out;
   out.reserve(bytes.size() * 3 / 2);

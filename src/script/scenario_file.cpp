@@ -50,6 +50,10 @@ void ScenarioFile::IndexLabels() {
   pos_ = 0;
   while (!AtEnd()) {
     const RawLine raw = ReadLine();
+    // Only a line whose first non-space byte is "*" can be a label line; "*" and " " never occur
+    // inside a Shift_JIS character, so the bytes tell without decoding.
+    const size_t first = raw.bytes.find_first_not_of(' ');
+    if (first == std::string::npos || raw.bytes[first] != '*') continue;
     if (auto label = LabelOfLine(DecodeCp932(raw.bytes)))
       labels_.try_emplace(FoldCase(*label), pos_);  // the first of equal labels wins
   }
