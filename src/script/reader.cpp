@@ -20,8 +20,10 @@ void Report(Engine& e, const std::string& what) {
   const CurrentLine& l = e.current;
   if (l.number > 0)
     e.platform.Diagnostic(l.file + ":" + std::to_string(l.number) + ": " + what + ": " + l.text);
-  else
+  else if (!l.file.empty())
     e.platform.Diagnostic(l.file + ": " + what);
+  else
+    e.platform.Diagnostic(what);
 }
 
 Then ReadAndRun(Engine& e) {
@@ -54,6 +56,7 @@ void NextLine(Engine& e) {
   // Commands that finish at once come back here, so a chain of them is a loop, not a recursion.
   for (;;) {
     if (ReadingRefused(e)) return;
+    e.MarkDirty();
     Then then = Then::Stop;
     try {
       then = ReadAndRun(e);
@@ -91,7 +94,7 @@ void SeekLabel(Engine& e, const std::string& label) {
 
 std::string DataPath(Engine& e, const std::string& name) {
   if (auto path = e.platform.FindFile(e.g.gAppPath, name)) return *path;
-  if (e.current.number > 0) Report(e, "missing file " + name);
+  Report(e, "missing file " + e.g.gAppPath + name);
   FileMissing(e, name);
 }
 

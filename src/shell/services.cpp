@@ -16,7 +16,6 @@ bool FileExists(Engine& e, const std::string& path) {
 }
 
 void FileMissing(Engine& e, const std::string& name) {
-  e.platform.Diagnostic("missing file: " + name);
   e.platform.MessageBox("ファイル " + name + " が見つかりません", "Zu.Rik", MsgIcon::Stop,
                         MsgButtons::Ok);
   QuitNow(e);

@@ -61,7 +61,10 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
 
   const std::string library = e.platform.GraphicsLibraryName();
   const std::string libraryPath = AppFolder(e) + library;
-  if (!FileExists(e, libraryPath)) FileMissing(e, library);
+  if (!FileExists(e, libraryPath)) {
+    e.platform.Diagnostic(libraryPath + ": the graphics library is missing");
+    FileMissing(e, library);
+  }
   e.vorel = e.platform.LoadGraphicsLibrary(libraryPath);
   if (!e.vorel) {
     e.platform.Diagnostic(libraryPath + ": not a usable graphics library");
