@@ -33,8 +33,7 @@ TEST(PathResolver, FindsScenarioNamesAsTheOriginalFileSystemDid) {
   PathResolver resolver;
   for (const Case& c : cases) {
     const auto found = resolver.Find(folder.Path(), c.name);
-    if (c.found) EXPECT_EQ(found, folder.Path() + *c.found) << c.name;
-    else EXPECT_EQ(found, std::nullopt) << c.name;
+    EXPECT_EQ(found, c.found ? std::optional(folder.Path() + *c.found) : std::nullopt) << c.name;
   }
 }
 

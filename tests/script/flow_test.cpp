@@ -78,7 +78,9 @@ TEST(Flow, WaitTakesADecimalNumberOrFailsTheLine) {
     Game g;
     g.Play("WAIT:" + c.argument + "\nあ\n");
     EXPECT_EQ(g.engine->Ended(), !c.ok) << c.argument;
-    if (c.ok) EXPECT_EQ(g.engine->m.mWait, c.wait) << c.argument;
+    if (c.ok) {
+      EXPECT_EQ(g.engine->m.mWait, c.wait) << c.argument;
+    }
   }
 }
 
