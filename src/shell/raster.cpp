@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace zurik {
 
@@ -41,10 +42,18 @@ void BitBlt(Image& dest, int x, int y, int width, int height, const Image& sourc
   const bool overlap = &dest == &source;
   // Copying within one image may overlap; walk rows in the safe direction.
   const bool upward = overlap && s.y > s.sy;
+  // Within one row only memmove copes with the overlap; the other operations read the source
+  // span from a copy so that every pixel combines with the source as it was.
+  const bool sameRow = overlap && s.y == s.sy && op != RasterOp::SrcCopy;
+  std::vector<Rgb> rowCopy(sameRow ? s.w : 0);
   for (int r = 0; r < s.h; ++r) {
     const int row = upward ? s.h - 1 - r : r;
     Rgb* d = dest.Row(s.y + row) + s.x;
     const Rgb* src = source.Row(s.sy + row) + s.sx;
+    if (sameRow) {
+      std::copy_n(src, s.w, rowCopy.begin());
+      src = rowCopy.data();
+    }
     switch (op) {
       case RasterOp::SrcCopy:
         std::memmove(d, src, sizeof(Rgb) * s.w);
@@ -95,6 +104,8 @@ void FillBox(Image& dest, int x1, int y1, int x2, int y2, Rgb color) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, dest.width - 1);
   y2 = std::min(y2, dest.height - 1);
+  // A box wholly outside the image leaves nothing to fill.
+  if (x1 > x2 || y1 > y2) return;
   for (int y = y1; y <= y2; ++y) std::fill(dest.Row(y) + x1, dest.Row(y) + x2 + 1, color);
 }
 

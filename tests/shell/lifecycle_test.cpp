@@ -56,8 +56,8 @@ TEST(Startup, LeavesTheStateAsTheGameExpects) {
     const Timer& timer;
     uint32_t interval;
     bool running;
-  } timers[] = {{e.t.tmrText, 1, true},     {e.t.tmrNext, 300, true},  {e.t.tmrGcls, 20, false},
-                {e.t.tmrLogo, 1, false},    {e.t.tmrMidiChk, 500, true}, {e.t.tmrJishin, 100, false},
+  } timers[] = {{e.t.tmrText, 1, true},  {e.t.tmrNext, 300, true},    {e.t.tmrGcls, 20, false},
+                {e.t.tmrLogo, 1, false}, {e.t.tmrMidiChk, 500, true}, {e.t.tmrJishin, 100, false},
                 {e.t.tmrSnow, 10, false}};
   for (const TimerCase& t : timers) {
     EXPECT_EQ(t.timer.interval, t.interval) << t.timer.name;
@@ -68,10 +68,19 @@ TEST(Startup, LeavesTheStateAsTheGameExpects) {
 TEST(Startup, KnowsTheScenarioFilesByTheirBookmarkIndexes) {
   Started h;
   const auto& table = h.engine->g.gScnTable;
-  const std::pair<int, const char*> expected[] = {
-      {0, "open.scn"},    {1, "ending2.scn"}, {2, ""},           {3, "master.scn"},
-      {4, "rik.scn"},     {8, "rik_2.scn"},   {13, "rik_4.scn"}, {17, "rik_5d.scn"},
-      {20, "rik_6b.scn"}, {21, "ending.scn"}, {22, "open_l.scn"}, {23, ""}, {29, ""}};
+  const std::pair<int, const char*> expected[] = {{0, "open.scn"},
+                                                  {1, "ending2.scn"},
+                                                  {2, ""},
+                                                  {3, "master.scn"},
+                                                  {4, "rik.scn"},
+                                                  {8, "rik_2.scn"},
+                                                  {13, "rik_4.scn"},
+                                                  {17, "rik_5d.scn"},
+                                                  {20, "rik_6b.scn"},
+                                                  {21, "ending.scn"},
+                                                  {22, "open_l.scn"},
+                                                  {23, ""},
+                                                  {29, ""}};
   for (const auto& [index, name] : expected) EXPECT_EQ(table[index], name) << index;
 }
 
@@ -80,8 +89,11 @@ TEST(Startup, ChoosesFullScreenFromTheDesktopSize) {
     int width, height;
     bool fails;
     bool fullScreen;
-  } cases[] = {{640, 400, false, true},  {1024, 480, false, true}, {1920, 1080, false, false},
-               {641, 481, false, false}, {640, 480, true, false}};
+  } cases[] = {{640, 400, false, true},
+               {1024, 480, false, true},
+               {1920, 1080, false, false},
+               {641, 481, false, false},
+               {640, 480, true, false}};
   for (const Case& c : cases) {
     Harness h;
     h.folder.WriteScenario("open.scn", "あ\n");
@@ -106,8 +118,10 @@ TEST(Startup, AMissingGraphicsLibraryStopsBeforeTheSettingsAreRead) {
   for (auto broken : {false, true}) {
     Harness h;
     h.folder.WriteScenario("open.scn", "あ\n");
-    if (broken) h.platform.libraryMode = HeadlessPlatform::LibraryMode::Broken;
-    else h.folder.Remove("libvorel32.so");
+    if (broken)
+      h.platform.libraryMode = HeadlessPlatform::LibraryMode::Broken;
+    else
+      h.folder.Remove("libvorel32.so");
     h.Start();
     EXPECT_EQ(h.MessageTexts(), Texts({"ファイル libvorel32.so が見つかりません"}));
     EXPECT_EQ(h.platform.messages[0].icon, MsgIcon::Stop);
@@ -168,7 +182,8 @@ TEST(Startup, MakesReadOnlyBookmarkFilesWritable) {
   ASSERT_EQ(stat(saved.c_str(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IWUSR);
   EXPECT_TRUE(st.st_mode & S_IRUSR);
-  EXPECT_NE(stat((h.folder.Path() + "zurik0.sav").c_str(), &st), 0) << "a missing one stays missing";
+  EXPECT_NE(stat((h.folder.Path() + "zurik0.sav").c_str(), &st), 0)
+      << "a missing one stays missing";
 }
 
 TEST(Shutdown, TheCloseBoxAsksFirstAndCancelChangesNothing) {

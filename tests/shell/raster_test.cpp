@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "shell/raster.h"
+
+namespace zurik {
+namespace {
+
+// A colour no other pixel of the fixtures has, so that every pixel can be traced to its origin.
+Rgb Tag(int x, int y, int b = 0x99) {
+  return MakeRgb(0x20 + x, 0x40 + y, b);
+}
+
+Image Tagged(int w, int h, int b = 0x99) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.At(x, y) = Tag(x, y, b);
+  return img;
+}
+
+// Checks every pixel of `actual` against `expected(x, y)`; stops at the first few failures.
+void ExpectPixels(const Image& actual, const std::function<Rgb(int, int)>& expected,
+                  const std::string& what) {
+  int failures = 0;
+  for (int y = 0; y < actual.height && failures < 5; ++y)
+    for (int x = 0; x < actual.width && failures < 5; ++x)
+      if (actual.At(x, y) != expected(x, y)) {
+        ++failures;
+        ADD_FAILURE() << what << ": pixel (" << x << "," << y << ") is " << std::hex
+                      << actual.At(x, y) << ", expected " << expected(x, y);
+      }
+}
+
+bool Inside(int x, int y, const Rect& r) {
+  return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
+}
+
+TEST(BitBlt, CombinesDestinationAndSourceBitwise) {
+  // D and S hold every combination of a set and a clear bit per channel; the results are worked
+  // out by hand from D = S, D OR S, D AND S, NOT S and S AND P.
+  const Rgb D = 0x00FF0F, S = 0x0F0FF0, P = 0x3C3C3C;
+  struct Case {
+    RasterOp op;
+    Rgb result;
+  } cases[] = {
+      {RasterOp::SrcCopy, 0x0F0FF0},   {RasterOp::SrcPaint, 0x0FFFFF},
+      {RasterOp::SrcAnd, 0x000F00},    {RasterOp::NotSrcCopy, 0xF0F00F},
+      {RasterOp::MergeCopy, 0x0C0C30},
+  };
+  const PatternBrush brush = MakePatternBrush(Image(8, 8, P));
+  const Rect area{1, 2, 3, 2};
+  for (const Case& c : cases) {
+    Image dest(6, 5, D);
+    BitBlt(dest, area.left, area.top, area.width, area.height, Image(4, 4, S), 1, 0, c.op, &brush);
+    ExpectPixels(
+        dest, [&](int x, int y) { return Inside(x, y, area) ? c.result : D; },
+        "op " + std::to_string(static_cast<int>(c.op)));
+  }
+}
+
+TEST(BitBlt, MaskThenFigureDrawsAMaskedFigure) {
+  // A 1x1 "figure" in the middle of a 3x3 picture that is white around it, with its mask.
+  const Rgb scene = MakeRgb(10, 200, 30), figure = MakeRgb(200, 50, 90);
+  Image dest(3, 3, scene);
+  Image mask(3, 3, kBlack);
+  mask.At(1, 1) = kWhite;
+  Image picture(3, 3, kWhite);
+  picture.At(1, 1) = figure;
+  BitBlt(dest, 0, 0, 3, 3, mask, 0, 0, RasterOp::SrcPaint);
+  EXPECT_EQ(dest.At(1, 1), kWhite);
+  BitBlt(dest, 0, 0, 3, 3, picture, 0, 0, RasterOp::SrcAnd);
+  ExpectPixels(
+      dest, [&](int x, int y) { return x == 1 && y == 1 ? figure : scene; }, "masked figure");
+}
+
+TEST(BitBlt, DrawsOnlyWhatLiesInsideBothImages) {
+  // Destination 8x6, source 5x4. `changed` is counted by hand from the rectangle, the
+  // destination's edges and the source's edges.
+  struct Case {
+    const char* what;
+    int x, y, w, h, sx, sy;
+    int changed;
+  } cases[] = {
+      {"inside", 1, 1, 3, 2, 0, 0, 6},
+      {"left of the destination", -2, 0, 4, 2, 0, 0, 4},
+      {"above the destination and below the source", 0, -3, 2, 5, 0, 0, 2},
+      {"right of the destination", 6, 0, 5, 1, 0, 0, 2},
+      {"below the destination", 0, 4, 1, 5, 0, 0, 2},
+      {"left of the source", 2, 0, 4, 1, -2, 0, 2},
+      {"above the source", 0, 1, 1, 4, 0, -1, 3},
+      {"right of the source", 0, 0, 6, 1, 3, 0, 2},
+      {"below the source", 0, 0, 1, 6, 0, 2, 2},
+      {"both negative", -1, -1, 4, 4, -1, 0, 9},
+      {"bigger than both", -3, -3, 20, 20, -3, -3, 5 * 4},
+      {"bigger than both, shifted", -3, -3, 20, 20, -1, -2, 3 * 3},
+      {"wholly right", 8, 0, 2, 2, 0, 0, 0},
+      {"wholly left", -3, 0, 3, 2, 0, 0, 0},
+      {"wholly outside the source", 0, 0, 2, 2, 5, 0, 0},
+      {"empty", 0, 0, 0, 3, 0, 0, 0},
+      {"negative width", 3, 0, -2, 3, 0, 0, 0},
+  };
+  const Rgb background = MakeRgb(1, 2, 3);
+  const Image source = Tagged(5, 4);
+  for (const Case& c : cases) {
+    for (RasterOp op : {RasterOp::SrcCopy, RasterOp::NotSrcCopy}) {
+      Image dest(8, 6, background);
+      BitBlt(dest, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
+      int changed = 0;
+      ExpectPixels(
+          dest,
+          [&](int x, int y) {
+            const int sx = x - c.x + c.sx, sy = y - c.y + c.sy;
+            if (!Inside(x, y, {c.x, c.y, c.w, c.h}) || !source.Contains(sx, sy)) return background;
+            ++changed;
+            const Rgb s = source.At(sx, sy);
+            return op == RasterOp::SrcCopy ? s : ~s & kColorMask;
+          },
+          c.what);
+      EXPECT_EQ(changed, c.changed) << c.what;
+    }
+  }
+}
+
+TEST(BitBlt, OverlappingBlitWithinOneImageReadsTheSourceAsItWas) {
+  struct Shift {
+    int dx, dy;
+  } shifts[] = {{2, 0}, {-2, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {3, -2}, {-2, 2}};
+  const RasterOp ops[] = {RasterOp::SrcCopy, RasterOp::SrcPaint, RasterOp::SrcAnd,
+                          RasterOp::NotSrcCopy};
+  const auto apply = [](RasterOp op, Rgb d, Rgb s) -> Rgb {
+    switch (op) {
+      case RasterOp::SrcPaint:
+        return d | s;
+      case RasterOp::SrcAnd:
+        return d & s;
+      case RasterOp::NotSrcCopy:
+        return ~s & kColorMask;
+      default:
+        return s;
+    }
+  };
+  for (RasterOp op : ops)
+    for (const Shift& s : shifts) {
+      const Image before = Tagged(9, 7);
+      Image img = before;
+      // The rectangle (1,1)-(7,5) moved by the shift; all of it stays inside the image.
+      const Rect to{1 + s.dx, 1 + s.dy, 6, 4};
+      BitBlt(img, to.left, to.top, to.width, to.height, img, 1, 1, op);
+      ExpectPixels(
+          img,
+          [&](int x, int y) {
+            if (!Inside(x, y, to)) return before.At(x, y);
+            return apply(op, before.At(x, y), before.At(x - s.dx, y - s.dy));
+          },
+          "op " + std::to_string(static_cast<int>(op)) + " shift " + std::to_string(s.dx) + "," +
+              std::to_string(s.dy));
+    }
+}
+
+// A brush picture whose top-left 8x8 pixels are all different and whose other pixels are
+// black, so that a pattern taken from elsewhere, or misaligned, shows.
+Image BrushPicture(int w, int h) {
+  Image img(w, h, kBlack);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) img.At(x, y) = Tag(x, y, 0xEE);
+  return img;
+}
+
+TEST(BitBlt, MergeCopyTilesTheBrushFromTheDestinationsOrigin) {
+  struct Case {
+    const char* what;
+    int brushW, brushH;
+    int x, y, w, h, sx, sy;
+  } cases[] = {
+      {"aligned", 8, 8, 0, 0, 24, 20, 0, 0},
+      {"offset in the destination", 8, 8, 5, 3, 17, 13, 0, 0},
+      {"offset in the source", 8, 8, 2, 1, 9, 9, 3, 6},
+      {"partly left of and above the destination", 8, 8, -3, -5, 12, 12, 0, 0},
+      {"brush picture bigger than 8x8", 16, 16, 5, 3, 17, 13, 0, 0},
+      {"brush picture of the scene's size", 640, 480, 1, 2, 20, 15, 0, 0},
+  };
+  const Rgb background = MakeRgb(7, 7, 7);
+  for (const Case& c : cases) {
+    const PatternBrush brush = MakePatternBrush(BrushPicture(c.brushW, c.brushH));
+    // A white source lets the pattern through unchanged (S AND P = P).
+    Image dest(24, 20, background);
+    BitBlt(dest, c.x, c.y, c.w, c.h, Image(30, 30, kWhite), c.sx, c.sy, RasterOp::MergeCopy,
+           &brush);
+    ExpectPixels(
+        dest,
+        [&](int x, int y) {
+          return Inside(x, y, {c.x, c.y, c.w, c.h}) ? Tag(x % 8, y % 8, 0xEE) : background;
+        },
+        c.what);
+  }
+}
+
+TEST(BitBlt, MergeCopyAndsSourceWithPattern) {
+  // A one-bit-per-channel pattern over a tagged source: the result keeps exactly the source's
+  // bits that the pattern pixel has.
+  Image brushPicture(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) brushPicture.At(x, y) = (x + y) % 2 ? 0x0F0F0F : 0xF0F0F0;
+  const PatternBrush brush = MakePatternBrush(brushPicture);
+  const Image source = Tagged(10, 10);
+  Image dest(10, 10, kWhite);
+  BitBlt(dest, 0, 0, 10, 10, source, 0, 0, RasterOp::MergeCopy, &brush);
+  ExpectPixels(
+      dest, [&](int x, int y) { return source.At(x, y) & ((x + y) % 2 ? 0x0F0F0F : 0xF0F0F0); },
+      "S AND P");
+}
+
+TEST(MakePatternBrush, TakesTheTopLeftEightByEight) {
+  const PatternBrush brush = MakePatternBrush(BrushPicture(640, 480));
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(brush.px[y][x], Tag(x, y, 0xEE)) << x << "," << y;
+}
+
+TEST(StretchBlt, EnlargesByRepeatingWholePixels) {
+  for (int factor : {2, 3}) {
+    const Image source = Tagged(5, 4);
+    const Rgb background = MakeRgb(9, 9, 9);
+    Image dest(20, 16, background);
+    // Source (1,1) 3x2 to destination (2,3), factor times as big.
+    StretchBlt(dest, 2, 3, 3 * factor, 2 * factor, source, 1, 1, 3, 2);
+    ExpectPixels(
+        dest,
+        [&](int x, int y) {
+          if (!Inside(x, y, {2, 3, 3 * factor, 2 * factor})) return background;
+          return source.At(1 + (x - 2) / factor, 1 + (y - 3) / factor);
+        },
+        "factor " + std::to_string(factor));
+  }
+}
+
+TEST(StretchBlt, ShrinksByDroppingWholePixels) {
+  // Every destination pixel is one of the source pixels of its own block, never a blend.
+  for (int factor : {2, 3}) {
+    const Image source = Tagged(12, 12);
+    Image dest(12 / factor, 12 / factor, kBlack);
+    StretchBlt(dest, 0, 0, dest.width, dest.height, source, 0, 0, 12, 12);
+    for (int y = 0; y < dest.height; ++y)
+      for (int x = 0; x < dest.width; ++x) {
+        const Rgb p = dest.At(x, y);
+        const int sx = RedOf(p) - 0x20, sy = GreenOf(p) - 0x40;
+        ASSERT_EQ(p, Tag(sx, sy)) << "blended pixel at " << x << "," << y;
+        EXPECT_EQ(sx / factor, x) << "factor " << factor << " at " << x << "," << y;
+        EXPECT_EQ(sy / factor, y) << "factor " << factor << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(StretchBlt, ClipsToTheDestination) {
+  const Image source = Tagged(4, 4);
+  Image dest(6, 6, kBlack);
+  // Twice as big at (-2,-2): the first source row and column fall off the top-left edge, the
+  // last ones off the bottom-right edge.
+  StretchBlt(dest, -2, -2, 8, 8, source, 0, 0, 4, 4);
+  ExpectPixels(
+      dest, [&](int x, int y) { return source.At((x + 2) / 2, (y + 2) / 2); }, "clipped");
+}
+
+TEST(StretchBlt, EnlargesPartOfAnImageIntoItself) {
+  // As a zoom does: the middle of the image, twice as big, over the whole image.
+  const Image before = Tagged(8, 6);
+  Image img = before;
+  StretchBlt(img, 0, 0, 8, 6, img, 2, 1, 4, 3);
+  ExpectPixels(
+      img, [&](int x, int y) { return before.At(2 + x / 2, 1 + y / 2); }, "zoom in place");
+}
+
+TEST(FillBox, FillsBothCornersClippedToTheImage) {
+  struct Case {
+    const char* what;
+    int x1, y1, x2, y2;
+    Rect box;  // what gets filled, worked out by hand
+  } cases[] = {
+      {"inside", 1, 2, 4, 3, {1, 2, 4, 2}},
+      {"one pixel", 3, 3, 3, 3, {3, 3, 1, 1}},
+      {"corners swapped", 4, 3, 1, 2, {1, 2, 4, 2}},
+      {"whole image", 0, 0, 7, 5, {0, 0, 8, 6}},
+      {"past every edge", -3, -2, 20, 9, {0, 0, 8, 6}},
+      {"over the right edge", 6, 1, 9, 1, {6, 1, 2, 1}},
+      {"wholly right of the image", 8, 1, 12, 4, {}},
+      {"wholly left of the image", -5, 1, -1, 4, {}},
+      {"far right of the image", 10, 1, 12, 4, {}},
+      {"far left of the image", -5, 1, -3, 4, {}},
+      {"wholly below the image", 1, 6, 4, 9, {}},
+      {"wholly above the image", 1, -4, 4, -1, {}},
+  };
+  const Rgb background = MakeRgb(5, 5, 5), colour = MakeRgb(250, 128, 3);
+  for (const Case& c : cases) {
+    Image img(8, 6, background);
+    FillBox(img, c.x1, c.y1, c.x2, c.y2, colour);
+    ExpectPixels(
+        img, [&](int x, int y) { return Inside(x, y, c.box) ? colour : background; }, c.what);
+  }
+}
+
+TEST(RoundRectFill, MakesTheWholeImageOneColour) {
+  Image img = Tagged(24, 8);
+  RoundRectFill(img, MakeRgb(128, 128, 255));
+  ExpectPixels(
+      img, [](int, int) { return MakeRgb(128, 128, 255); }, "filled");
+}
+
+TEST(BlitKeyed, LeavesOutTheKeyColourInsideTheClip) {
+  const Rgb key = MakeRgb(128, 128, 255);
+  Image source = Tagged(5, 4);
+  source.At(0, 0) = key;
+  source.At(2, 1) = key;
+  source.At(4, 3) = key;
+  struct Case {
+    const char* what;
+    int x, y;
+    Rect clip;
+  } cases[] = {
+      {"inside", 1, 1, {0, 0, 8, 6}},
+      {"clipped by the rectangle", 1, 1, {2, 0, 2, 3}},
+      {"over the top-left edge", -2, -1, {0, 0, 8, 6}},
+      {"over the bottom-right edge", 5, 4, {0, 0, 8, 6}},
+      {"clip reaching outside the image", 4, 3, {-5, -5, 40, 40}},
+  };
+  const Image before = Tagged(8, 6, 0x11);
+  for (const Case& c : cases) {
+    Image dest = before;
+    BlitKeyed(dest, c.x, c.y, source, key, c.clip);
+    ExpectPixels(
+        dest,
+        [&](int x, int y) {
+          const int sx = x - c.x, sy = y - c.y;
+          if (!Inside(x, y, c.clip) || !source.Contains(sx, sy) || source.At(sx, sy) == key)
+            return before.At(x, y);
+          return source.At(sx, sy);
+        },
+        c.what);
+  }
+}
+
+}  // namespace
+}  // namespace zurik

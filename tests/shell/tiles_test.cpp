@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "shell/surface.h"
+#include "shell/tiles.h"
+
+namespace zurik {
+namespace {
+
+// The order in which the pixels of a tile turn white: in the masking picture, tile k is white
+// exactly where this value is at most k.
+constexpr int kOrder[8][8] = {
+    {4, 14, 7, 10, 2, 12, 5, 10}, {9, 0, 10, 2, 15, 1, 8, 6},  {6, 15, 4, 8, 7, 11, 4, 15},
+    {11, 5, 12, 1, 14, 2, 13, 0}, {3, 8, 3, 10, 5, 9, 7, 9},   {14, 2, 13, 7, 8, 1, 11, 6},
+    {0, 11, 4, 12, 3, 12, 3, 14}, {13, 6, 9, 0, 15, 5, 13, 1},
+};
+
+bool White(const Image& tiles, int k, int x, int y) {
+  return tiles.At(8 * k + x, y) == kWhite;
+}
+
+int WhiteCount(const Image& tiles, int k) {
+  int n = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) n += White(tiles, k, x, y);
+  return n;
+}
+
+TEST(DitherTiles, AreSixteenBlackAndWhiteTilesInTheTopRows) {
+  for (bool masking : {false, true}) {
+    const Image tiles = DitherTiles(masking);
+    ASSERT_EQ(tiles.width, 128);
+    ASSERT_EQ(tiles.height, 16);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 128; ++x) {
+        const Rgb p = tiles.At(x, y);
+        EXPECT_TRUE(p == kWhite || p == kBlack) << masking << " " << x << "," << y;
+      }
+  }
+}
+
+TEST(DitherTiles, MaskingTileKIsWhiteWhereTheOrderIsAtMostK) {
+  const Image masking = DitherTiles(true);
+  for (int k = 0; k < 16; ++k)
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(White(masking, k, x, y), kOrder[y][x] <= k)
+            << "tile " << k << " at " << x << "," << y;
+}
+
+TEST(DitherTiles, EachMaskingTileAddsFourWhitePixelsToTheOneBefore) {
+  const Image masking = DitherTiles(true);
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(WhiteCount(masking, k), 4 * (k + 1)) << "tile " << k;
+    if (k == 0) continue;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (White(masking, k - 1, x, y)) {
+          EXPECT_TRUE(White(masking, k, x, y)) << "tile " << k << " lost " << x << "," << y;
+        }
+  }
+}
+
+TEST(DitherTiles, TileSevenIsACheckerboardAndTileFifteenAllWhite) {
+  const Image masking = DitherTiles(true);
+  const bool corner = White(masking, 7, 0, 0);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_EQ(White(masking, 7, x, y), ((x + y) % 2 == 0) == corner) << x << "," << y;
+      EXPECT_TRUE(White(masking, 15, x, y)) << x << "," << y;
+    }
+}
+
+TEST(DitherTiles, PatternIsMaskingWithBlackAndWhiteSwapped) {
+  const Image masking = DitherTiles(true);
+  const Image pattern = DitherTiles(false);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 128; ++x)
+      EXPECT_EQ(pattern.At(x, y), masking.At(x, y) ^ kWhite) << x << "," << y;
+}
+
+TEST(DitherTiles, AreThePicturesOfThePatternAndMaskingSurfaces) {
+  const Controls c;
+  EXPECT_EQ(c.Pattern.image, DitherTiles(false));
+  EXPECT_EQ(c.Masking.image, DitherTiles(true));
+  // Clearing them gives the tiles back: they are the surfaces' loaded pictures.
+  Controls d;
+  d.Masking.image.Fill(kBlack);
+  Cls(d.Masking);
+  EXPECT_EQ(d.Masking.image, DitherTiles(true));
+}
+
+}  // namespace
+}  // namespace zurik
