@@ -34,14 +34,22 @@ Options ParseOptions(int argc, char** argv) {
       if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--headless") o.headless = true;
-    else if (arg == "--help" || arg == "-h") o.help = true;
-    else if (arg == "--game") o.game = value();
-    else if (arg == "--input") o.input = value();
-    else if (arg == "--log") o.log = value();
-    else if (arg == "--seed") o.seed = Number(arg, value(), 0, UINT32_MAX);
-    else if (arg == "--timer-ms") o.timerMs = Number(arg, value(), 1, 1000);
-    else if (arg == "--scale") o.scale = static_cast<int>(Number(arg, value(), 1, 8));
+    if (arg == "--headless")
+      o.headless = true;
+    else if (arg == "--help" || arg == "-h")
+      o.help = true;
+    else if (arg == "--game")
+      o.game = value();
+    else if (arg == "--input")
+      o.input = value();
+    else if (arg == "--log")
+      o.log = value();
+    else if (arg == "--seed")
+      o.seed = Number(arg, value(), 0, UINT32_MAX);
+    else if (arg == "--timer-ms")
+      o.timerMs = Number(arg, value(), 1, 1000);
+    else if (arg == "--scale")
+      o.scale = static_cast<int>(Number(arg, value(), 1, 8));
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
       throw std::runtime_error("unknown option " + arg);
     else if (scenarioSeen)

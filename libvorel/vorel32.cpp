@@ -22,8 +22,12 @@ inline uint32_t Blend(uint32_t c, uint32_t r, uint32_t g, uint32_t b, uint32_t a
   return (cr << 16) | (cg << 8) | cb;
 }
 
-int ClampW(const VorSurface* s, int32_t w) { return std::clamp(w, 0, s->width); }
-int ClampH(const VorSurface* s, int32_t h) { return std::clamp(h, 0, s->height); }
+int ClampW(const VorSurface* s, int32_t w) {
+  return std::clamp(w, 0, s->width);
+}
+int ClampH(const VorSurface* s, int32_t h) {
+  return std::clamp(h, 0, s->height);
+}
 
 void Show(const VorHost* host, uint32_t ms) {
   if (!host) return;
@@ -80,8 +84,7 @@ void VorTransBlt(VorSurface* dest, const VorSurface* back, int32_t width, int32_
     const int by = back_y + y;
     const bool backRow = by >= 0 && by < back->height;
     const uint32_t* b = backRow ? back->pixels + static_cast<size_t>(by) * back->stride : nullptr;
-    const uint32_t* s =
-        y < sh ? source->pixels + static_cast<size_t>(y) * source->stride : nullptr;
+    const uint32_t* s = y < sh ? source->pixels + static_cast<size_t>(y) * source->stride : nullptr;
     for (int x = 0; x < w; ++x) {
       // Dest may be the source or the back itself: each pixel reads its own inputs first.
       if (s && x < sw && s[x] != key) {
@@ -94,8 +97,8 @@ void VorTransBlt(VorSurface* dest, const VorSurface* back, int32_t width, int32_
   }
 }
 
-void VorFeedOut(const VorHost* host, VorSurface* surface, int32_t width, int32_t height,
-                int32_t, int32_t colour) {
+void VorFeedOut(const VorHost* host, VorSurface* surface, int32_t width, int32_t height, int32_t,
+                int32_t colour) {
   if (!surface || !surface->pixels) return;
   const int w = ClampW(surface, width), h = ClampH(surface, height);
   const uint32_t level = colour == 0 ? 255 : 0;  // 0 fades to white, 1 to black

@@ -30,14 +30,14 @@ typedef struct VorHost {
 } VorHost;
 
 VOREL_API void VorColorBlt(const VorHost* host, VorSurface* surface, int32_t width, int32_t height,
-                 int32_t level);
+                           int32_t level);
 VOREL_API void VorTransBlt(VorSurface* dest, const VorSurface* back, int32_t width, int32_t height,
-                 int32_t back_x, int32_t back_y, const VorSurface* source, int32_t source_width,
-                 int32_t source_height);
+                           int32_t back_x, int32_t back_y, const VorSurface* source,
+                           int32_t source_width, int32_t source_height);
 VOREL_API void VorFeedOut(const VorHost* host, VorSurface* surface, int32_t width, int32_t height,
-                int32_t reserved, int32_t colour);
+                          int32_t reserved, int32_t colour);
 VOREL_API void VorFeedIn(const VorHost* host, VorSurface* surface, int32_t width, int32_t height,
-               int32_t reserved, int32_t colour);
+                         int32_t reserved, int32_t colour);
 
 #ifdef __cplusplus
 }

@@ -1,11 +1,30 @@
 #include "platform/desktop/desktop_main.h"
 
-#include <iostream>
+#include <QApplication>
+
+#include "platform/desktop/desktop_platform.h"
+#include "shell/engine.h"
 
 namespace zurik {
 
-int RunDesktop(int, char**, const DesktopOptions&) {
-  std::cerr << "the desktop window is not built yet\n";
+int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zurik"));
+  // The window closes only through the game's own shutdown, which ends the loop itself.
+  app.setQuitOnLastWindowClosed(false);
+
+  DesktopPlatform platform(options);
+  Engine engine(platform);
+  engine.timerGranularity = options.timerMs;
+  platform.Attach(engine);
+  engine.Start(options.scenario);
+  if (engine.Ended()) return 0;
+
+  platform.Show();
+  const int status = app.exec();
+  if (engine.Ended()) return status;
+  // The loop ended without the game's shutdown (the session is closing): run it now.
+  engine.CloseNow();
   return 1;
 }
 

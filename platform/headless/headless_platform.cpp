@@ -11,10 +11,14 @@ namespace {
 
 const char* IconName(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Stop: return "stop";
-    case MsgIcon::Warning: return "warning";
-    case MsgIcon::Question: return "question";
-    case MsgIcon::None: break;
+    case MsgIcon::Stop:
+      return "stop";
+    case MsgIcon::Warning:
+      return "warning";
+    case MsgIcon::Question:
+      return "question";
+    case MsgIcon::None:
+      break;
   }
   return "none";
 }
@@ -27,9 +31,12 @@ constexpr int kMciErrorNoDevice = 263;
 const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
   static const VorelApi kLinked{VorColorBlt, VorTransBlt, VorFeedOut, VorFeedIn};
   switch (libraryMode) {
-    case LibraryMode::Linked: return &kLinked;
-    case LibraryMode::Broken: return nullptr;
-    case LibraryMode::Load: break;
+    case LibraryMode::Linked:
+      return &kLinked;
+    case LibraryMode::Broken:
+      return nullptr;
+    case LibraryMode::Load:
+      break;
   }
   return library_.Load(path);
 }
@@ -86,7 +93,9 @@ int HeadlessPlatform::TextWidth(std::string_view text, const FontSpec& font) {
   return QtTextWidth(text, font);
 }
 
-std::vector<std::string> HeadlessPlatform::FontList() { return QtFontList(); }
+std::vector<std::string> HeadlessPlatform::FontList() {
+  return QtFontList();
+}
 
 int HeadlessPlatform::SendMci(const std::string& command, std::string* reply) {
   mciCommands.push_back(command);
@@ -99,7 +108,9 @@ void HeadlessPlatform::PlayWave(const std::string& path) {
   log.Write(now, "wave", {{"op", "play"}, {"name", path}});
 }
 
-void HeadlessPlatform::StopWave() { log.Write(now, "wave", {{"op", "stop"}, {"name", ""}}); }
+void HeadlessPlatform::StopWave() {
+  log.Write(now, "wave", {{"op", "stop"}, {"name", ""}});
+}
 
 bool HeadlessPlatform::ShellOpen(const std::string& verb, const std::string& target) {
   log.Write(now, "shell", {{"verb", verb}, {"target", target}});

@@ -46,14 +46,14 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
 
 int KeyCodeOf(const std::string& name) {
   static const std::map<std::string, int> kKeys = {
-      {"ENTER", 13}, {"RETURN", 13}, {"SPACE", 32}, {"UP", 38},     {"DOWN", 40},
-      {"LEFT", 37},  {"RIGHT", 39},  {"ESCAPE", 27}, {"ESC", 27},   {"TAB", 9},
-      {"BACKSPACE", 8}, {"NUM0", 96}, {"NUM1", 97},  {"NUM2", 98},  {"NUM3", 99},
-      {"NUM4", 100}, {"NUM5", 101},  {"NUM6", 102},  {"NUM7", 103}, {"NUM8", 104},
-      {"NUM9", 105}};
+      {"ENTER", 13}, {"RETURN", 13}, {"SPACE", 32}, {"UP", 38},    {"DOWN", 40},     {"LEFT", 37},
+      {"RIGHT", 39}, {"ESCAPE", 27}, {"ESC", 27},   {"TAB", 9},    {"BACKSPACE", 8}, {"NUM0", 96},
+      {"NUM1", 97},  {"NUM2", 98},   {"NUM3", 99},  {"NUM4", 100}, {"NUM5", 101},    {"NUM6", 102},
+      {"NUM7", 103}, {"NUM8", 104},  {"NUM9", 105}};
   const std::string upper = UpperAscii(name);
   if (const auto it = kKeys.find(upper); it != kKeys.end()) return it->second;
-  if (upper.size() == 1 && ((upper[0] >= '0' && upper[0] <= '9') || (upper[0] >= 'A' && upper[0] <= 'Z')))
+  if (upper.size() == 1 &&
+      ((upper[0] >= '0' && upper[0] <= '9') || (upper[0] >= 'A' && upper[0] <= 'Z')))
     return upper[0];
   if (upper.size() >= 2 && upper[0] == 'F') {
     const int n = std::atoi(upper.c_str() + 1);

@@ -51,16 +51,23 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     engine.MouseDown(button, a.x, a.y);
     if (release) engine.MouseUp(button, a.x, a.y);
   };
-  if (a.verb == "wait") Advance(engine, platform, static_cast<uint64_t>(a.x));
-  else if (a.verb == "click") mouse(1, true);
-  else if (a.verb == "rclick") mouse(2, true);
-  else if (a.verb == "press") mouse(1, false);
-  else if (a.verb == "rpress") mouse(2, false);
+  if (a.verb == "wait")
+    Advance(engine, platform, static_cast<uint64_t>(a.x));
+  else if (a.verb == "click")
+    mouse(1, true);
+  else if (a.verb == "rclick")
+    mouse(2, true);
+  else if (a.verb == "press")
+    mouse(1, false);
+  else if (a.verb == "rpress")
+    mouse(2, false);
   else if (a.verb == "move") {
     platform.cursor = {a.x, a.y};
     engine.MouseMove(0, a.x, a.y);
-  } else if (a.verb == "key") engine.KeyDown(KeyCodeOf(a.text));
-  else if (a.verb == "menu") engine.MenuCommand(a.text);
+  } else if (a.verb == "key")
+    engine.KeyDown(KeyCodeOf(a.text));
+  else if (a.verb == "menu")
+    engine.MenuCommand(a.text);
   else if (a.verb == "answer")
     platform.answers.push_back(a.text == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel);
   else if (a.verb == "shot") {
@@ -68,7 +75,8 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
       std::cerr << "input line " << a.line << ": cannot write " << a.text << '\n';
       return false;
     }
-  } else if (a.verb == "close") engine.CloseBox();
+  } else if (a.verb == "close")
+    engine.CloseBox();
   DeliverPointerJump(engine, platform);
   return true;
 }
@@ -106,10 +114,10 @@ int RunHeadless(const RunnerOptions& options) {
   platform.programFolder = options.programFolder;
   platform.gameFolder = options.gameFolder;
   platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
-  platform.seed = options.seed ? *options.seed
-                               : static_cast<uint32_t>(std::chrono::system_clock::now()
-                                                           .time_since_epoch()
-                                                           .count());
+  platform.seed =
+      options.seed
+          ? *options.seed
+          : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 
   int status = 0;
   {

@@ -21,10 +21,10 @@ namespace {
 
 QString MappedFamily(const std::string& name) {
   static const std::map<std::string, const char*> kMap = {
-      {"ＭＳ ゴシック", "IPAGothic"},   {"ＭＳ Ｐゴシック", "IPAPGothic"},
-      {"ＭＳ 明朝", "IPAMincho"},       {"ＭＳ Ｐ明朝", "IPAPMincho"},
-      {"MS Gothic", "IPAGothic"},       {"MS PGothic", "IPAPGothic"},
-      {"MS Mincho", "IPAMincho"},       {"MS PMincho", "IPAPMincho"},
+      {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
+      {"ＭＳ 明朝", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"},
+      {"MS Gothic", "IPAGothic"},     {"MS PGothic", "IPAPGothic"},
+      {"MS Mincho", "IPAMincho"},     {"MS PMincho", "IPAPMincho"},
   };
   const auto it = kMap.find(name);
   return it != kMap.end() ? QString::fromLatin1(it->second) : QString::fromStdString(name);
@@ -51,7 +51,9 @@ FontCache& Cache() {
 
 }  // namespace
 
-QFont GameFont(const FontSpec& font) { return Cache().Get(font); }
+QFont GameFont(const FontSpec& font) {
+  return Cache().Get(font);
+}
 
 void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
                 const Rect* clip) {
@@ -64,8 +66,8 @@ void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec&
   area &= QRect(0, 0, dst.width, dst.height);
   if (area.isEmpty()) return;
 
-  QImage target(reinterpret_cast<uchar*>(dst.pixels.data()), dst.width, dst.height,
-                dst.width * 4, QImage::Format_RGB32);
+  QImage target(reinterpret_cast<uchar*>(dst.pixels.data()), dst.width, dst.height, dst.width * 4,
+                QImage::Format_RGB32);
   {
     QPainter p(&target);
     p.setRenderHint(QPainter::TextAntialiasing, false);

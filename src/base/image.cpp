@@ -9,7 +9,9 @@ Image::Image(int w, int h, Rgb fill)
       height(std::max(h, 0)),
       pixels(static_cast<size_t>(width) * height, fill & kColorMask) {}
 
-void Image::Fill(Rgb c) { std::fill(pixels.begin(), pixels.end(), c & kColorMask); }
+void Image::Fill(Rgb c) {
+  std::fill(pixels.begin(), pixels.end(), c & kColorMask);
+}
 
 void Image::Resize(int w, int h, Rgb fill) {
   if (w == width && h == height) return;

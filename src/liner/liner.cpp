@@ -4,6 +4,8 @@
 
 namespace zurik {
 
-Then CmdLiner(Engine& e, const std::string&) { return NotBuiltYet(e, "LINER", Then::Stop); }
+Then CmdLiner(Engine& e, const std::string&) {
+  return NotBuiltYet(e, "LINER", Then::Stop);
+}
 
 }  // namespace zurik

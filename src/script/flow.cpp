@@ -35,11 +35,17 @@ Then CmdEndCall(Engine& e, const std::string&) {
   return Then::ReadOn;
 }
 
-Then CmdExit(Engine& e, const std::string&) { QuitNow(e); }
+Then CmdExit(Engine& e, const std::string&) {
+  QuitNow(e);
+}
 
-Then CmdNothing(Engine&, const std::string&) { return Then::ReadOn; }
+Then CmdNothing(Engine&, const std::string&) {
+  return Then::ReadOn;
+}
 
-Then CmdUnknown(Engine&, const std::string&) { return Then::Stop; }
+Then CmdUnknown(Engine&, const std::string&) {
+  return Then::Stop;
+}
 
 Then CmdScn(Engine& e, const std::string& argument) {
   std::string file = argument;

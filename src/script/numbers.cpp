@@ -10,8 +10,8 @@ namespace zurik {
 int64_t ParseNumber(const std::string& text, int64_t min, int64_t max) {
   const std::string s = TrimSpaces(text);
   const auto fail = [&]() -> int64_t {
-    throw ScenarioError("\"" + text + "\" is not a number in range " + std::to_string(min) +
-                        ".." + std::to_string(max));
+    throw ScenarioError("\"" + text + "\" is not a number in range " + std::to_string(min) + ".." +
+                        std::to_string(max));
   };
   size_t i = 0;
   bool negative = false;
@@ -26,8 +26,10 @@ int64_t ParseNumber(const std::string& text, int64_t min, int64_t max) {
     const size_t first = ++i;
     while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
     const std::string fraction = s.substr(first, i - first);
-    const bool aboveHalf = !fraction.empty() && (fraction[0] > '5' ||
-                           (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string::npos));
+    const bool aboveHalf =
+        !fraction.empty() &&
+        (fraction[0] > '5' ||
+         (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string::npos));
     const bool half = !fraction.empty() && fraction[0] == '5' && !aboveHalf;
     if (aboveHalf || (half && value % 2 == 1)) ++value;
   }

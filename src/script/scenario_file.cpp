@@ -11,7 +11,9 @@ namespace zurik {
 ScenarioFile::ScenarioFile(std::string name, std::string bytes)
     : open_(true), name_(std::move(name)), bytes_(std::move(bytes)) {}
 
-void ScenarioFile::Close() { *this = ScenarioFile(); }
+void ScenarioFile::Close() {
+  *this = ScenarioFile();
+}
 
 RawLine ScenarioFile::ReadLine() {
   RawLine line;

@@ -10,8 +10,8 @@ namespace zurik {
 // One raw line of a scenario file, still in Shift_JIS, with where it stood.
 struct RawLine {
   std::string bytes;
-  int number = 0;      // 1-based line number
-  size_t start = 0;    // byte position of its first byte
+  int number = 0;    // 1-based line number
+  size_t start = 0;  // byte position of its first byte
 };
 
 // A scenario file held in memory and read strictly forwards by byte position. A line ends at

@@ -12,7 +12,6 @@ VorSurface View(const Surface& s) {
   return {img.pixels.data(), img.width, img.height, img.width};
 }
 
-
 VorHost MakeHost(Engine& e) {
   VorHost h;
   h.context = &e;

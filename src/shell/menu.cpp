@@ -14,7 +14,9 @@ MenuItem Item(const char* name, const char* caption, std::vector<MenuItem> items
   return m;
 }
 
-MenuItem Separator(const char* name) { return Item(name, "-"); }
+MenuItem Separator(const char* name) {
+  return Item(name, "-");
+}
 
 }  // namespace
 
@@ -32,8 +34,9 @@ std::vector<MenuItem> MakeMenuBar() {
             Item("mnuOption", "名前の変更(&N)..."), Item("mnuFont", "フォントの変更(&F)...")}),
       Item("mnuNewGame", "最初から(&N)"),
       Item("mnuHelp", "ヘルプ(&H)",
-           {Item("mnukaihatu", "開発室より愛をこめて(&K)"), Item("mnuWeb", "ＱＩＲ ホームページ(&T)"),
-            Separator("mnuSep3"), Item("mnuAbout", "バージョン情報(&V)...")}),
+           {Item("mnukaihatu", "開発室より愛をこめて(&K)"),
+            Item("mnuWeb", "ＱＩＲ ホームページ(&T)"), Separator("mnuSep3"),
+            Item("mnuAbout", "バージョン情報(&V)...")}),
       Item("mnuEnd", "終了(&Q)"),
   };
 }

@@ -15,10 +15,26 @@ struct Span {
 // Clips a blit rectangle to both images; false when nothing is left.
 bool Clip(const Image& dest, const Image& source, int x, int y, int w, int h, int sx, int sy,
           Span& out) {
-  if (x < 0) { w += x; sx -= x; x = 0; }
-  if (y < 0) { h += y; sy -= y; y = 0; }
-  if (sx < 0) { w += sx; x -= sx; sx = 0; }
-  if (sy < 0) { h += sy; y -= sy; sy = 0; }
+  if (x < 0) {
+    w += x;
+    sx -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    h += y;
+    sy -= y;
+    y = 0;
+  }
+  if (sx < 0) {
+    w += sx;
+    x -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    y -= sy;
+    sy = 0;
+  }
   w = std::min({w, dest.width - x, source.width - sx});
   h = std::min({h, dest.height - y, source.height - sy});
   if (w <= 0 || h <= 0) return false;
@@ -109,7 +125,9 @@ void FillBox(Image& dest, int x1, int y1, int x2, int y2, Rgb color) {
   for (int y = y1; y <= y2; ++y) std::fill(dest.Row(y) + x1, dest.Row(y) + x2 + 1, color);
 }
 
-void RoundRectFill(Image& dest, Rgb color) { dest.Fill(color); }
+void RoundRectFill(Image& dest, Rgb color) {
+  dest.Fill(color);
+}
 
 void BlitKeyed(Image& dest, int x, int y, const Image& source, Rgb key, const Rect& clip) {
   const int x0 = std::max({x, clip.left, 0});

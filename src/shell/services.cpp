@@ -22,12 +22,21 @@ void FileMissing(Engine& e, const std::string& name) {
 }
 
 void InitScnTable(Engine& e) {
-  static const char* const kNames[kScnTableSize] = {
-      "open.scn",   "ending2.scn", "",           "master.scn", "rik.scn",    "rik_1.scn",
-      "rik_1a.scn", "rik_1b.scn",  "rik_2.scn",  "rik_2a.scn", "rik_2b.scn", "rik_3.scn",
-      "rik_3a.scn", "rik_4.scn",   "rik_5.scn",  "rik_5a.scn", "rik_5b.scn", "rik_5d.scn",
-      "rik_6.scn",  "rik_6a.scn",  "rik_6b.scn", "ending.scn", "open_l.scn", "",
-      "",           "",            "",           "",           "",           ""};
+  static const char* const kNames[kScnTableSize] = {"open.scn",   "ending2.scn",
+                                                    "",           "master.scn",
+                                                    "rik.scn",    "rik_1.scn",
+                                                    "rik_1a.scn", "rik_1b.scn",
+                                                    "rik_2.scn",  "rik_2a.scn",
+                                                    "rik_2b.scn", "rik_3.scn",
+                                                    "rik_3a.scn", "rik_4.scn",
+                                                    "rik_5.scn",  "rik_5a.scn",
+                                                    "rik_5b.scn", "rik_5d.scn",
+                                                    "rik_6.scn",  "rik_6a.scn",
+                                                    "rik_6b.scn", "ending.scn",
+                                                    "open_l.scn", "",
+                                                    "",           "",
+                                                    "",           "",
+                                                    "",           ""};
   for (int i = 0; i < kScnTableSize; ++i) e.g.gScnTable[i] = kNames[i];
 }
 

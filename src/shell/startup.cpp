@@ -128,8 +128,12 @@ void tmrLogo_Timer(Engine& e) {
   StopTimer(e.t.tmrLogo);
 }
 
-void mnuEnd_Click(Engine& e) { CloseMainWindow(e); }
+void mnuEnd_Click(Engine& e) {
+  CloseMainWindow(e);
+}
 
-void mnuNewGame_Click(Engine& e) { RunCommand(e, "SCN", "open_l.scn"); }
+void mnuNewGame_Click(Engine& e) {
+  RunCommand(e, "SCN", "open_l.scn");
+}
 
 }  // namespace zurik

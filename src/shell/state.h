@@ -12,7 +12,9 @@ namespace zurik {
 using Flag = int16_t;
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
-constexpr Flag AsFlag(bool b) { return b ? kTrue : kFalse; }
+constexpr Flag AsFlag(bool b) {
+  return b ? kTrue : kFalse;
+}
 
 constexpr int kScnTableSize = 30;
 constexpr int kFlagCount = 256;

@@ -37,8 +37,7 @@ void InitLabel(LabelPair& pair, const char* name, Surface* parent, Rect shadow, 
   const std::string names[2] = {n + "(0)", n + "(1)"};
   Init(pair[0], names[0].c_str(), ControlKind::Label, parent, shadow, kSystemWindow, shadowColor,
        visible);
-  Init(pair[1], names[1].c_str(), ControlKind::Label, parent, face, kSystemWindow, kWhite,
-       visible);
+  Init(pair[1], names[1].c_str(), ControlKind::Label, parent, face, kSystemWindow, kWhite, visible);
   for (Surface& s : pair) {
     s.caption = caption;
     s.font = font;
@@ -51,14 +50,14 @@ Controls::Controls() {
   Init(MainPicture, "MainPicture", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kWhite, kBlack,
        true);
   // Lowest first: the labels and the liner picture lie below the surfaces.
-  InitLabel(lblExit, "lblExit", &MainPicture, {224, 228, 192, 25}, {222, 226, 192, 25},
-            kSystemText, "ゲームを終了する", false);
-  InitLabel(lblInit, "lblInit", &MainPicture, {444, 425, 168, 24}, {442, 423, 168, 24},
-            kSystemText, "しおりの初期化", false);
+  InitLabel(lblExit, "lblExit", &MainPicture, {224, 228, 192, 25}, {222, 226, 192, 25}, kSystemText,
+            "ゲームを終了する", false);
+  InitLabel(lblInit, "lblInit", &MainPicture, {444, 425, 168, 24}, {442, 423, 168, 24}, kSystemText,
+            "しおりの初期化", false);
   InitLabel(lblPrev, "lblPrev", &MainPicture, {18, 425, 81, 33}, {16, 423, 81, 33}, kSystemText,
             "もどる", false);
-  Init(imgStaff, "imgStaff", ControlKind::Picture, &MainPicture, {328, 40, 283, 400},
-       kSystemWindow, kSystemText, false);
+  Init(imgStaff, "imgStaff", ControlKind::Picture, &MainPicture, {328, 40, 283, 400}, kSystemWindow,
+       kSystemText, false);
   Init(PicShioriTitle, "PicShioriTitle", ControlKind::Picture, &MainPicture, {156, 3, 327, 33},
        kSystemWindow, kSystemText, false);
   for (int i = 2; i >= 0; --i) {
@@ -100,8 +99,8 @@ Controls::Controls() {
        kSystemText, false);
   Init(PicMaskBak, "PicMaskBak", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kSystemWindow,
        kSystemText, false);
-  Init(PicMaskBak2, "PicMaskBak2", ControlKind::Picture, nullptr, {0, 0, 640, 480},
-       kSystemWindow, kSystemText, false);
+  Init(PicMaskBak2, "PicMaskBak2", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kSystemWindow,
+       kSystemText, false);
   Init(Brush, "Brush", ControlKind::Picture, nullptr, {0, 0, 8, 8}, kWhite, kBlack, false);
   Init(Pattern, "Pattern", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
        kSystemText, false);
@@ -144,7 +143,9 @@ void SetPicture(Surface& s, const Image& picture) {
   Cls(s);
 }
 
-void CopyImageAsPicture(Surface& dest, const Surface& source) { SetPicture(dest, source.image); }
+void CopyImageAsPicture(Surface& dest, const Surface& source) {
+  SetPicture(dest, source.image);
+}
 
 Point WindowOrigin(const Surface& s) {
   Point p{s.left, s.top};

@@ -25,6 +25,8 @@ void StartTimer(Engine& e, Timer& t) {
   t.due = e.platform.TimeGetTime() + std::max(t.interval, e.timerGranularity);
 }
 
-void StopTimer(Timer& t) { t.enabled = false; }
+void StopTimer(Timer& t) {
+  t.enabled = false;
+}
 
 }  // namespace zurik

@@ -33,22 +33,28 @@ void Form_KeyDown(Engine& e, int keyCode) {
   e.m.sKeyBusy = kFalse;
 }
 
-void ShowMenuBar(Engine& e, bool visible) { e.platform.ShowMenuBar(visible); }
+void ShowMenuBar(Engine& e, bool visible) {
+  e.platform.ShowMenuBar(visible);
+}
 
 void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
   if (target == &e.c.MainPicture || target == &e.c.PicText) MainPicture_MouseDown(e, button, x, y);
 }
 
 void RouteClick(Engine& e, Surface* target) {
-  if (target == nullptr) Form_Click(e);
-  else if (target == &e.c.lblExit[0] || target == &e.c.lblExit[1]) CloseMainWindow(e);
+  if (target == nullptr)
+    Form_Click(e);
+  else if (target == &e.c.lblExit[0] || target == &e.c.lblExit[1])
+    CloseMainWindow(e);
 }
 
 void RouteMouseMove(Engine&, Surface*, int, int, int) {}
 
 void RouteMenu(Engine& e, const std::string& name) {
-  if (name == "mnuEnd") mnuEnd_Click(e);
-  else if (name == "mnuNewGame") mnuNewGame_Click(e);
+  if (name == "mnuEnd")
+    mnuEnd_Click(e);
+  else if (name == "mnuNewGame")
+    mnuNewGame_Click(e);
 }
 
 }  // namespace zurik

@@ -23,11 +23,21 @@ void ClearTextPage(Engine& e) {
   RefreshTextWindow(e);
 }
 
-Then CmdText(Engine& e, const std::string&) { return NotBuiltYet(e, "text line", Then::Stop); }
-Then CmdSelect(Engine& e, const std::string&) { return NotBuiltYet(e, "SELECT", Then::ReadOn); }
-Then CmdSelect1(Engine& e, const std::string&) { return NotBuiltYet(e, "SELECT1", Then::ReadOn); }
-Then CmdSelect2(Engine& e, const std::string&) { return NotBuiltYet(e, "SELECT2", Then::ReadOn); }
-Then CmdSelect3(Engine& e, const std::string&) { return NotBuiltYet(e, "SELECT3", Then::Stop); }
+Then CmdText(Engine& e, const std::string&) {
+  return NotBuiltYet(e, "text line", Then::Stop);
+}
+Then CmdSelect(Engine& e, const std::string&) {
+  return NotBuiltYet(e, "SELECT", Then::ReadOn);
+}
+Then CmdSelect1(Engine& e, const std::string&) {
+  return NotBuiltYet(e, "SELECT1", Then::ReadOn);
+}
+Then CmdSelect2(Engine& e, const std::string&) {
+  return NotBuiltYet(e, "SELECT2", Then::ReadOn);
+}
+Then CmdSelect3(Engine& e, const std::string&) {
+  return NotBuiltYet(e, "SELECT3", Then::Stop);
+}
 
 void tmrText_Timer(Engine&) {}
 void tmrNext_Timer(Engine&) {}

@@ -14,12 +14,12 @@ TEST(Cp932, DecodesShiftJisAndMarksWhatItCannot) {
   } cases[] = {
       {"abc", "abc"},
       {"\x82\xa0\x82\xa2", "あい"},
-      {"\x81\x40", "　"},                // ideographic space
-      {"\xb1", "ｱ"},                     // half-width katakana
-      {"\x5c", "\\"},                    // the folder separator stays a backslash
-      {"\x87\x40", "①"},                 // a vendor extension of the code page
-      {"a\x82", "a\xEF\xBF\xBD"},        // a lead byte cut off at the end of the line
-      {"\xa0z", "\xEF\xBF\xBDz"},        // a byte without a character
+      {"\x81\x40", "　"},          // ideographic space
+      {"\xb1", "ｱ"},               // half-width katakana
+      {"\x5c", "\\"},              // the folder separator stays a backslash
+      {"\x87\x40", "①"},           // a vendor extension of the code page
+      {"a\x82", "a\xEF\xBF\xBD"},  // a lead byte cut off at the end of the line
+      {"\xa0z", "\xEF\xBF\xBDz"},  // a byte without a character
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeCp932(c.bytes), c.text) << c.text;
 }
@@ -52,10 +52,9 @@ TEST(Numbers, ReadDecimalArgumentsAsTheScenarioLanguageDoes) {
     bool ok;
     int64_t value;
   } cases[] = {
-      {"42", true, 42},  {" 42 ", true, 42}, {"-7", true, -7},  {"+3", true, 3},
-      {"2.5", true, 2},  {"3.5", true, 4},   {"2.51", true, 3}, {"0.4", true, 0},
-      {"", false, 0},    {"x", false, 0},    {"4 2", false, 0}, {"1e3", false, 0},
-      {"256", false, 0}, {"-1", true, -1},
+      {"42", true, 42},  {" 42 ", true, 42}, {"-7", true, -7},  {"+3", true, 3},  {"2.5", true, 2},
+      {"3.5", true, 4},  {"2.51", true, 3},  {"0.4", true, 0},  {"", false, 0},   {"x", false, 0},
+      {"4 2", false, 0}, {"1e3", false, 0},  {"256", false, 0}, {"-1", true, -1},
   };
   for (const Case& c : cases) {
     if (c.ok) {

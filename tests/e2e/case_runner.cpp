@@ -37,8 +37,10 @@ bool ConvertScenario(const fs::path& from, const fs::path& to) {
   std::string text = ReadAll(from);
   std::string crlf;
   for (char c : text) {
-    if (c == '\n') crlf += "\r\n";
-    else crlf += c;
+    if (c == '\n')
+      crlf += "\r\n";
+    else
+      crlf += c;
   }
   const auto sjis = zurik::EncodeCp932(crlf);
   if (!sjis) {
@@ -89,8 +91,8 @@ int main(int argc, char** argv) {
   }
 
   const fs::path log = work / "actual.jsonl";
-  std::vector<std::string> args = {zurik, "--headless", "--game", game.string(), "--log",
-                                   log.string(), "--seed", "1"};
+  std::vector<std::string> args = {zurik,   "--headless", "--game", game.string(),
+                                   "--log", log.string(), "--seed", "1"};
   if (fs::exists(source / "input.txt")) {
     args.push_back("--input");
     args.push_back((source / "input.txt").string());
@@ -118,8 +120,8 @@ int main(int argc, char** argv) {
     const fs::path actual = work / entry.path().filename();
     const QImage want(QString::fromStdString(entry.path().string()));
     const QImage got(QString::fromStdString(actual.string()));
-    if (got.isNull() || want.convertToFormat(QImage::Format_RGB32) !=
-                            got.convertToFormat(QImage::Format_RGB32)) {
+    if (got.isNull() ||
+        want.convertToFormat(QImage::Format_RGB32) != got.convertToFormat(QImage::Format_RGB32)) {
       std::cerr << "frame differs from " << entry.path() << "; actual: " << actual << "\n";
       ok = false;
     }

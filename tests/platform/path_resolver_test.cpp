@@ -12,7 +12,7 @@ namespace {
 TEST(PathResolver, FindsScenarioNamesAsTheOriginalFileSystemDid) {
   test::GameFolder folder;
   folder.WriteRaw("Data/Rik_1.SCN", "");
-  folder.WriteRaw("背景.bmp", "");           // named in UTF-8
+  folder.WriteRaw("背景.bmp", "");              // named in UTF-8
   folder.WriteRaw("\x90\x6c\x95\xa8.bmp", "");  // 人物.bmp named in raw Shift_JIS
   folder.WriteRaw("exact.bmp", "");
   folder.WriteRaw("EXACT.BMP", "");
@@ -75,10 +75,9 @@ TEST(InputScript, ReadsActionsAndRejectsWhatItDoesNotKnow) {
 }
 
 TEST(InputScript, NamesKeysByTheirCodes) {
-  const std::pair<const char*, int> keys[] = {{"Enter", 13}, {"Space", 32}, {"Up", 38},
-                                              {"Down", 40},  {"1", 49},     {"3", 51},
-                                              {"Num1", 97},  {"Num3", 99},  {"a", 65},
-                                              {"F1", 112},   {"Escape", 27}, {"Hyper", 0}};
+  const std::pair<const char*, int> keys[] = {
+      {"Enter", 13}, {"Space", 32}, {"Up", 38}, {"Down", 40}, {"1", 49},      {"3", 51},
+      {"Num1", 97},  {"Num3", 99},  {"a", 65},  {"F1", 112},  {"Escape", 27}, {"Hyper", 0}};
   for (const auto& [name, code] : keys) EXPECT_EQ(KeyCodeOf(name), code) << name;
 }
 

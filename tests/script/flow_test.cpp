@@ -71,9 +71,9 @@ TEST(Flow, WaitTakesADecimalNumberOrFailsTheLine) {
     std::string argument;
     bool ok;
     int32_t wait;
-  } cases[] = {{"500", true, 500},       {" 20 ", true, 20},         {"-5", true, -5},
-               {"2147483647", true, INT32_MAX}, {"abc", false, 0},  {"", false, 0},
-               {"12x", false, 0},        {"99999999999", false, 0}};
+  } cases[] = {
+      {"500", true, 500}, {" 20 ", true, 20}, {"-5", true, -5},  {"2147483647", true, INT32_MAX},
+      {"abc", false, 0},  {"", false, 0},     {"12x", false, 0}, {"99999999999", false, 0}};
   for (const Case& c : cases) {
     Game g;
     g.Play("WAIT:" + c.argument + "\nあ\n");

@@ -28,8 +28,10 @@ GameFolder::~GameFolder() {
 void GameFolder::WriteScenario(const std::string& name, const std::string& utf8) const {
   std::string crlf;
   for (char c : utf8) {
-    if (c == '\n') crlf += "\r\n";
-    else crlf += c;
+    if (c == '\n')
+      crlf += "\r\n";
+    else
+      crlf += c;
   }
   const auto sjis = EncodeCp932(crlf);
   if (!sjis) throw std::runtime_error("text has no Shift_JIS form: " + utf8);

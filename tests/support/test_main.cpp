@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdlib>
 
-// Tests draw text and decode pictures through Qt, which needs an application object.
+// Tests draw text, decode pictures and build widgets through Qt, which needs an application
+// object able to hold widgets.
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

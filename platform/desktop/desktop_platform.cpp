@@ -1,0 +1,227 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+
+#include <iostream>
+
+#include "platform/desktop/message_box.h"
+#include "platform/qt/qt_graphics.h"
+#include "shell/engine.h"
+
+namespace zurik {
+
+namespace {
+
+// No audio device yet: every MCI device is missing.
+constexpr int kMciErrorNoDevice = 263;
+
+bool IsWebAddress(const QString& target) {
+  return target.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+         target.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+}
+
+// A file may be opened only when it lies inside `folder`, so a scenario cannot hand arbitrary
+// files to the desktop's handlers.
+bool IsFileInside(const QString& file, const QString& folder) {
+  const QFileInfo info(file);
+  const QString root = QFileInfo(folder).canonicalFilePath();
+  if (!info.isFile() || root.isEmpty()) return false;
+  return info.canonicalFilePath().startsWith(root + QLatin1Char('/'));
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
+    : options_(options), window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})) {
+  clock_.start();
+  ticker_.setTimerType(Qt::PreciseTimer);
+  ticker_.setInterval(static_cast<int>(std::max<uint32_t>(options.timerMs, 1)));
+  QObject::connect(&ticker_, &QTimer::timeout, [this] { Tick(); });
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::Attach(Engine& engine) {
+  engine_ = &engine;
+  window_->SetHandlers(Handlers());
+}
+
+WindowHandlers DesktopPlatform::Handlers() {
+  WindowHandlers h;
+  h.mouse = [this](MouseAction action, int button, Point p) {
+    switch (action) {
+      case MouseAction::Down:
+        engine_->MouseDown(button, p.x, p.y);
+        break;
+      case MouseAction::Up:
+        engine_->MouseUp(button, p.x, p.y);
+        break;
+      case MouseAction::Move:
+        engine_->MouseMove(button, p.x, p.y);
+        break;
+    }
+    AfterEvent();
+  };
+  h.key = [this](int code) {
+    engine_->KeyDown(code);
+    AfterEvent();
+  };
+  h.menu = [this](const std::string& name) {
+    engine_->MenuCommand(name);
+    AfterEvent();
+  };
+  h.closeBox = [this] {
+    if (!engine_->Ended()) engine_->CloseBox();
+    AfterEvent();
+    return engine_->Ended();
+  };
+  return h;
+}
+
+void DesktopPlatform::Show() {
+  window_->ShowFirst();
+  ticker_.start();
+}
+
+void DesktopPlatform::Tick() {
+  // A message box stops the game's clockwork until it is answered.
+  if (!engine_ || modalDepth_ > 0 || engine_->Ended()) return;
+  engine_->PumpTimers();
+  AfterEvent();
+}
+
+void DesktopPlatform::AfterEvent() {
+  if (engine_ && engine_->Ended()) {
+    ticker_.stop();
+    QCoreApplication::exit(0);
+  }
+}
+
+std::string DesktopPlatform::GameFolder() {
+  return options_.gameFolder.empty() ? options_.programFolder : options_.gameFolder;
+}
+
+bool DesktopPlatform::AnotherInstanceRunning() {
+  if (!anotherInstance_) {
+    lock_ = std::make_unique<InstanceLock>(DefaultInstanceLockPath());
+    anotherInstance_ = !lock_->Acquire();
+  }
+  return *anotherInstance_;
+}
+
+uint32_t DesktopPlatform::RandomSeed() {
+  return static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+uint32_t DesktopPlatform::TimeGetTime() {
+  return static_cast<uint32_t>(clock_.elapsed());
+}
+
+void DesktopPlatform::Sleep(uint32_t ms) {
+  QThread::msleep(ms);
+}
+
+void DesktopPlatform::DoEvents() {
+  QCoreApplication::processEvents();
+}
+
+MsgAnswer DesktopPlatform::MessageBox(const std::string& text, const std::string& title,
+                                      MsgIcon icon, MsgButtons buttons) {
+  ++modalDepth_;
+  QWidget* parent = window_->isVisible() ? window_.get() : nullptr;
+  const MsgAnswer answer = RunMessageBox(parent, text, title, icon, buttons);
+  --modalDepth_;
+  return answer;
+}
+
+void DesktopPlatform::Beep() {
+  QApplication::beep();
+}
+
+void DesktopPlatform::SetCaption(const std::string& caption) {
+  window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+Size DesktopPlatform::DesktopSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize size = screen->size() * screen->devicePixelRatio();
+  return {size.width(), size.height()};
+}
+
+bool DesktopPlatform::SetFullScreen(bool on) {
+  window_->SetFullScreen(on);
+  return true;
+}
+
+Point DesktopPlatform::CursorPos() {
+  return window_->SceneFromGlobal(QCursor::pos());
+}
+
+void DesktopPlatform::SetCursorPos(Point p) {
+  const QPoint global = window_->GlobalFromScene(p);
+  QCursor::setPos(global);
+  // X11 reports the jump as a pointer move of its own; where the pointer cannot be moved or
+  // nothing is reported, the move is posted here, after the running handler.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) return;
+  SceneView* view = window_->View();
+  const QPoint local = view->mapFromGlobal(global);
+  QCoreApplication::postEvent(
+      view, new QMouseEvent(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton,
+                            QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers()));
+}
+
+void DesktopPlatform::Quit() {
+  ticker_.stop();
+  QCoreApplication::exit(0);
+}
+
+std::optional<Image> DesktopPlatform::LoadPicture(const std::string& path) {
+  return QtLoadPicture(path);
+}
+
+void DesktopPlatform::DrawText(Image& dst, int x, int y, std::string_view text,
+                               const FontSpec& font, Rgb color, const Rect* clip) {
+  QtDrawText(dst, x, y, text, font, color, clip);
+}
+
+int DesktopPlatform::TextWidth(std::string_view text, const FontSpec& font) {
+  return QtTextWidth(text, font);
+}
+
+std::vector<std::string> DesktopPlatform::FontList() {
+  return QtFontList();
+}
+
+int DesktopPlatform::SendMci(const std::string&, std::string* reply) {
+  if (reply) reply->clear();
+  return kMciErrorNoDevice;
+}
+
+bool DesktopPlatform::ShellOpen(const std::string& verb, const std::string& target) {
+  if (QString::fromStdString(verb).compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0)
+    return false;
+  const QString text = QString::fromStdString(target);
+  if (IsWebAddress(text)) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
+  }
+  const QString folder = QString::fromStdString(GameFolder());
+  const QString file = QDir(folder).absoluteFilePath(text);
+  return IsFileInside(file, folder) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void DesktopPlatform::Diagnostic(const std::string& message) {
+  std::cerr << message << '\n';
+}
+
+}  // namespace zurik

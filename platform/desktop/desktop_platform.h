@@ -1,0 +1,107 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/desktop_main.h"
+#include "platform/desktop/instance_lock.h"
+#include "platform/desktop/main_window.h"
+#include "platform/files/graphics_library_loader.h"
+#include "platform/files/path_resolver.h"
+#include "platform/platform.h"
+
+namespace zurik {
+
+class Engine;
+
+// The platform on a real desktop: a Qt main window, the wall clock, modal message boxes. Its
+// timer ticks the engine's timers from the event loop, except while a message box is up.
+class DesktopPlatform : public Platform {
+ public:
+  explicit DesktopPlatform(const DesktopOptions& options);
+  ~DesktopPlatform() override;
+
+  // Routes the window's input and the timer ticks to `engine` from now on.
+  void Attach(Engine& engine);
+  // Shows the window and starts ticking the engine's timers.
+  void Show();
+  MainWindow& Window() { return *window_; }
+
+  std::string ProgramFolder() override { return options_.programFolder; }
+  std::string GameFolder() override;
+  bool AnotherInstanceRunning() override;
+  uint32_t RandomSeed() override;
+  const VorelApi* LoadGraphicsLibrary(const std::string& path) override {
+    return library_.Load(path);
+  }
+  std::string GraphicsLibraryName() override { return "libvorel32.so"; }
+
+  std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override {
+    return files_.Find(folder, name);
+  }
+  std::optional<std::string> ReadFileBytes(const std::string& path) override {
+    return ReadWholeFile(path);
+  }
+  std::optional<uint32_t> GetAttributes(const std::string& path) override {
+    return FileAttributes(path);
+  }
+  bool SetAttributes(const std::string& path, uint32_t attributes) override {
+    return SetFileAttributes(path, attributes);
+  }
+
+  uint32_t TimeGetTime() override;
+  void Sleep(uint32_t ms) override;
+  void DoEvents() override;
+
+  MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                       MsgButtons buttons) override;
+  void Beep() override;
+
+  void SetCaption(const std::string& caption) override;
+  Size DesktopSize() override;
+  void SetMenuBar(const std::vector<MenuItem>& menus) override { window_->SetMenus(menus); }
+  void ShowMenuBar(bool visible) override { window_->SetMenuBarShown(visible); }
+  bool SetFullScreen(bool on) override;
+  void CenterWindow() override { window_->Center(); }
+  void PresentFrame(const Image& frame) override { window_->SetFrame(frame); }
+  Point CursorPos() override;
+  void SetCursorPos(Point p) override;
+  void Quit() override;
+
+  std::optional<Image> LoadPicture(const std::string& path) override;
+  void DrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
+                const Rect* clip) override;
+  int TextWidth(std::string_view text, const FontSpec& font) override;
+  std::vector<std::string> FontList() override;
+
+  int SendMci(const std::string& command, std::string* reply) override;
+  void PlayWave(const std::string&) override {}
+  void StopWave() override {}
+  bool ShellOpen(const std::string& verb, const std::string& target) override;
+
+  void Diagnostic(const std::string& message) override;
+  void TraceLine(const std::string&, int, const std::string&, const std::string&) override {}
+
+ private:
+  void Tick();
+  // After each event handed to the engine: once it has ended, the event loop ends too.
+  void AfterEvent();
+  WindowHandlers Handlers();
+
+  DesktopOptions options_;
+  std::unique_ptr<MainWindow> window_;
+  Engine* engine_ = nullptr;
+  QElapsedTimer clock_;
+  QTimer ticker_;
+  int modalDepth_ = 0;
+  std::optional<bool> anotherInstance_;
+  std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
+  PathResolver files_;
+  GraphicsLibraryLoader library_;
+};
+
+}  // namespace zurik

@@ -1,0 +1,56 @@
+#include "platform/desktop/scene_geometry.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zurik {
+
+namespace {
+
+// Floor division, so points left of or above the scene stay outside it.
+int FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return static_cast<int>((a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q);
+}
+
+}  // namespace
+
+SceneGeometry::SceneGeometry(int viewWidth, int viewHeight) {
+  const int64_t w = std::max(viewWidth, 1);
+  const int64_t h = std::max(viewHeight, 1);
+  if (w * kSceneHeight <= h * kSceneWidth) {
+    target_.width = static_cast<int>(w);
+    target_.height = std::max(1, static_cast<int>(w * kSceneHeight / kSceneWidth));
+  } else {
+    target_.height = static_cast<int>(h);
+    target_.width = std::max(1, static_cast<int>(h * kSceneWidth / kSceneHeight));
+  }
+  target_.left = static_cast<int>((w - target_.width) / 2);
+  target_.top = static_cast<int>((h - target_.height) / 2);
+}
+
+Point SceneGeometry::ToSceneAnywhere(Point view) const {
+  return {FloorDiv(int64_t{view.x - target_.left} * kSceneWidth, target_.width),
+          FloorDiv(int64_t{view.y - target_.top} * kSceneHeight, target_.height)};
+}
+
+std::optional<Point> SceneGeometry::ToScene(Point view) const {
+  const Point p = ToSceneAnywhere(view);
+  if (p.x < 0 || p.y < 0 || p.x >= kSceneWidth || p.y >= kSceneHeight) return std::nullopt;
+  return p;
+}
+
+Point SceneGeometry::ToSceneClamped(Point view) const {
+  const int x = std::clamp(view.x, target_.left, target_.left + target_.width - 1);
+  const int y = std::clamp(view.y, target_.top, target_.top + target_.height - 1);
+  return *ToScene({x, y});
+}
+
+Point SceneGeometry::ToView(Point scene) const {
+  return {target_.left +
+              static_cast<int>((int64_t{2} * scene.x + 1) * target_.width / (2 * kSceneWidth)),
+          target_.top +
+              static_cast<int>((int64_t{2} * scene.y + 1) * target_.height / (2 * kSceneHeight))};
+}
+
+}  // namespace zurik

@@ -1,0 +1,44 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+#include "base/image.h"
+#include "platform/desktop/scene_geometry.h"
+
+namespace zurik {
+
+enum class MouseAction { Down, Up, Move };
+
+// The widget that shows the presented frame, scaled to the largest size that fits with its
+// aspect kept (pixels repeated, never blended), centred on black. Mouse events come out in scene
+// coordinates.
+class SceneView : public QWidget {
+ public:
+  // button: the button pressed or released (1 left, 2 right, 4 middle); for moves, the
+  // buttons held.
+  using MouseHandler = std::function<void(MouseAction, int button, Point scene)>;
+
+  explicit SceneView(QWidget* parent = nullptr);
+
+  void SetMouseHandler(MouseHandler handler) { onMouse_ = std::move(handler); }
+  void SetFrame(const Image& frame);
+  SceneGeometry Geometry() const { return SceneGeometry(width(), height()); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QImage frame_;
+  MouseHandler onMouse_;
+  int pressed_ = 0;  // buttons whose press the game was given
+};
+
+// The game's button value of one Qt button, or of the buttons held.
+int GameButtons(Qt::MouseButtons buttons);
+
+}  // namespace zurik

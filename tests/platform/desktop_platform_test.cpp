@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/desktop/desktop_platform.h"
+
+namespace zurik {
+namespace {
+
+struct DesktopPlatformTest : testing::Test {
+  QTemporaryDir dir;
+  std::string folder = QDir(dir.path()).absolutePath().toStdString() + "/";
+
+  DesktopOptions Options(std::string game = "") {
+    DesktopOptions o;
+    o.programFolder = folder;
+    o.gameFolder = std::move(game);
+    o.scale = 2;
+    return o;
+  }
+};
+
+TEST_F(DesktopPlatformTest, TheGameFolderIsTheProgramFolderUnlessOneIsNamed) {
+  EXPECT_EQ(DesktopPlatform(Options()).GameFolder(), folder);
+  EXPECT_EQ(DesktopPlatform(Options("/srv/game/")).GameFolder(), "/srv/game/");
+}
+
+TEST_F(DesktopPlatformTest, WithoutASoundDeviceEveryMciCommandFindsNoDevice) {
+  DesktopPlatform platform(Options());
+  for (const char* command :
+       {"open cdaudio shareable", "status cdaudio number of tracks", "play midi from 0"}) {
+    std::string reply = "stale";
+    EXPECT_EQ(platform.SendMci(command, &reply), 263) << command;
+    EXPECT_EQ(reply, "") << command;
+  }
+  EXPECT_EQ(platform.SendMci("close all", nullptr), 263);
+}
+
+TEST_F(DesktopPlatformTest, TheShellOpensOnlyWebPagesAndFilesOfTheGame) {
+  QFile outside(QDir(dir.path()).filePath("outside.htm"));
+  ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("game"));
+  DesktopPlatform platform(Options(folder + "game/"));
+  EXPECT_FALSE(platform.ShellOpen("print", "https://example.com/"));
+  EXPECT_FALSE(platform.ShellOpen("open", folder + "outside.htm"));
+  EXPECT_FALSE(platform.ShellOpen("open", "../outside.htm"));
+  EXPECT_FALSE(platform.ShellOpen("open", "missing.htm"));
+  EXPECT_FALSE(platform.ShellOpen("open", "ftp://example.com/"));
+}
+
+TEST_F(DesktopPlatformTest, APointerJumpIsReportedAsAMoveToItsTarget) {
+  DesktopPlatform platform(Options());
+  std::vector<Point> moves;
+  WindowHandlers handlers;
+  handlers.mouse = [&](MouseAction action, int, Point p) {
+    if (action == MouseAction::Move) moves.push_back(p);
+  };
+  platform.Window().SetHandlers(handlers);
+  platform.Show();
+  QApplication::processEvents();
+
+  platform.SetCursorPos({26, 322});
+  EXPECT_TRUE(moves.empty()) << "the move comes after the running handler";
+  QApplication::processEvents();
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), (Point{26, 322}));
+  EXPECT_EQ(platform.CursorPos(), (Point{26, 322}));
+}
+
+}  // namespace
+}  // namespace zurik

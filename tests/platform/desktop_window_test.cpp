@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/desktop/main_window.h"
+
+namespace zurik {
+namespace {
+
+struct MouseCall {
+  MouseAction action;
+  int button;
+  Point scene;
+  bool operator==(const MouseCall&) const = default;
+};
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+struct DesktopWindow : testing::Test {
+  std::vector<MouseCall> mouse;
+  std::vector<int> keys;
+  bool mayClose = false;
+  int closeAsked = 0;
+  MainWindow window{2, Handlers()};
+
+  WindowHandlers Handlers() {
+    WindowHandlers h;
+    h.mouse = [this](MouseAction a, int b, Point p) { mouse.push_back({a, b, p}); };
+    h.key = [this](int code) { keys.push_back(code); };
+    h.closeBox = [this] {
+      ++closeAsked;
+      return mayClose;
+    };
+    return h;
+  }
+
+  void SetUp() override {
+    MenuItem file;
+    file.name = "mnuEnd";
+    file.caption = "終了(&Q)";
+    window.SetMenus({file});
+    window.ShowFirst();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(DesktopWindow, AScaledWindowHasTheMenuBarAboveTheScene) {
+  const int barHeight = window.MenuBar()->height();
+  EXPECT_GT(barHeight, 0);
+  EXPECT_EQ(window.View()->geometry(), QRect(0, barHeight, 1280, 960));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window is not resizable";
+  EXPECT_EQ(window.size(), QSize(1280, barHeight + 960));
+
+  window.SetMenuBarShown(false);
+  EXPECT_FALSE(window.MenuBar()->isVisible());
+  EXPECT_EQ(window.View()->geometry(), QRect(0, 0, 1280, 960));
+  EXPECT_EQ(window.size(), QSize(1280, 960));
+}
+
+TEST_F(DesktopWindow, MouseEventsReachTheGameInSceneCoordinates) {
+  QWidget* view = window.View();
+  SendMouse(view, QEvent::MouseMove, {21, 41}, Qt::NoButton, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonPress, {301, 201}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, {303, 203}, Qt::LeftButton, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonPress, {1279, 959}, Qt::RightButton, Qt::RightButton);
+  SendMouse(view, QEvent::MouseMove, {1000, 900}, Qt::NoButton, Qt::RightButton);
+  SendMouse(view, QEvent::MouseButtonRelease, {1000, 900}, Qt::RightButton, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonPress, {2, 2}, Qt::MiddleButton, Qt::MiddleButton);
+  const std::vector<MouseCall> expected = {
+      {MouseAction::Move, 0, {10, 20}},   {MouseAction::Down, 1, {150, 100}},
+      {MouseAction::Up, 1, {151, 101}},   {MouseAction::Down, 2, {639, 479}},
+      {MouseAction::Move, 2, {500, 450}}, {MouseAction::Up, 2, {500, 450}},
+      {MouseAction::Down, 4, {1, 1}},
+  };
+  EXPECT_EQ(mouse, expected);
+}
+
+TEST_F(DesktopWindow, KeysReachTheGameAsKeyCodes) {
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                       {Qt::Key_2, Qt::KeypadModifier},
+                                       {Qt::Key_Down, Qt::NoModifier},
+                                       {Qt::Key_F5, Qt::NoModifier}}) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&window, &event);
+  }
+  EXPECT_EQ(keys, (std::vector<int>{13, 98, 40, 0}));
+}
+
+TEST_F(DesktopWindow, TheCloseBoxClosesOnlyWhenTheGameAgrees) {
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  mayClose = true;
+  EXPECT_TRUE(window.close());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(closeAsked, 2);
+}
+
+TEST_F(DesktopWindow, FullScreenFillsTheScreenAndLaysTheMenuBarOverTheScene) {
+  window.SetMenuBarShown(false);
+  window.SetFullScreen(true);
+  QApplication::processEvents();
+  const QSize screen = window.screen()->size();
+  EXPECT_EQ(window.size(), screen);
+  EXPECT_EQ(window.View()->geometry(), QRect(QPoint(0, 0), screen));
+  EXPECT_FALSE(window.MenuBar()->isVisible());
+
+  window.SetMenuBarShown(true);
+  EXPECT_TRUE(window.MenuBar()->isVisible());
+  EXPECT_EQ(window.View()->geometry(), QRect(QPoint(0, 0), screen)) << "the picture stays put";
+
+  window.SetFullScreen(false);
+  QApplication::processEvents();
+  EXPECT_EQ(window.View()->size(), QSize(1280, 960));
+}
+
+TEST(DesktopSceneView, PressesOnTheBarsAreNotTheGamesAndReleasesFollowPresses) {
+  std::vector<MouseCall> calls;
+  SceneView view;
+  view.SetMouseHandler([&](MouseAction a, int b, Point p) { calls.push_back({a, b, p}); });
+  view.resize(1920, 1080);  // scene at x 240..1679, 2.25 screen pixels per scene pixel
+  SendMouse(&view, QEvent::MouseButtonPress, {100, 540}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(&view, QEvent::MouseButtonRelease, {960, 540}, Qt::LeftButton, Qt::NoButton);
+  SendMouse(&view, QEvent::MouseButtonPress, {960, 540}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(&view, QEvent::MouseMove, {1900, 0}, Qt::NoButton, Qt::LeftButton);
+  SendMouse(&view, QEvent::MouseButtonRelease, {1900, 0}, Qt::LeftButton, Qt::NoButton);
+  const std::vector<MouseCall> expected = {
+      {MouseAction::Down, 1, {320, 240}},
+      {MouseAction::Move, 1, {639, 0}},
+      {MouseAction::Up, 1, {639, 0}},
+  };
+  EXPECT_EQ(calls, expected);
+}
+
+}  // namespace
+}  // namespace zurik
