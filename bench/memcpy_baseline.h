@@ -65,4 +65,15 @@ inline Image BenchScene(int w = kSceneWidth, int h = kSceneHeight) {
   return img;
 }
 
+// The yardstick itself, reported in each benchmark program that includes this header.
+inline void BM_Memcpy(benchmark::State& state) {
+  const Image source = BenchScene();
+  Image dest(kSceneWidth, kSceneHeight);
+  RunAgainstMemcpy(state, [&] {
+    std::memcpy(dest.pixels.data(), source.pixels.data(), kSceneBytes);
+    benchmark::DoNotOptimize(dest.pixels.data());
+  });
+}
+BENCHMARK(BM_Memcpy);
+
 }  // namespace zurik::bench

@@ -8,16 +8,6 @@
 namespace zurik {
 namespace {
 
-void BM_Memcpy(benchmark::State& state) {
-  const Image source = bench::BenchScene();
-  Image dest(bench::kSceneWidth, bench::kSceneHeight);
-  bench::RunAgainstMemcpy(state, [&] {
-    std::memcpy(dest.pixels.data(), source.pixels.data(), bench::kSceneBytes);
-    benchmark::DoNotOptimize(dest.pixels.data());
-  });
-}
-BENCHMARK(BM_Memcpy);
-
 void BM_BitBlt(benchmark::State& state, RasterOp op) {
   const Image source = bench::BenchScene();
   Image dest = bench::BenchScene();

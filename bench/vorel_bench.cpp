@@ -12,16 +12,6 @@ VorSurface View(Image& img) {
   return {img.pixels.data(), img.width, img.height, img.width};
 }
 
-void BM_Memcpy(benchmark::State& state) {
-  const Image source = bench::BenchScene();
-  Image dest(bench::kSceneWidth, bench::kSceneHeight);
-  bench::RunAgainstMemcpy(state, [&] {
-    std::memcpy(dest.pixels.data(), source.pixels.data(), bench::kSceneBytes);
-    benchmark::DoNotOptimize(dest.pixels.data());
-  });
-}
-BENCHMARK(BM_Memcpy);
-
 void BM_VorColorBlt100(benchmark::State& state) {
   const Image scene = bench::BenchScene();
   Image img = scene;

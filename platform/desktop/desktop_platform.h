@@ -10,8 +10,7 @@
 #include "platform/desktop/desktop_main.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
-#include "platform/files/graphics_library_loader.h"
-#include "platform/files/path_resolver.h"
+#include "platform/files/disk_platform.h"
 #include "platform/platform.h"
 
 namespace zurik {
@@ -20,7 +19,7 @@ class Engine;
 
 // The platform on a real desktop: a Qt main window, the wall clock, modal message boxes. Its
 // timer ticks the engine's timers from the event loop, except while a message box is up.
-class DesktopPlatform : public Platform {
+class DesktopPlatform : public DiskPlatform {
  public:
   explicit DesktopPlatform(const DesktopOptions& options);
   ~DesktopPlatform() override;
@@ -35,23 +34,6 @@ class DesktopPlatform : public Platform {
   std::string GameFolder() override;
   bool AnotherInstanceRunning() override;
   uint32_t RandomSeed() override;
-  const VorelApi* LoadGraphicsLibrary(const std::string& path) override {
-    return library_.Load(path);
-  }
-  std::string GraphicsLibraryName() override { return "libvorel32.so"; }
-
-  std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override {
-    return files_.Find(folder, name);
-  }
-  std::optional<std::string> ReadFileBytes(const std::string& path) override {
-    return ReadWholeFile(path);
-  }
-  std::optional<uint32_t> GetAttributes(const std::string& path) override {
-    return FileAttributes(path);
-  }
-  bool SetAttributes(const std::string& path, uint32_t attributes) override {
-    return SetFileAttributes(path, attributes);
-  }
 
   uint32_t TimeGetTime() override;
   void Sleep(uint32_t ms) override;
@@ -100,8 +82,6 @@ class DesktopPlatform : public Platform {
   int modalDepth_ = 0;
   std::optional<bool> anotherInstance_;
   std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
-  PathResolver files_;
-  GraphicsLibraryLoader library_;
 };
 
 }  // namespace zurik

@@ -38,7 +38,7 @@ const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
     case LibraryMode::Load:
       break;
   }
-  return library_.Load(path);
+  return DiskPlatform::LoadGraphicsLibrary(path);
 }
 
 MsgAnswer HeadlessPlatform::MessageBox(const std::string& text, const std::string& title,

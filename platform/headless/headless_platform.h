@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/graphics_library_loader.h"
-#include "platform/files/path_resolver.h"
+#include "platform/files/disk_platform.h"
 #include "platform/headless/event_log.h"
 #include "platform/platform.h"
 
@@ -14,7 +13,7 @@ namespace zurik {
 // The platform without a screen, a sound device or a real clock: time is virtual and moves only
 // when told to (sleeps advance it at once), message boxes take queued answers, and everything
 // the engine asks of the desktop is recorded. Tests and the playback runner use it.
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public DiskPlatform {
  public:
   enum class LibraryMode { Load, Linked, Broken };
 
@@ -68,20 +67,6 @@ class HeadlessPlatform : public Platform {
   bool AnotherInstanceRunning() override { return anotherInstance; }
   uint32_t RandomSeed() override { return seed; }
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override;
-  std::string GraphicsLibraryName() override { return "libvorel32.so"; }
-
-  std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override {
-    return files_.Find(folder, name);
-  }
-  std::optional<std::string> ReadFileBytes(const std::string& path) override {
-    return ReadWholeFile(path);
-  }
-  std::optional<uint32_t> GetAttributes(const std::string& path) override {
-    return FileAttributes(path);
-  }
-  bool SetAttributes(const std::string& path, uint32_t attributes) override {
-    return SetFileAttributes(path, attributes);
-  }
 
   uint32_t TimeGetTime() override { return static_cast<uint32_t>(now); }
   void Sleep(uint32_t ms) override { now += ms; }
@@ -118,8 +103,6 @@ class HeadlessPlatform : public Platform {
                  const std::string& argument) override;
 
  private:
-  PathResolver files_;
-  GraphicsLibraryLoader library_;
 };
 
 }  // namespace zurik

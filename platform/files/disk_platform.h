@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/files/graphics_library_loader.h"
+#include "platform/files/path_resolver.h"
+#include "platform/platform.h"
+
+namespace zurik {
+
+// The services both platforms take from the local disk: finding scenario names, reading files,
+// attributes, and loading the graphics library.
+class DiskPlatform : public Platform {
+ public:
+  const VorelApi* LoadGraphicsLibrary(const std::string& path) override {
+    return library_.Load(path);
+  }
+  std::string GraphicsLibraryName() override { return "libvorel32.so"; }
+
+  std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override {
+    return files_.Find(folder, name);
+  }
+  std::optional<std::string> ReadFileBytes(const std::string& path) override {
+    return ReadWholeFile(path);
+  }
+  std::optional<uint32_t> GetAttributes(const std::string& path) override {
+    return FileAttributes(path);
+  }
+  bool SetAttributes(const std::string& path, uint32_t attributes) override {
+    return SetFileAttributes(path, attributes);
+  }
+
+ private:
+  PathResolver files_;
+  GraphicsLibraryLoader library_;
+};
+
+}  // namespace zurik
