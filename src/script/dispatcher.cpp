@@ -6,6 +6,7 @@
 #include "script/commands.h"
 #include "shell/engine.h"
 #include "sound/sound.h"
+#include "text/choices.h"
 #include "text/text_window.h"
 
 namespace zurik {

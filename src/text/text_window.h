@@ -8,10 +8,6 @@ namespace zurik {
 class Engine;
 
 Then CmdText(Engine& e, const std::string& text);
-Then CmdSelect(Engine& e, const std::string& argument);
-Then CmdSelect1(Engine& e, const std::string& argument);
-Then CmdSelect2(Engine& e, const std::string& argument);
-Then CmdSelect3(Engine& e, const std::string& argument);
 
 // Rebuilds the text window from the scene under it, tinted, and the page's text.
 void RefreshTextWindow(Engine& e);
