@@ -59,8 +59,7 @@ Then CmdScn(Engine& e, const std::string& argument) {
     for (int i = 0; i < kFlagCount; ++i)
       if (i < 19 || i > 26) e.g.gFlags[i] = 0;
   }
-  const std::string path = DataPath(e, file);
-  if (!OpenScenarioFile(e, path, file)) throw ScenarioError("cannot read scenario file " + path);
+  OpenScenario(e, file);
   if (label) SeekLabel(e, *label);
   e.g.gTextX = 0;
   e.g.gTextY = 0;

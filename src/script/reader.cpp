@@ -16,7 +16,9 @@ bool ReadingRefused(const Engine& e) {
          e.m.mShioriOpen == kTrue;
 }
 
-void Report(Engine& e, const std::string& what) {
+}  // namespace
+
+void ReportLine(Engine& e, const std::string& what) {
   const CurrentLine& l = e.current;
   if (l.number > 0)
     e.platform.Diagnostic(l.file + ":" + std::to_string(l.number) + ": " + what + ": " + l.text);
@@ -25,6 +27,8 @@ void Report(Engine& e, const std::string& what) {
   else
     e.platform.Diagnostic(what);
 }
+
+namespace {
 
 Then ReadAndRun(Engine& e) {
   RawLine raw;
@@ -46,7 +50,7 @@ Then ReadAndRun(Engine& e) {
 }  // namespace
 
 void ScenarioFailure(Engine& e, const std::string& what) {
-  Report(e, what);
+  ReportLine(e, what);
   e.platform.MessageBox("シナリオ記述エラー\n\nEXIT:がありません", "Zu.Rik", MsgIcon::Warning,
                         MsgButtons::Ok);
   QuitNow(e);
@@ -86,7 +90,7 @@ void SeekLabel(Engine& e, const std::string& label) {
     e.scn.Seek(*pos);
     return;
   }
-  Report(e, "no label \"" + label + "\" in " + e.scn.Name());
+  ReportLine(e, "no label \"" + label + "\" in " + e.scn.Name());
   e.platform.MessageBox("シナリオ記述エラー\n\n無効なラベル名の指定があります", "Zu.Rik",
                         MsgIcon::Warning, MsgButtons::Ok);
   QuitNow(e);
@@ -94,8 +98,13 @@ void SeekLabel(Engine& e, const std::string& label) {
 
 std::string DataPath(Engine& e, const std::string& name) {
   if (auto path = e.platform.FindFile(e.g.gAppPath, name)) return *path;
-  Report(e, "missing file " + e.g.gAppPath + name);
+  ReportLine(e, "missing file " + e.g.gAppPath + name);
   FileMissing(e, name);
+}
+
+void OpenScenario(Engine& e, const std::string& name) {
+  const std::string path = DataPath(e, name);
+  if (!OpenScenarioFile(e, path, name)) throw ScenarioError("cannot read scenario file " + path);
 }
 
 bool OpenScenarioFile(Engine& e, const std::string& path, const std::string& displayName) {

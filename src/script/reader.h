@@ -19,6 +19,9 @@ void SeekLabel(Engine& e, const std::string& label);
 std::string DataPath(Engine& e, const std::string& name);
 // Opens `path` as the scenario file, closing the one before; false when it cannot be read.
 bool OpenScenarioFile(Engine& e, const std::string& path, const std::string& displayName);
+// Opens the game folder's scenario file `name` at its first line; a missing file ends the
+// program, one that cannot be read fails the line.
+void OpenScenario(Engine& e, const std::string& name);
 
 // Runs one command and reads on when the command does.
 void RunCommand(Engine& e, const std::string& command, const std::string& argument);
@@ -27,6 +30,8 @@ Then Dispatch(Engine& e, const std::string& command, const std::string& argument
 // After an effect: under RETURN other than "0", pause mWait milliseconds and read on.
 Then ContinueAfterEffect(Engine& e);
 
+// Tells the author on standard error what is wrong with the running line (file:line: what: text).
+void ReportLine(Engine& e, const std::string& what);
 // Reports a failure of the running line the way the reader does and ends the program.
 [[noreturn]] void ScenarioFailure(Engine& e, const std::string& what);
 

@@ -1,20 +1,140 @@
 #include "text/choices.h"
 
-#include "script/commands.h"
+#include "script/numbers.h"
+#include "shell/engine.h"
+#include "shell/graphics_library.h"
+#include "shell/raster.h"
+#include "text/text_window.h"
 
 namespace zurik {
 
-Then CmdSelect(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "SELECT", Then::ReadOn);
+namespace {
+
+// One text line plus the line spacing: the panel opens right under the line of the text cursor.
+constexpr int kLineStep = 39;
+constexpr int kRowStep = 24;
+
+LabelPair& Row(Engine& e, int row) {
+  LabelPair* rows[] = {&e.c.lblSelect1, &e.c.lblSelect2, &e.c.lblSelect3};
+  return *rows[row - 1];
 }
-Then CmdSelect1(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "SELECT1", Then::ReadOn);
+
+std::string& RowLabel(Engine& e, int row) {
+  std::string* labels[] = {&e.g.gSelLabel1, &e.g.gSelLabel2, &e.g.gSelLabel3};
+  return *labels[row - 1];
 }
-Then CmdSelect2(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "SELECT2", Then::ReadOn);
+
+void DefineRow(Engine& e, int row, const std::string& argument) {
+  const size_t bar = argument.find('|');
+  if (bar == std::string::npos)
+    throw ScenarioError("SELECT" + std::to_string(row) + " needs caption|label");
+  for (Surface& label : Row(e, row)) label.caption = argument.substr(0, bar);
+  RowLabel(e, row) = argument.substr(bar + 1);
+  e.MarkDirty();
 }
-Then CmdSelect3(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "SELECT3", Then::Stop);
+
+void OpenChoicePanel(Engine& e) {
+  e.m.mTypePos = 0;
+  e.g.gSelCursor = 0;
+  Surface& panel = e.c.PicSelect;
+  panel.top = e.m.mSelRow != 0 ? e.m.mSelRow * kRowStep + kLineStep : e.g.gTextY + kLineStep;
+  TintPanel(e, panel);
+  panel.visible = true;
+  e.m.mSelecting = kTrue;
+  SyncSelCursor(e);
+  e.MarkDirty();
+}
+
+void PickRow(Engine& e, int row) {
+  if (row == 3 && e.c.lblSelect3[0].caption.empty()) return;
+  // A row picked while the text window is hidden would read on behind the dimmed picture, and
+  // the restore would then paint the old scene over whatever the story drew meanwhile.
+  if (e.m.mTextHidden == kTrue) return;
+  SeekLabel(e, RowLabel(e, row));
+  e.m.mSelecting = kFalse;
+  e.c.PicSelect.visible = false;
+  e.m.mLineBreak = kFalse;
+  e.m.mPageBreak = kFalse;
+  ClearTextPage(e);
+  e.MarkDirty();
+  NextLine(e);
+}
+
+void Highlight(Engine& e, int row) {
+  for (int r = 1; r <= 3; ++r) Row(e, r)[1].foreColor = r == row ? kYellow : kWhite;
+  e.MarkDirty();
+}
+
+}  // namespace
+
+Then CmdSelect(Engine& e, const std::string& argument) {
+  e.m.mSelRow = static_cast<int16_t>(ParseNumber(argument, INT16_MIN, INT16_MAX));
+  return Then::ReadOn;
+}
+
+Then CmdSelect1(Engine& e, const std::string& argument) {
+  DefineRow(e, 1, argument);
+  return Then::ReadOn;
+}
+
+Then CmdSelect2(Engine& e, const std::string& argument) {
+  DefineRow(e, 2, argument);
+  return Then::ReadOn;
+}
+
+Then CmdSelect3(Engine& e, const std::string& argument) {
+  DefineRow(e, 3, argument);
+  OpenChoicePanel(e);
+  return Then::Stop;
+}
+
+void TintPanel(Engine& e, Surface& panel) {
+  BitBlt(panel.image, 0, 0, panel.width, panel.height, e.c.MainPicture.image, panel.left, panel.top,
+         RasterOp::SrcCopy);
+  VorColorBlt(e, panel, panel.width, panel.height, 100);
+}
+
+void SyncSelCursor(Engine& e) {
+  const Point p = e.platform.CursorPos();
+  const Surface& panel = e.c.PicSelect;
+  // The right bound is the panel's width, not its right edge; the panel always starts at 0.
+  if (p.x < panel.left || p.x > panel.width) return;
+  constexpr uint8_t kCursorOfRow[] = {0, 2, 3, 1};
+  for (int row = 1; row <= 3; ++row) {
+    const Surface& shadow = Row(e, row)[0];
+    const int top = panel.top + shadow.top;
+    if (p.y >= top && p.y <= top + shadow.height) {
+      e.g.gSelCursor = kCursorOfRow[row];
+      return;
+    }
+  }
+}
+
+void lblSelect1_Click(Engine& e, int) {
+  PickRow(e, 1);
+}
+void lblSelect2_Click(Engine& e, int) {
+  PickRow(e, 2);
+}
+void lblSelect3_Click(Engine& e, int) {
+  PickRow(e, 3);
+}
+
+void lblSelect1_MouseMove(Engine& e, int) {
+  Highlight(e, 1);
+}
+void lblSelect2_MouseMove(Engine& e, int) {
+  Highlight(e, 2);
+}
+void lblSelect3_MouseMove(Engine& e, int) {
+  Highlight(e, 3);
+}
+
+int ChoiceRowOf(Engine& e, const Surface* s) {
+  for (int row = 1; row <= 3; ++row)
+    for (const Surface& label : Row(e, row))
+      if (s == &label) return row;
+  return 0;
 }
 
 }  // namespace zurik

@@ -6,10 +6,29 @@
 namespace zurik {
 
 class Engine;
+struct Surface;
 
 Then CmdSelect(Engine& e, const std::string& argument);
 Then CmdSelect1(Engine& e, const std::string& argument);
 Then CmdSelect2(Engine& e, const std::string& argument);
+// Defines row 3 and opens the panel; the story waits for a pick.
 Then CmdSelect3(Engine& e, const std::string& argument);
+
+// Copies the scene under `panel` into it and tints it like the text window.
+void TintPanel(Engine& e, Surface& panel);
+// Makes the row under the pointer the keyboard cursor; elsewhere the cursor stays.
+void SyncSelCursor(Engine& e);
+
+// Picking a row: a jump to its label on an empty page. The key handler calls them with index 0.
+void lblSelect1_Click(Engine& e, int index);
+void lblSelect2_Click(Engine& e, int index);
+void lblSelect3_Click(Engine& e, int index);
+// Hovering a row lights up its face.
+void lblSelect1_MouseMove(Engine& e, int index);
+void lblSelect2_MouseMove(Engine& e, int index);
+void lblSelect3_MouseMove(Engine& e, int index);
+
+// The choice row (1 to 3) a label of the panel belongs to; 0 for any other control.
+int ChoiceRowOf(Engine& e, const Surface* s);
 
 }  // namespace zurik

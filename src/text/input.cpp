@@ -3,9 +3,53 @@
 #include "script/reader.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
-#include "shell/services.h"
+#include "shell/timers.h"
+#include "text/choices.h"
+#include "text/text_window.h"
 
 namespace zurik {
+
+namespace {
+
+bool Is(const Surface* s, const LabelPair& pair) {
+  return s == &pair[0] || s == &pair[1];
+}
+
+int IndexIn(const Surface* s, const LabelPair& pair) {
+  return s == &pair[1] ? 1 : 0;
+}
+
+// The next mark stands on the text window and belongs to it: a press on the mark is a press on
+// the window, so the reader's click goes on wherever it lands.
+bool IsTextWindow(Engine& e, const Surface* s) {
+  return s == &e.c.PicText || Is(s, e.c.lblNext);
+}
+
+void StartHide(Engine& e) {
+  MainWindowState& m = e.m;
+  m.mTextHidden = kTrue;
+  m.mTextWasVisible = AsFlag(e.c.PicText.visible);
+  m.mSelWasVisible = AsFlag(e.c.PicSelect.visible);
+  m.mGclsMode = 7;
+  StartTimer(e, e.t.tmrGcls);
+}
+
+void StartRestore(Engine& e) {
+  // Until the hide effect has saved the scene there is nothing to bring back; restoring then
+  // would paint an old copy over the picture.
+  if (e.m.mGclsMode == 7 || e.m.mGclsMode == 17) return;
+  for (Surface& label : e.c.lblExit) label.visible = false;
+  e.m.mGclsMode = 6;
+  StartTimer(e, e.t.tmrGcls);
+  e.MarkDirty();
+}
+
+bool HideRefused(const MainWindowState& m) {
+  return m.mTextHidden == kTrue || m.mTypePos > 0 || m.mGclsMode > 0 || m.mShioriOpen == kTrue ||
+         m.mLinerMode == kTrue;
+}
+
+}  // namespace
 
 void Form_Click(Engine& e) {
   const MainWindowState& m = e.m;
@@ -16,45 +60,82 @@ void Form_Click(Engine& e) {
 }
 
 void MainPicture_MouseDown(Engine& e, int button, int, int) {
-  if (button == kLeftButton && e.m.mTextHidden != kTrue) Form_Click(e);
-}
-
-void Form_KeyDown(Engine& e, int keyCode) {
-  if (e.m.sKeyBusy == kTrue) return;
-  e.m.sKeyBusy = kTrue;
-  if (keyCode == kKeyEnter || keyCode == kKeySpace) {
-    try {
+  if (button == kLeftButton) {
+    if (e.m.mTextHidden == kTrue)
+      StartRestore(e);
+    else
       Form_Click(e);
-    } catch (...) {
-      e.m.sKeyBusy = kFalse;
-      throw;
-    }
+  } else if (button == kRightButton) {
+    if (!HideRefused(e.m)) StartHide(e);
   }
-  e.m.sKeyBusy = kFalse;
 }
 
-void ShowMenuBar(Engine& e, bool visible) {
-  e.platform.ShowMenuBar(visible);
+void PicText_MouseDown(Engine& e, int button, int x, int y) {
+  MainPicture_MouseDown(e, button, x, y);
+}
+
+void PicText_Click(Engine&) {}
+
+void lblExit_Click(Engine& e, int) {
+  mnuEnd_Click(e);
+}
+
+void lblExit_MouseMove(Engine& e, int) {
+  e.c.lblExit[1].foreColor = kYellow;
+  e.MarkDirty();
 }
 
 void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
-  if (target == &e.c.MainPicture || target == &e.c.PicText) MainPicture_MouseDown(e, button, x, y);
+  const Point origin = target ? WindowOrigin(*target) : Point{};
+  if (target == &e.c.MainPicture)
+    MainPicture_MouseDown(e, button, x - origin.x, y - origin.y);
+  else if (IsTextWindow(e, target))
+    PicText_MouseDown(e, button, x - origin.x, y - origin.y);
+  // The bookmark screen's slots take their presses with the bookmark screen.
 }
 
 void RouteClick(Engine& e, Surface* target) {
   if (target == nullptr)
     Form_Click(e);
-  else if (target == &e.c.lblExit[0] || target == &e.c.lblExit[1])
-    CloseMainWindow(e);
+  else if (IsTextWindow(e, target))
+    PicText_Click(e);
+  else if (Is(target, e.c.lblExit))
+    lblExit_Click(e, IndexIn(target, e.c.lblExit));
+  else if (Is(target, e.c.lblSelect1))
+    lblSelect1_Click(e, IndexIn(target, e.c.lblSelect1));
+  else if (Is(target, e.c.lblSelect2))
+    lblSelect2_Click(e, IndexIn(target, e.c.lblSelect2));
+  else if (Is(target, e.c.lblSelect3))
+    lblSelect3_Click(e, IndexIn(target, e.c.lblSelect3));
+  // "しおりの初期化", "もどる" and the slots answer with the bookmark and liner-notes screens.
 }
 
-void RouteMouseMove(Engine&, Surface*, int, int, int) {}
+void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
+  const Point origin = target ? WindowOrigin(*target) : Point{};
+  if (target == nullptr)
+    Form_MouseMove(e, button, x, y);
+  else if (target == &e.c.MainPicture)
+    MainPicture_MouseMove(e, button, x - origin.x, y - origin.y);
+  else if (IsTextWindow(e, target))
+    PicText_MouseMove(e, button, x - origin.x, y - origin.y);
+  else if (Is(target, e.c.lblExit))
+    lblExit_MouseMove(e, IndexIn(target, e.c.lblExit));
+  else if (Is(target, e.c.lblSelect1))
+    lblSelect1_MouseMove(e, IndexIn(target, e.c.lblSelect1));
+  else if (Is(target, e.c.lblSelect2))
+    lblSelect2_MouseMove(e, IndexIn(target, e.c.lblSelect2));
+  else if (Is(target, e.c.lblSelect3))
+    lblSelect3_MouseMove(e, IndexIn(target, e.c.lblSelect3));
+  // The bookmark screen lights up its own rows.
+}
 
 void RouteMenu(Engine& e, const std::string& name) {
   if (name == "mnuEnd")
     mnuEnd_Click(e);
   else if (name == "mnuNewGame")
     mnuNewGame_Click(e);
+  else if (name == "mnuTxtSpeed")
+    mnuTxtSpeed_Click(e);
 }
 
 }  // namespace zurik

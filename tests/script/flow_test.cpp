@@ -30,9 +30,9 @@ TEST(Flow, CallComesBackToTheLineAfterItEveryTime) {
       "*:AGAIN\n"
       "ENDCALL:\n");
   EXPECT_EQ(g.TakeRan(), Ran({"CALL:SUB", ":呼ばれた"}));
-  g.Click();
+  g.Next();
   EXPECT_EQ(g.TakeRan(), Ran({"ENDCALL:", ":戻った"}));
-  g.Click();
+  g.Next();
   EXPECT_EQ(g.TakeRan(), Ran({"GOTO:AGAIN", "ENDCALL:", ":戻った"}))
       << "a later ENDCALL goes back to the same CALL";
 }
@@ -50,7 +50,7 @@ TEST(Flow, EndCallInAnotherFileGoesToTheSameBytePosition) {
   g.folder.WriteScenario("next.scn", "MEMO:a\n着いた\nENDCALL:\n");
   g.Play("CALL:S\nEXIT:\n*:S\nSCN:next.scn\n");
   EXPECT_EQ(g.TakeRan(), Ran({"CALL:S", "SCN:next.scn", "MEMO:a", ":着いた"}));
-  g.Click();
+  g.Next();
   EXPECT_EQ(g.TakeRan(), Ran({"ENDCALL:", ":着いた"}));
 }
 
@@ -145,7 +145,7 @@ TEST(Scn, ClearsFlagsOnlyForTheOpeningFilesWrittenExactly) {
     g.folder.WriteScenario("rik.scn", "あ\n");
     g.Play("あ\nSCN:" + c.target + "\n");
     g.engine->g.gFlags.fill(7);
-    g.Click();
+    g.Next();
     ASSERT_FALSE(g.engine->Ended()) << c.target;
     for (int i : {0, 18, 19, 26, 27, 255}) {
       const bool kept = i >= 19 && i <= 26;
@@ -159,7 +159,7 @@ TEST(Scn, KeepsTheNamesLetterCaseWhenOnlyTheCaseDiffers) {
   g.folder.WriteScenario("rik_1.scn", "あ\nSCN:Rik_1.scn\n");
   g.Play("SCN:rik_1.scn\n");
   EXPECT_EQ(g.engine->g.gScnName, "rik_1.scn");
-  g.Click();
+  g.Next();
   EXPECT_EQ(g.engine->g.gScnName, "rik_1.scn");
   EXPECT_FALSE(g.engine->Ended()) << "Rik_1.scn is found whatever the letter case on disk";
 }
@@ -184,18 +184,27 @@ TEST(Scn, ReadsFilesNamedInShiftJisOrInFolders) {
   EXPECT_EQ(h.TakeRan(), Ran({"SCN:SUB\\part.SCN", ":い"}));
 }
 
-TEST(NewGame, RunsScnOfTheOpeningEvenWhileALineWaits) {
-  Game g;
-  g.folder.WriteScenario("open_l.scn", "最初から\n");
-  g.Play("途中\n");
-  g.engine->g.gFlags[3] = 9;
-  g.engine->g.gFlags[20] = 9;
-  g.TakeRan();
-  g.engine->MenuCommand("mnuNewGame");
-  EXPECT_EQ(g.TakeRan(), Ran({":最初から"}));
-  EXPECT_EQ(g.engine->g.gScnName, "open_l.scn");
-  EXPECT_EQ(g.engine->g.gFlags[3], 0);
-  EXPECT_EQ(g.engine->g.gFlags[20], 9);
+TEST(NewGame, RunsScnOfTheOpeningWhateverIsOnScreen) {
+  // While a line is typed the new file is opened at once, and its first line is read when the
+  // reader goes on; once the line is shown it is read at once.
+  for (bool typing : {true, false}) {
+    Game g;
+    g.folder.WriteScenario("open_l.scn", "最初から\n");
+    g.Play("途中の長い行です\n");
+    if (!typing) g.Settle();
+    g.engine->g.gFlags[3] = 9;
+    g.engine->g.gFlags[20] = 9;
+    g.TakeRan();
+    g.engine->MenuCommand("mnuNewGame");
+    EXPECT_EQ(g.engine->g.gScnName, "open_l.scn");
+    EXPECT_EQ(g.engine->g.gFlags[3], 0);
+    EXPECT_EQ(g.engine->g.gFlags[20], 9);
+    if (typing) {
+      EXPECT_TRUE(g.TakeRan().empty());
+      g.Next();
+    }
+    EXPECT_EQ(g.TakeRan(), Ran({":最初から"})) << typing;
+  }
 }
 
 }  // namespace

@@ -50,11 +50,11 @@ TEST(Reader, LineEndsAreCrLfOrCrButNotLfAlone) {
   h.folder.WriteRaw("open.scn", "A\r\nB\rC\nD\r\nEXIT:");
   h.Start();
   EXPECT_EQ(h.TakeRan(), Ran({":A"}));
-  h.Click();
+  h.Next();
   EXPECT_EQ(h.TakeRan(), Ran({":B"}));
-  h.Click();
+  h.Next();
   EXPECT_EQ(h.TakeRan(), Ran({":C\nD"}));
-  h.Click();
+  h.Next();
   EXPECT_TRUE(h.engine->Ended());
   EXPECT_TRUE(h.MessageTexts().empty()) << "EXIT without a line end is still EXIT";
 }
@@ -62,7 +62,7 @@ TEST(Reader, LineEndsAreCrLfOrCrButNotLfAlone) {
 TEST(Reader, AnUnrecognisedCommandWaitsForTheNextClick) {
   Play p("12:00\nあ\nEXIT:\n");
   EXPECT_EQ(p.TakeRan(), Ran({"12:00"}));
-  p.Click();
+  p.Next();
   EXPECT_EQ(p.TakeRan(), Ran({":あ"}));
 }
 
@@ -70,7 +70,7 @@ TEST(Reader, RunningOffTheEndReportsTheMissingExit) {
   Play p("最後の行\n");
   EXPECT_EQ(p.TakeRan(), Ran({":最後の行"}));
   EXPECT_TRUE(p.MessageTexts().empty());
-  p.Click();
+  p.Next();
   ASSERT_EQ(p.MessageTexts(), std::vector<std::string>({kNoExit}));
   const auto& box = p.platform.messages[0];
   EXPECT_EQ(box.icon, MsgIcon::Warning);
@@ -132,7 +132,7 @@ TEST(Labels, FullWidthLettersIgnoreCaseToo) {
 TEST(Labels, AnEmptyLabelRewindsToTheFirstLine) {
   Play p("MEMO:始まり\nあ\nGOTO:\n");
   EXPECT_EQ(p.TakeRan(), Ran({"MEMO:始まり", ":あ"}));
-  p.Click();
+  p.Next();
   EXPECT_EQ(p.TakeRan(), Ran({"GOTO:", "MEMO:始まり", ":あ"}));
 }
 

@@ -199,7 +199,7 @@ TEST(Shutdown, TheCloseBoxAsksFirstAndCancelChangesNothing) {
   EXPECT_EQ(h.platform.beeps, 1);
   EXPECT_FALSE(h.engine->Ended());
   EXPECT_TRUE(h.engine->g.gBackDC.has_value());
-  h.Click();
+  h.Next();
   EXPECT_TRUE(h.engine->Ended()) << "the scenario goes on to its EXIT";
 }
 
@@ -229,7 +229,7 @@ TEST(Shutdown, NothingRunsAfterTheWindowClosed) {
   h.engine->CloseNow();
   ASSERT_TRUE(h.engine->Ended());
   h.TakeRan();
-  h.Click();
+  h.Next();
   h.engine->KeyDown(13);
   h.Advance(1000);
   EXPECT_TRUE(h.platform.lines.empty());

@@ -67,6 +67,19 @@ void Harness::Click(int x, int y) {
   engine->MouseUp(1, x, y);
 }
 
+void Harness::Settle() {
+  // Bounded, so a line that never ends fails the test instead of hanging it.
+  for (int i = 0; i < 10000 && !engine->Ended(); ++i) {
+    if (engine->m.mTypePos <= 0 && engine->m.mGclsMode == 0) return;
+    Advance(engine->timerGranularity);
+  }
+}
+
+void Harness::Next() {
+  Settle();
+  Click();
+}
+
 void Harness::Advance(uint64_t ms) {
   const uint64_t target = platform.now + ms;
   while (!engine->Ended()) {

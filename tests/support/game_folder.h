@@ -37,8 +37,13 @@ struct Harness {
   // Runs the start-up sequence and, unless told otherwise, the first timer tick that reads the
   // first line.
   void Start(const std::string& scenarioArgument = "", bool firstTick = true);
-  // A left click (press and release) at a point of the scene.
+  // A left click (press and release) at a point of the scene, at once.
   void Click(int x = 320, int y = 240);
+  // Lets time pass until no line is being typed and no transition runs, as a reader waits for
+  // the page before clicking on.
+  void Settle();
+  // Settle, then click: the reader goes on.
+  void Next();
   // Moves the virtual clock, ticking timers that fall due.
   void Advance(uint64_t ms);
   // The lines run so far, as "COMMAND:argument" (a text line is ":text"); forgets them.

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "base/text_util.h"
+#include "script/reader.h"
+#include "shell/engine.h"
+#include "shell/services.h"
+#include "text/next_mark.h"
+#include "text/text_layout.h"
+#include "text/text_window.h"
+
+namespace zurik {
+
+namespace {
+
+// Every step runs even when one before it failed; the failures are told at the end.
+struct FastDrawing {
+  Engine& e;
+  bool failed = false;
+
+  // The text position is 16-bit: a move past its range fails and leaves the position as it is.
+  void Grow(int16_t& position, int by) {
+    const int next = position + by;
+    if (next > INT16_MAX) {
+      failed = true;
+      return;
+    }
+    position = static_cast<int16_t>(next);
+  }
+
+  void DrawChunk(const std::u32string& chunk) {
+    DrawShadowedText(e, ToUtf8(chunk), e.g.gTextX, e.g.gTextY);
+  }
+};
+
+void ReportFailure(Engine& e) {
+  ReportLine(e, "text runs below the last position the text window can count (32767)");
+  e.platform.MessageBox("TextDraw Error!!", "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
+  QuitNow(e);
+}
+
+}  // namespace
+
+void DrawTextFast(Engine& e) {
+  MainWindowState& m = e.m;
+  Globals& g = e.g;
+  FastDrawing d{e};
+
+  m.mFastDrawing = kTrue;
+  m.mTypePos = 1;
+  HideNextMark(e);
+  if (m.mPageBreak == kTrue) {
+    ClearTextPage(e);
+    m.mPageBreak = kFalse;
+  }
+  // Only the text before the first "^" is shown.
+  if (const size_t caret = m.mText.find(U'^'); caret != std::u32string::npos) {
+    m.mText.resize(caret);
+    m.mPageBreak = kTrue;
+  } else {
+    m.mPageBreak = kFalse;
+  }
+  if (m.mLineBreak == kTrue) {
+    g.gTextX = 0;
+    d.Grow(g.gTextY, kFastLineStep);
+  }
+  for (;;) {
+    const size_t fits =
+        static_cast<size_t>(std::max(0, kFastLineChars - g.gTextX / kFastCharWidth));
+    if (fits >= m.mText.size()) break;
+    d.DrawChunk(m.mText.substr(0, fits));
+    m.mText.erase(0, fits);
+    g.gTextX = 0;
+    d.Grow(g.gTextY, kFastLineStep);
+  }
+  // A ";" counts only in the last, partial line; what follows it is dropped.
+  if (const size_t semicolon = m.mText.find(U';'); semicolon != std::u32string::npos) {
+    m.mText.resize(semicolon);
+    m.mLineBreak = AsFlag(!m.mText.empty());
+  } else {
+    m.mLineBreak = kFalse;
+  }
+  d.DrawChunk(m.mText);
+  d.Grow(g.gTextX, kFastCharWidth * static_cast<int>(m.mText.size()));
+  e.MarkDirty();
+  m.mTypePos = -1;
+  SetNextMarkCaption(e, m.mPageBreak == kTrue ? "■" : "▼");
+  PlaceNextMark(e);
+  m.mFastDrawing = kFalse;
+  if (d.failed) ReportFailure(e);
+}
+
+}  // namespace zurik

@@ -1,0 +1,57 @@
+#include "text/hide_restore.h"
+
+#include "shell/engine.h"
+#include "shell/graphics_library.h"
+#include "shell/raster.h"
+#include "shell/timers.h"
+
+namespace zurik {
+
+namespace {
+
+void EndEffect(Engine& e) {
+  e.m.mGclsMode = 0;
+  StopTimer(e.t.tmrGcls);
+}
+
+}  // namespace
+
+void HideEffectTick(Engine& e) {
+  MainWindowState& m = e.m;
+  Surface& scene = e.c.MainPicture;
+  Image& back = *e.g.gBackDC;
+  BitBlt(back, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
+  for (m.mGclsStep = 0; m.mGclsStep <= 20; m.mGclsStep += 5)
+    VorColorBlt(e, scene, scene.width, scene.height, m.mGclsStep);
+  EndEffect(e);
+  for (Surface& label : e.c.lblExit) label.visible = true;
+  e.MarkDirty();
+}
+
+void RestoreEffectTick(Engine& e) {
+  MainWindowState& m = e.m;
+  Surface& scene = e.c.MainPicture;
+  Surface& brush = e.c.Brush;
+  const Image& back = *e.g.gBackDC;
+  SetSize(brush, scene.width, scene.height);
+  brush.foreColor = kBlack;
+  brush.fillColor = kBlack;
+  if (m.mGclsStep == 0) {
+    const int level = (m.mGclsStep + 1) * 15;
+    brush.foreColor = brush.fillColor = MakeRgb(level, level, level);
+    RoundRectFill(brush.image, brush.fillColor);
+    m.mGclsStep = 2;
+    BitBlt(scene.image, 0, 0, scene.width, scene.height, back, 0, 0, RasterOp::SrcCopy);
+    // One lighter frame before the clean one.
+    BitBlt(scene.image, 0, 0, scene.width, scene.height, brush.image, 0, 0, RasterOp::SrcPaint);
+  } else if (m.mGclsStep > 1) {
+    BitBlt(scene.image, 0, 0, scene.width, scene.height, back, 0, 0, RasterOp::SrcCopy);
+    m.mTextHidden = kFalse;
+    EndEffect(e);
+    if (m.mTextWasVisible == kTrue) e.c.PicText.visible = true;
+    if (m.mSelWasVisible == kTrue) e.c.PicSelect.visible = true;
+  }
+  e.MarkDirty();
+}
+
+}  // namespace zurik

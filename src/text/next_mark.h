@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zurik {
+
+class Engine;
+
+// The mark that tells the reader a click goes on: "▼" after a line, "■" after a page.
+void SetNextMarkCaption(Engine& e, const char* caption);
+// Puts the mark right after the last character shown, at (gTextX, gTextY).
+void PlaceNextMark(Engine& e);
+void HideNextMark(Engine& e);
+
+}  // namespace zurik

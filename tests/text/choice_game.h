@@ -1,0 +1,111 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/engine.h"
+#include "shell/graphics_library.h"
+#include "shell/menu.h"
+#include "support/game_folder.h"
+
+namespace zurik::test {
+
+// Three rows whose labels each lead to a text line naming the row.
+inline const char* const kThreeChoices =
+    "SELECT1:右へ|right\n"
+    "SELECT2:左へ|left\n"
+    "SELECT3:戻る|back\n"
+    "*:right\n右です\nEXIT:\n"
+    "*:left\n左です\nEXIT:\n"
+    "*:back\n戻ります\nEXIT:\n";
+
+// The text line each row of kThreeChoices leads to, as TakeRan reports it.
+inline std::string LineOfRow(int row) {
+  const char* lines[] = {":右です", ":左です", ":戻ります"};
+  return lines[row - 1];
+}
+
+// A game on the headless platform, driven the way a player drives it.
+struct ChoiceGame : Harness {
+  void Play(const std::string& scenario, bool fullScreen = false, bool readFirst = true) {
+    if (fullScreen) platform.desktop = {640, 480};
+    folder.WriteScenario("open.scn", scenario);
+    Start("", readFirst);
+  }
+
+  // The platform reports a move after the engine puts the pointer somewhere, as a real pointer
+  // would.
+  void DeliverPointerJump() {
+    while (platform.cursorMoved && !engine->Ended()) {
+      platform.cursorMoved = false;
+      engine->MouseMove(0, platform.cursor.x, platform.cursor.y);
+    }
+  }
+  void Move(int x, int y) {
+    platform.cursor = {x, y};
+    engine->MouseMove(0, x, y);
+    DeliverPointerJump();
+  }
+  void Key(int code) {
+    engine->KeyDown(code);
+    DeliverPointerJump();
+  }
+  void Press(int button, int x, int y) {
+    platform.cursor = {x, y};
+    engine->MouseDown(button, x, y);
+    engine->MouseUp(button, x, y);
+  }
+
+  // Ticks the typewriter until the line is fully shown.
+  void TypeOut() {
+    for (int i = 0; i < 100000 && engine->m.mTypePos > 0; ++i) Advance(engine->timerGranularity);
+    ASSERT_EQ(engine->m.mTypePos, -1) << "the line was not finished";
+  }
+  // One tick of tmrGcls.
+  void GclsTick() { Advance(engine->t.tmrGcls.interval); }
+
+  // The panel's top in the window's client area.
+  int PanelTop() { return WindowOrigin(engine->c.PicSelect).y; }
+  LabelPair& Row(int row) {
+    LabelPair* rows[] = {&engine->c.lblSelect1, &engine->c.lblSelect2, &engine->c.lblSelect3};
+    return *rows[row - 1];
+  }
+  // Faces of rows 1 to 3: 'Y' yellow, 'W' white, '?' anything else.
+  std::string Faces() {
+    std::string s;
+    for (int row = 1; row <= 3; ++row) {
+      const Rgb c = Row(row)[1].foreColor;
+      s += c == kYellow ? 'Y' : c == kWhite ? 'W' : '?';
+    }
+    return s;
+  }
+  // Top-level menus shown, in the bar's order; "" when none.
+  std::string MenusShown() {
+    std::string s;
+    for (const MenuItem& m : platform.menus)
+      if (m.visible) s += (s.empty() ? "" : " ") + m.name;
+    return s;
+  }
+
+  Image Tinted(const Image& picture) {
+    Surface s;
+    s.image = picture;
+    s.width = picture.width;
+    s.height = picture.height;
+    VorColorBlt(*engine, s, s.width, s.height, 100);
+    return s.image;
+  }
+};
+
+// Flat bands of colour: tints and copies show at a glance and pictures stay small.
+inline void PaintBands(Image& scene) {
+  const Rgb colours[] = {MakeRgb(30, 120, 200), MakeRgb(200, 160, 60), MakeRgb(90, 200, 90),
+                         MakeRgb(160, 60, 140)};
+  for (int y = 0; y < scene.height; ++y)
+    for (int x = 0; x < scene.width; ++x) scene.At(x, y) = colours[(y / 60 + x / 160) % 4];
+}
+
+inline const char* const kAllMenus = "mnuDisplay mnuSave mnuSys mnuNewGame mnuHelp mnuEnd";
+
+}  // namespace zurik::test
