@@ -1,0 +1,18 @@
+#include "effects/picture_file.h"
+
+#include "script/line.h"
+#include "script/reader.h"
+#include "shell/engine.h"
+
+namespace zurik {
+
+void LoadPictureFile(Engine& e, Surface& surface, const std::string& name) {
+  const std::string file = WithBmpExt(name);
+  const std::string path = DataPath(e, file);
+  const auto picture = e.platform.LoadPicture(path);
+  if (!picture) throw ScenarioError(path + " is not a picture");
+  SetPicture(surface, *picture);
+  e.MarkDirty();
+}
+
+}  // namespace zurik
