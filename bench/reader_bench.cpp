@@ -8,41 +8,15 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/headless/headless_platform.h"
+#include "bench/bench_game.h"
 #include "script/reader.h"
 #include "shell/engine.h"
 
 namespace zurik {
 namespace {
 
-struct Folder {
-  std::string path;
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zurik-bench-XXXXXX").string();
-    path = std::string(mkdtemp(pattern.data())) + "/";
-    Write("libvorel32.so", "");
-  }
-  ~Folder() { std::filesystem::remove_all(path); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path + name, std::ios::binary) << bytes;
-  }
-};
-
-struct Game {
-  HeadlessPlatform platform;
-  std::unique_ptr<Engine> engine;
-  explicit Game(const Folder& folder) {
-    platform.programFolder = folder.path;
-    platform.echoDiagnostics = false;
-    platform.recordLines = false;
-    engine = std::make_unique<Engine>(platform);
-  }
-  void Start() {
-    engine->Start("");
-    platform.now += engine->timerGranularity;
-    engine->PumpTimers();
-  }
-};
+using bench::Folder;
+using bench::Game;
 
 void BM_ChainOfCommands(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));

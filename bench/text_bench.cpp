@@ -9,25 +9,15 @@
 #include <memory>
 
 #include "bench/memcpy_baseline.h"
-#include "platform/headless/headless_platform.h"
+#include "bench/bench_game.h"
+#include "platform/headless/virtual_clock.h"
 #include "shell/engine.h"
 #include "text/text_window.h"
 
 namespace zurik {
 namespace {
 
-struct Folder {
-  std::string path;
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zurik-bench-XXXXXX").string();
-    path = std::string(mkdtemp(pattern.data())) + "/";
-    Write("libvorel32.so", "");
-  }
-  ~Folder() { std::filesystem::remove_all(path); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path + name, std::ios::binary) << bytes;
-  }
-};
+using bench::Folder;
 
 // A game that has read its first line: a text line of 300 full-width characters, 12 lines of
 // the window, in Shift_JIS ("あ" is 82 A0).
@@ -48,17 +38,7 @@ struct Game {
     engine->c.MainPicture.image = bench::BenchScene();
     RefreshTextWindow(*engine);
   }
-  // Moves the virtual clock, ticking the timers that fall due, as the platform's loop does.
-  void RunTimers(uint64_t ms) {
-    const uint64_t target = platform.now + ms;
-    for (;;) {
-      const auto due = engine->NextTimerDue();
-      if (!due || *due > target) break;
-      if (*due > platform.now) platform.now = *due;
-      engine->PumpTimers();
-    }
-    platform.now = target;
-  }
+  void RunTimers(uint64_t ms) { AdvanceClock(*engine, platform, ms); }
 };
 
 void BM_TypewriterTick(benchmark::State& state) {

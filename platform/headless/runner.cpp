@@ -10,23 +10,12 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/input_script.h"
+#include "platform/headless/virtual_clock.h"
 #include "shell/engine.h"
 
 namespace zurik {
 
 namespace {
-
-// Moves the virtual clock forward by `ms`, ticking every timer that falls due on the way.
-void Advance(Engine& engine, HeadlessPlatform& platform, uint64_t ms) {
-  const uint64_t target = platform.now + ms;
-  while (!engine.Ended()) {
-    const auto due = engine.NextTimerDue();
-    if (!due || *due > target) break;
-    if (*due > platform.now) platform.now = *due;
-    engine.PumpTimers();
-  }
-  if (platform.now < target) platform.now = target;
-}
 
 // A pointer jump made by the engine is reported back as a move, as a real pointer would be.
 void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
@@ -52,7 +41,7 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     if (release) engine.MouseUp(button, a.x, a.y);
   };
   if (a.verb == "wait")
-    Advance(engine, platform, static_cast<uint64_t>(a.x));
+    AdvanceClock(engine, platform, static_cast<uint64_t>(a.x));
   else if (a.verb == "click")
     mouse(1, true);
   else if (a.verb == "rclick")
@@ -125,7 +114,7 @@ int RunHeadless(const RunnerOptions& options) {
     engine.timerGranularity = options.timerMs;
     engine.Start(options.scenario);
     // The first line is read one timer tick after start-up.
-    if (!engine.Ended()) Advance(engine, platform, options.timerMs);
+    if (!engine.Ended()) AdvanceClock(engine, platform, options.timerMs);
     for (const InputAction& a : actions) {
       if (engine.Ended()) break;
       if (!Perform(engine, platform, a)) {

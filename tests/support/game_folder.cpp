@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/cp932.h"
+#include "platform/headless/virtual_clock.h"
 
 namespace zurik::test {
 
@@ -81,14 +82,7 @@ void Harness::Next() {
 }
 
 void Harness::Advance(uint64_t ms) {
-  const uint64_t target = platform.now + ms;
-  while (!engine->Ended()) {
-    const auto due = engine->NextTimerDue();
-    if (!due || *due > target) break;
-    if (*due > platform.now) platform.now = *due;
-    engine->PumpTimers();
-  }
-  if (platform.now < target) platform.now = target;
+  AdvanceClock(*engine, platform, ms);
 }
 
 std::vector<std::string> Harness::TakeRan() {
