@@ -1,25 +1,14 @@
-#include "effects/effects.h"
+#include "effects/camera_frame.h"
 
-#include "script/commands.h"
+#include "shell/engine.h"
 
 namespace zurik {
 
-Then CmdScroll(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "SCROLL", ContinueAfterEffect(e));
+void HoldFrame(Engine& e, uint32_t start, uint32_t ms) {
+  e.Present();
+  // Unsigned difference, so a clock that wraps round still measures the frame.
+  const uint32_t elapsed = e.platform.TimeGetTime() - start;
+  if (elapsed < ms) e.platform.Sleep(ms - elapsed);
 }
-Then CmdZoom(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "ZOOM", ContinueAfterEffect(e));
-}
-Then CmdSlid(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "SLID", ContinueAfterEffect(e));
-}
-Then CmdPunch(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "PUNCH", Then::ReadOn);
-}
-Then CmdJishin(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "JISHIN", Then::ReadOn);
-}
-
-void tmrJishin_Timer(Engine&) {}
 
 }  // namespace zurik

@@ -1,0 +1,78 @@
+#include <string>
+
+#include "effects/camera_frame.h"
+#include "effects/effects.h"
+#include "effects/picture_file.h"
+#include "script/numbers.h"
+#include "shell/engine.h"
+#include "shell/raster.h"
+#include "shell/services.h"
+#include "text/text_window.h"
+
+namespace zurik {
+namespace {
+
+constexpr uint32_t kScrollFrameMs = 40;
+
+// Pans the view across Master, one frame per offset 0, step, 2 x step, ... while the view stays
+// inside the picture; the scene keeps the last frame.
+void ScrollPicture(Engine& e, int mode, int step) {
+  e.c.PicText.visible = false;
+  e.c.PicSelect.visible = false;
+  if (step == 0) step = 2;
+  Surface& scene = e.c.MainPicture;
+  const Surface& master = e.c.Master;
+  const int w = scene.width;
+  const int h = scene.height;
+  for (int o = 0;; o += step) {
+    int sx = 0;
+    int sy = 0;
+    switch (mode) {
+      case 0:  // to the right
+        if (master.width - w <= o) return;
+        sx = o;
+        break;
+      case 1:  // to the left
+        if (master.width - w - o <= 0) return;
+        sx = master.width - w - o;
+        break;
+      case 2:  // downwards
+        if (master.height - h <= o) return;
+        sy = o;
+        break;
+      case 3:  // upwards
+        if (master.height - h - o <= 0) return;
+        sy = master.height - h - o;
+        break;
+      default:
+        return;
+    }
+    const uint32_t start = e.platform.TimeGetTime();
+    BitBlt(scene.image, 0, 0, w, h, master.image, sx, sy, RasterOp::SrcCopy);
+    HoldFrame(e, start, kScrollFrameMs);
+  }
+}
+
+}  // namespace
+
+Then CmdScroll(Engine& e, const std::string& argument) {
+  const size_t firstBar = argument.find('|');
+  const size_t secondBar =
+      firstBar == std::string::npos ? std::string::npos : argument.find('|', firstBar + 1);
+  if (secondBar == std::string::npos) throw ScenarioError("SCROLL needs mode|step|picture");
+  const int mode = static_cast<int>(ParseNumber(argument.substr(0, firstBar), 0, 255));
+  const int step = static_cast<int>(
+      ParseNumber(argument.substr(firstBar + 1, secondBar - firstBar - 1), 0, 255));
+  LoadPictureFile(e, e.c.Master, argument.substr(secondBar + 1));
+  if (mode > 3) {
+    e.platform.MessageBox("SCROLLコマンドの指定が違いマス。", "Zu.Rik", MsgIcon::None,
+                          MsgButtons::Ok);
+    QuitNow(e);
+  }
+  ScrollPicture(e, mode, step);
+  RefreshTextWindow(e);
+  e.MarkDirty();
+  return ContinueAfterEffect(e);
+}
+
+}  // namespace zurik
