@@ -1,5 +1,6 @@
 #include "effects/effects.h"
 
+#include "effects/transitions.h"
 #include "shell/engine.h"
 #include "text/hide_restore.h"
 
@@ -17,8 +18,9 @@ void tmrGcls_Timer(Engine& e) {
     RestoreEffectTick(e);
   } else if (m.mGclsMode == 17) {
     HideEffectTick(e);
+  } else {
+    TransitionTick(e);
   }
-  // The running ticks of GCLS 1 to 5 (modes 12, 14, 18, 19, 20) come with that command.
   e.MarkDirty();
 }
 

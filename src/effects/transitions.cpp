@@ -1,11 +1,107 @@
-#include "effects/effects.h"
+#include <string>
 
-#include "script/commands.h"
+#include "effects/effects.h"
+#include "effects/picture_file.h"
+#include "effects/transitions.h"
+#include "script/reader.h"
+#include "shell/engine.h"
+#include "shell/raster.h"
+#include "shell/services.h"
+#include "shell/timers.h"
+#include "text/text_window.h"
 
 namespace zurik {
 
-Then CmdGcls(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "GCLS", ContinueAfterEffect(e));
+namespace {
+
+// The gap in each description is an ideographic space.
+constexpr const char* kBadModeMessage =
+    "GCLSコマンドの指定が違いマス。\n\n"
+    "GCLS:0　そのまま消去\n"
+    "GCLS:1　フェードアウト\n"
+    "GCLS:2　フェードイン\n"
+    "GCLS:3　白フェードアウト\n"
+    "GCLS:4　２画面切り替え\n"
+    "GCLS:5　カーテン風切り替え\n"
+    "GCLS:6　移動切り替え";
+
+struct GclsArgument {
+  std::string mode;
+  bool hasPicture = false;
+  std::string picture;
+};
+
+GclsArgument SplitArgument(const std::string& argument) {
+  const auto bar = argument.find('|');
+  if (bar == std::string::npos) return {argument, false, {}};
+  return {argument.substr(0, bar), true, argument.substr(bar + 1)};
+}
+
+void LoadMaster(Engine& e, const GclsArgument& a) {
+  if (!a.hasPicture) {
+    ReportLine(e, "GCLS " + a.mode + " needs a picture after \"|\"");
+    FileMissing(e, a.picture);
+  }
+  LoadPictureFile(e, e.c.Master, a.picture);
+}
+
+Then StartTimed(Engine& e, int16_t startedMode) {
+  StartTimer(e, e.t.tmrGcls);
+  e.m.mGclsMode = startedMode;
+  return Then::Stop;
+}
+
+Then ClearToWhite(Engine& e) {
+  Surface& scene = e.c.MainPicture;
+  FillBox(scene.image, 0, 0, scene.width, scene.height, scene.backColor);
+  RefreshTextWindow(e);
+  e.MarkDirty();
+  e.Present();
+  return ContinueAfterEffect(e);
+}
+
+Then BlindsChange(Engine& e, const GclsArgument& a) {
+  e.c.PicText.visible = false;
+  LoadMaster(e, a);
+  BlindsWipe(e);
+  RefreshTextWindow(e);
+  return ContinueAfterEffect(e);
+}
+
+[[noreturn]] void BadMode(Engine& e, const std::string& mode) {
+  ReportLine(e, "GCLS mode \"" + mode + "\" is not one of 0 to 6");
+  e.platform.MessageBox(kBadModeMessage, "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
+  QuitNow(e);
+}
+
+}  // namespace
+
+Then CmdGcls(Engine& e, const std::string& argument) {
+  const GclsArgument a = SplitArgument(argument);
+  // Only the bare digit is a mode: " 1", "01" and "7" are all refused.
+  if (a.mode.size() != 1 || a.mode[0] < '0' || a.mode[0] > '6') BadMode(e, a.mode);
+  switch (a.mode[0]) {
+    case '0':
+      return ClearToWhite(e);
+    case '1':
+      return StartTimed(e, 2);
+    case '2':
+      LoadMaster(e, a);
+      return StartTimed(e, 4);
+    case '3':
+      return StartTimed(e, 8);
+    case '4': {
+      const Surface& scene = e.c.MainPicture;
+      BitBlt(*e.g.gBackDC, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
+      LoadMaster(e, a);
+      return StartTimed(e, 9);
+    }
+    case '5':
+      LoadMaster(e, a);
+      return StartTimed(e, 10);
+    default:
+      return BlindsChange(e, a);
+  }
 }
 
 }  // namespace zurik

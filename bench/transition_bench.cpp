@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "bench/memcpy_baseline.h"
+#include "effects/effects.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/engine.h"
+
+namespace zurik {
+namespace {
+
+// An engine started over a one-line scenario, its scene and Master holding two busy pictures,
+// so a tick of either transition works on a full 640x480 scene.
+struct TransitionBench {
+  std::string folder;
+  HeadlessPlatform platform;
+  std::unique_ptr<Engine> engine;
+
+  TransitionBench() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zurik-transition-bench-XXXXXX").string();
+    folder = std::string(mkdtemp(pattern.data())) + "/";
+    std::ofstream(folder + "libvorel32.so") << "";
+    std::ofstream(folder + "open.scn", std::ios::binary) << "\x82\xa0\r\n";  // one text line
+    platform.programFolder = folder;
+    platform.echoDiagnostics = false;
+    platform.recordLines = false;
+    engine = std::make_unique<Engine>(platform);
+    engine->Start("");
+    SetPicture(engine->c.Master, bench::BenchScene());
+    engine->c.MainPicture.image = bench::BenchScene();
+    for (Rgb& p : engine->c.MainPicture.image.pixels) p ^= 0x5A5A5A;
+    *engine->g.gBackDC = engine->c.MainPicture.image;
+  }
+  ~TransitionBench() { std::filesystem::remove_all(folder); }
+};
+
+// One running tick at a step that does not end the transition.
+void BM_GclsTick(benchmark::State& state, int16_t mode, int16_t step) {
+  TransitionBench b;
+  Engine& e = *b.engine;
+  bench::RunAgainstMemcpy(state, [&] {
+    e.m.mGclsMode = mode;
+    e.m.mGclsStep = step;
+    tmrGcls_Timer(e);
+    benchmark::DoNotOptimize(e.c.MainPicture.image.pixels.data());
+  });
+}
+BENCHMARK_CAPTURE(BM_GclsTick, CurtainStrip, 20, 31);
+BENCHMARK_CAPTURE(BM_GclsTick, TwoScreenSwitchStep, 19, 6);
+
+}  // namespace
+}  // namespace zurik

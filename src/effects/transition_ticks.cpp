@@ -1,0 +1,98 @@
+#include "effects/transitions.h"
+
+#include "script/reader.h"
+#include "shell/engine.h"
+#include "shell/graphics_library.h"
+#include "shell/raster.h"
+#include "shell/timers.h"
+#include "text/text_window.h"
+
+namespace zurik {
+
+namespace {
+
+constexpr int kFadeToBlack = 1;
+constexpr int kFadeToWhite = 0;
+constexpr int kTileSize = 8;
+
+void EndTransition(Engine& e) {
+  e.m.mGclsMode = 0;
+  StopTimer(e.t.tmrGcls);
+  e.MarkDirty();
+  RefreshTextWindow(e);
+  // The finished scene stays on screen through the pause before the next line.
+  e.Present();
+  if (ContinueAfterEffect(e) == Then::ReadOn) NextLine(e);
+}
+
+// Tile `step` of Pattern into the top-left 8x8 of Brush, plain or inverted, as a pattern brush.
+PatternBrush TileBrush(Engine& e, int step, RasterOp op) {
+  BitBlt(e.c.Brush.image, 0, 0, kTileSize, kTileSize, e.c.Pattern.image, kTileSize * step, 0, op);
+  return MakePatternBrush(e.c.Brush.image);
+}
+
+void TwoScreenSwitchTick(Engine& e) {
+  MainWindowState& m = e.m;
+  Surface& scene = e.c.MainPicture;
+  if (m.mGclsStep > 15) {
+    CopyImageAsPicture(scene, e.c.Master);
+    EndTransition(e);
+    return;
+  }
+  const int w = scene.width, h = scene.height;
+  Image& old = *e.g.gBackDC;
+  // The old scene goes black where this step opens, the new picture comes in only there, and
+  // the two are joined.
+  const PatternBrush closing = TileBrush(e, m.mGclsStep, RasterOp::SrcCopy);
+  BitBlt(old, 0, 0, w, h, old, 0, 0, RasterOp::MergeCopy, &closing);
+  const PatternBrush opening = TileBrush(e, m.mGclsStep, RasterOp::NotSrcCopy);
+  BitBlt(scene.image, 0, 0, w, h, e.c.Master.image, 0, 0, RasterOp::MergeCopy, &opening);
+  BitBlt(scene.image, 0, 0, w, h, old, 0, 0, RasterOp::SrcPaint);
+  m.mGclsStep += 2;
+}
+
+void CurtainTick(Engine& e) {
+  MainWindowState& m = e.m;
+  if (m.mGclsStep == 64) {
+    EndTransition(e);
+    return;
+  }
+  Surface& scene = e.c.MainPicture;
+  const Image& master = e.c.Master.image;
+  const int s = m.mGclsStep;
+  BitBlt(scene.image, 10 * s, 0, 5, scene.height, master, 10 * s, 0, RasterOp::SrcCopy);
+  BitBlt(scene.image, 635 - 10 * s, 0, 5, scene.height, master, 635 - 10 * s, 0, RasterOp::SrcCopy);
+  m.mGclsStep += 1;
+}
+
+}  // namespace
+
+void TransitionTick(Engine& e) {
+  Surface& scene = e.c.MainPicture;
+  switch (e.m.mGclsMode) {
+    case 12:
+      VorFeedOut(e, scene, scene.width, scene.height, 0, kFadeToBlack);
+      EndTransition(e);
+      break;
+    case 14:
+      BitBlt(scene.image, 0, 0, scene.width, scene.height, e.c.Master.image, 0, 0,
+             RasterOp::SrcCopy);
+      VorFeedIn(e, scene, scene.width, scene.height, 0, 1);
+      EndTransition(e);
+      break;
+    case 18:
+      VorFeedOut(e, scene, scene.width, scene.height, 0, kFadeToWhite);
+      EndTransition(e);
+      break;
+    case 19:
+      TwoScreenSwitchTick(e);
+      break;
+    case 20:
+      CurtainTick(e);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zurik
