@@ -1,5 +1,6 @@
 #include "text/input.h"
 
+#include "effects/pictures.h"
 #include "script/reader.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
@@ -136,6 +137,8 @@ void RouteMenu(Engine& e, const std::string& name) {
     mnuNewGame_Click(e);
   else if (name == "mnuTxtSpeed")
     mnuTxtSpeed_Click(e);
+  else if (name == "mnuChr")
+    mnuChr_Click(e);
 }
 
 }  // namespace zurik
