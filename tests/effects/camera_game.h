@@ -10,6 +10,7 @@
 
 #include "effects/picture_file.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/virtual_clock.h"
 #include "shell/engine.h"
 #include "support/game_folder.h"
 
@@ -147,14 +148,7 @@ inline void CameraGame::Click() {
 }
 
 inline void CameraGame::Advance(uint64_t ms) {
-  const uint64_t target = platform.now + ms;
-  while (!engine->Ended()) {
-    const auto due = engine->NextTimerDue();
-    if (!due || *due > target) break;
-    if (*due > platform.now) platform.now = *due;
-    engine->PumpTimers();
-  }
-  if (platform.now < target) platform.now = target;
+  AdvanceClock(*engine, platform, ms);
 }
 
 inline uint64_t CameraGame::RanAt(const std::string& command, int nth) const {

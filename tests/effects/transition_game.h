@@ -8,6 +8,7 @@
 
 #include "effects/picture_file.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/virtual_clock.h"
 #include "shell/engine.h"
 #include "support/game_folder.h"
 
@@ -79,16 +80,7 @@ struct TransitionGame {
     engine->MouseUp(kLeftButton, at.x, at.y);
   }
 
-  void Advance(uint64_t ms) {
-    const uint64_t target = platform.now + ms;
-    while (!engine->Ended()) {
-      const auto due = engine->NextTimerDue();
-      if (!due || *due > target) break;
-      if (*due > platform.now) platform.now = *due;
-      engine->PumpTimers();
-    }
-    if (platform.now < target) platform.now = target;
-  }
+  void Advance(uint64_t ms) { AdvanceClock(*engine, platform, ms); }
 
   // One tick of tmrGcls, at its due time.
   void Tick() { Advance(engine->t.tmrGcls.due - platform.now); }
