@@ -185,23 +185,6 @@ void DesktopPlatform::Quit() {
   QCoreApplication::exit(0);
 }
 
-std::optional<Image> DesktopPlatform::LoadPicture(const std::string& path) {
-  return QtLoadPicture(path);
-}
-
-void DesktopPlatform::DrawText(Image& dst, int x, int y, std::string_view text,
-                               const FontSpec& font, Rgb color, const Rect* clip) {
-  QtDrawText(dst, x, y, text, font, color, clip);
-}
-
-int DesktopPlatform::TextWidth(std::string_view text, const FontSpec& font) {
-  return QtTextWidth(text, font);
-}
-
-std::vector<std::string> DesktopPlatform::FontList() {
-  return QtFontList();
-}
-
 int DesktopPlatform::SendMci(const std::string&, std::string* reply) {
   if (reply) reply->clear();
   return kMciErrorNoDevice;

@@ -10,7 +10,7 @@
 #include "platform/desktop/desktop_main.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
-#include "platform/files/disk_platform.h"
+#include "platform/qt/qt_platform_base.h"
 #include "platform/platform.h"
 
 namespace zurik {
@@ -19,7 +19,7 @@ class Engine;
 
 // The platform on a real desktop: a Qt main window, the wall clock, modal message boxes. Its
 // timer ticks the engine's timers from the event loop, except while a message box is up.
-class DesktopPlatform : public DiskPlatform {
+class DesktopPlatform : public QtPlatformBase {
  public:
   explicit DesktopPlatform(const DesktopOptions& options);
   ~DesktopPlatform() override;
@@ -53,12 +53,6 @@ class DesktopPlatform : public DiskPlatform {
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   void Quit() override;
-
-  std::optional<Image> LoadPicture(const std::string& path) override;
-  void DrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
-                const Rect* clip) override;
-  int TextWidth(std::string_view text, const FontSpec& font) override;
-  std::vector<std::string> FontList() override;
 
   int SendMci(const std::string& command, std::string* reply) override;
   void PlayWave(const std::string&) override {}

@@ -80,23 +80,6 @@ void HeadlessPlatform::SetCursorPos(Point p) {
   cursorMoved = true;
 }
 
-std::optional<Image> HeadlessPlatform::LoadPicture(const std::string& path) {
-  return QtLoadPicture(path);
-}
-
-void HeadlessPlatform::DrawText(Image& dst, int x, int y, std::string_view text,
-                                const FontSpec& font, Rgb color, const Rect* clip) {
-  QtDrawText(dst, x, y, text, font, color, clip);
-}
-
-int HeadlessPlatform::TextWidth(std::string_view text, const FontSpec& font) {
-  return QtTextWidth(text, font);
-}
-
-std::vector<std::string> HeadlessPlatform::FontList() {
-  return QtFontList();
-}
-
 int HeadlessPlatform::SendMci(const std::string& command, std::string* reply) {
   mciCommands.push_back(command);
   if (reply) reply->clear();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/disk_platform.h"
+#include "platform/qt/qt_platform_base.h"
 #include "platform/headless/event_log.h"
 #include "platform/platform.h"
 
@@ -13,7 +13,7 @@ namespace zurik {
 // The platform without a screen, a sound device or a real clock: time is virtual and moves only
 // when told to (sleeps advance it at once), message boxes take queued answers, and everything
 // the engine asks of the desktop is recorded. Tests and the playback runner use it.
-class HeadlessPlatform : public DiskPlatform {
+class HeadlessPlatform : public QtPlatformBase {
  public:
   enum class LibraryMode { Load, Linked, Broken };
 
@@ -86,12 +86,6 @@ class HeadlessPlatform : public DiskPlatform {
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void Quit() override { quitRequested = true; }
-
-  std::optional<Image> LoadPicture(const std::string& path) override;
-  void DrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
-                const Rect* clip) override;
-  int TextWidth(std::string_view text, const FontSpec& font) override;
-  std::vector<std::string> FontList() override;
 
   int SendMci(const std::string& command, std::string* reply) override;
   void PlayWave(const std::string& path) override;
