@@ -2,6 +2,7 @@
 
 #include "effects/transitions.h"
 #include "shell/engine.h"
+#include "shell/timers.h"
 #include "text/hide_restore.h"
 
 namespace zurik {
@@ -22,6 +23,11 @@ void tmrGcls_Timer(Engine& e) {
     TransitionTick(e);
   }
   e.MarkDirty();
+}
+
+void EndGclsActivity(Engine& e) {
+  e.m.mGclsMode = 0;
+  StopTimer(e.t.tmrGcls);
 }
 
 }  // namespace zurik

@@ -1,5 +1,7 @@
 #include "effects/transitions.h"
 
+#include "effects/effects.h"
+
 #include "script/reader.h"
 #include "shell/engine.h"
 #include "shell/graphics_library.h"
@@ -16,8 +18,7 @@ constexpr int kFadeToWhite = 0;
 constexpr int kTileSize = 8;
 
 void EndTransition(Engine& e) {
-  e.m.mGclsMode = 0;
-  StopTimer(e.t.tmrGcls);
+  EndGclsActivity(e);
   e.MarkDirty();
   RefreshTextWindow(e);
   // The finished scene stays on screen through the pause before the next line.

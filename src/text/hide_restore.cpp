@@ -1,20 +1,11 @@
 #include "text/hide_restore.h"
 
+#include "effects/effects.h"
 #include "shell/engine.h"
 #include "shell/graphics_library.h"
 #include "shell/raster.h"
-#include "shell/timers.h"
 
 namespace zurik {
-
-namespace {
-
-void EndEffect(Engine& e) {
-  e.m.mGclsMode = 0;
-  StopTimer(e.t.tmrGcls);
-}
-
-}  // namespace
 
 void HideEffectTick(Engine& e) {
   MainWindowState& m = e.m;
@@ -23,7 +14,7 @@ void HideEffectTick(Engine& e) {
   BitBlt(back, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
   for (m.mGclsStep = 0; m.mGclsStep <= 20; m.mGclsStep += 5)
     VorColorBlt(e, scene, scene.width, scene.height, m.mGclsStep);
-  EndEffect(e);
+  EndGclsActivity(e);
   for (Surface& label : e.c.lblExit) label.visible = true;
   e.MarkDirty();
 }
@@ -47,7 +38,7 @@ void RestoreEffectTick(Engine& e) {
   } else if (m.mGclsStep > 1) {
     BitBlt(scene.image, 0, 0, scene.width, scene.height, back, 0, 0, RasterOp::SrcCopy);
     m.mTextHidden = kFalse;
-    EndEffect(e);
+    EndGclsActivity(e);
     if (m.mTextWasVisible == kTrue) e.c.PicText.visible = true;
     if (m.mSelWasVisible == kTrue) e.c.PicSelect.visible = true;
   }
