@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class HeadlessPlatform : public QtPlatformBase {
   bool anotherInstance = false;
   Size desktop{1920, 1080};
   bool fullScreenFails = false;
+  std::string configFolder;  // empty: no settings file is read or written
+  std::string dataHome;      // the player's data folder; empty: the XDG one
+  bool gameFolderReadOnly = false;
 
   uint64_t now = 0;
   std::deque<MsgAnswer> answers;
@@ -68,6 +72,12 @@ class HeadlessPlatform : public QtPlatformBase {
   uint32_t RandomSeed() override { return seed; }
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override;
 
+  // Files written in this run carry the virtual clock's time, which starts at 2000/01/01
+  // 00:00:00, so what the bookmark screen shows does not depend on when the run was made.
+  std::optional<DateTime> FileWriteTime(const std::string& path) override;
+  bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) override;
+  std::string ConfigFolder() override { return configFolder; }
+
   uint32_t TimeGetTime() override { return static_cast<uint32_t>(now); }
   void Sleep(uint32_t ms) override { now += ms; }
   void DoEvents() override {}
@@ -96,7 +106,14 @@ class HeadlessPlatform : public QtPlatformBase {
   void TraceLine(const std::string& file, int line, const std::string& command,
                  const std::string& argument) override;
 
+ protected:
+  bool GameFolderWritable() override {
+    return !gameFolderReadOnly && QtPlatformBase::GameFolderWritable();
+  }
+  std::string DataHome() override { return dataHome.empty() ? XdgDataHome() : dataHome; }
+
  private:
+  std::map<std::string, uint64_t> writeTimes_;
 };
 
 }  // namespace zurik

@@ -102,6 +102,7 @@ int RunHeadless(const RunnerOptions& options) {
   }
   platform.programFolder = options.programFolder;
   platform.gameFolder = options.gameFolder;
+  platform.configFolder = options.configFolder;
   platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
   platform.seed =
       options.seed

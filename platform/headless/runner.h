@@ -13,6 +13,7 @@ struct RunnerOptions {
   std::optional<uint32_t> seed;
   uint32_t timerMs = 16;
   std::string scenario;
+  std::string configFolder;  // the settings file's folder; empty: no settings are kept
 };
 
 // Plays the game without a screen from an input script; returns the exit status.
