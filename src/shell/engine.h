@@ -9,6 +9,7 @@
 #include "base/rnd.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
+#include "settings/name_dialog.h"
 #include "shell/state.h"
 #include "shell/surface.h"
 #include "shell/timers.h"
@@ -46,6 +47,7 @@ class Engine {
   MainWindowState m;
   Controls c;
   Timers t;
+  NameDialog frmOption;
   std::vector<MenuItem> menus;
   ScenarioFile scn;
   Rnd rnd;
