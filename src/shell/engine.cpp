@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/compositor.h"
+#include "shell/geometry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/services.h"
@@ -18,9 +19,32 @@ void Engine::Handle(F&& f) {
   try {
     f();
   } catch (const EngineQuit&) {
+    // A nested event stops here, inside the platform's event loop; the event around it unwinds
+    // when that loop returns (ThrowIfEnded).
     return;
   }
   if (!ended && frameDirty) Present();
+}
+
+void Engine::ThrowIfEnded() const {
+  if (ended) throw EngineQuit{};
+}
+
+void Engine::Sleep(uint32_t ms) {
+  platform.Sleep(ms);
+  ThrowIfEnded();
+}
+
+void Engine::DoEvents() {
+  platform.DoEvents();
+  ThrowIfEnded();
+}
+
+MsgAnswer Engine::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                             MsgButtons buttons) {
+  const MsgAnswer answer = platform.MessageBox(text, title, icon, buttons);
+  ThrowIfEnded();
+  return answer;
 }
 
 void Engine::Start(const std::string& scenarioArgument) {
@@ -106,12 +130,13 @@ void Engine::CloseNow() {
 }
 
 Image Engine::ComposeFrame() {
-  Image frame(640, 480);
+  Image frame(kSceneWidth, kSceneHeight);
   zurik::ComposeFrame(c, platform, frame);
   return frame;
 }
 
 void Engine::Present() {
+  if (ended) return;
   zurik::ComposeFrame(c, platform, frame_);
   platform.PresentFrame(frame_);
   frameDirty = false;

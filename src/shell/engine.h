@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/image.h"
+#include "base/keys.h"
 #include "base/rnd.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
@@ -74,6 +75,17 @@ class Engine {
   void CloseNow();
   bool Ended() const { return ended; }
 
+  // The platform's waits and nested event loops, for the engine's own use. Events handled inside
+  // them (SLID lets clicks, keys and timers run between its frames; a message box runs a loop
+  // of its own) may close the window: each returns only while the window is open and otherwise
+  // unwinds with EngineQuit, so nothing runs after the close however deep it was asked for.
+  void Sleep(uint32_t ms);
+  void DoEvents();
+  MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                       MsgButtons buttons);
+  // Unwinds with EngineQuit once the window has closed.
+  void ThrowIfEnded() const;
+
   // The frame the player sees, composed from the control tree.
   Image ComposeFrame();
   // Shows the frame now (a refresh).
@@ -88,13 +100,9 @@ class Engine {
   int pressedButton_ = 0;
 };
 
-// Mouse buttons and key codes as the handlers receive them.
+// Mouse buttons as the handlers receive them.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kMiddleButton = 4;
-constexpr int kKeyEnter = 13;
-constexpr int kKeySpace = 32;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
 
 }  // namespace zurik

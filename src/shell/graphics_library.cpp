@@ -15,12 +15,17 @@ VorSurface View(const Surface& s) {
 VorHost MakeHost(Engine& e) {
   VorHost h;
   h.context = &e;
+  // The library cannot be unwound through: once the window has closed under a fade, the fade's
+  // remaining steps neither show nor wait, and the engine unwinds when the library returns.
   h.present = [](void* ctx) {
     auto* engine = static_cast<Engine*>(ctx);
     engine->MarkDirty();
     engine->Present();
   };
-  h.sleep = [](void* ctx, uint32_t ms) { static_cast<Engine*>(ctx)->platform.Sleep(ms); };
+  h.sleep = [](void* ctx, uint32_t ms) {
+    auto* engine = static_cast<Engine*>(ctx);
+    if (!engine->Ended()) engine->platform.Sleep(ms);
+  };
   return h;
 }
 
@@ -46,6 +51,7 @@ void VorFeedOut(Engine& e, Surface& s, int width, int height, int reserved, int 
   VorSurface v = View(s);
   const VorHost h = MakeHost(e);
   e.vorel->FeedOut(&h, &v, width, height, reserved, colour);
+  e.ThrowIfEnded();
   e.MarkDirty();
 }
 
@@ -53,6 +59,7 @@ void VorFeedIn(Engine& e, Surface& s, int width, int height, int reserved, int c
   VorSurface v = View(s);
   const VorHost h = MakeHost(e);
   e.vorel->FeedIn(&h, &v, width, height, reserved, colour);
+  e.ThrowIfEnded();
   e.MarkDirty();
 }
 

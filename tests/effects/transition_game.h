@@ -88,7 +88,7 @@ struct TransitionGame {
   // Ticks until the transition ends; the number of ticks it took.
   int RunToEnd() {
     int ticks = 0;
-    while (engine->m.mGclsMode != 0 && ticks < 1000) {
+    while (engine->m.mGclsMode != GclsMode::Idle && ticks < 1000) {
       Tick();
       ++ticks;
     }

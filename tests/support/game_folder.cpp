@@ -71,7 +71,7 @@ void Harness::Click(int x, int y) {
 void Harness::Settle() {
   // Bounded, so a line that never ends fails the test instead of hanging it.
   for (int i = 0; i < 10000 && !engine->Ended(); ++i) {
-    if (engine->m.mTypePos <= 0 && engine->m.mGclsMode == 0) return;
+    if (engine->m.mTypePos <= 0 && engine->m.mGclsMode == GclsMode::Idle) return;
     Advance(engine->timerGranularity);
   }
 }
