@@ -64,6 +64,8 @@ class DesktopPlatform : public QtPlatformBase {
 
  private:
   void Tick();
+  // Wakes the process when the engine's next timer falls due.
+  void ArmTicker();
   // After each event handed to the engine: once it has ended, the event loop ends too.
   void AfterEvent();
   WindowHandlers Handlers();

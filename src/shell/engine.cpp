@@ -1,6 +1,7 @@
 #include "shell/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/compositor.h"
 #include "shell/geometry.h"
@@ -57,30 +58,57 @@ void Engine::Start(const std::string& scenarioArgument) {
   Handle([&] { Form_Load(*this, scenarioArgument); });
 }
 
+bool Engine::TickSkipped(const Timer& timer) const {
+  return skipIdleTicks && timer.idle && timer.idle(*this);
+}
+
+namespace {
+
+// Moves a timer's next tick along its grid to the first point after `now`.
+void AdvanceDue(Timer& timer, uint64_t period, uint64_t now) {
+  timer.due += period;
+  if (timer.due <= now) timer.due += ((now - timer.due) / period + 1) * period;
+}
+
+}  // namespace
+
+template <typename F>
+void Engine::HandleInput(F&& f) {
+  if (ended) return;
+  const uint64_t now = platform.TimeGetTime();
+  for (Timer& timer : t)
+    if (timer.enabled && timer.due <= now && TickSkipped(timer))
+      AdvanceDue(timer, TimerPeriod(*this, timer), now);
+  Handle(std::forward<F>(f));
+}
+
 std::optional<uint64_t> Engine::NextTimerDue() const {
   std::optional<uint64_t> next;
   for (const Timer& timer : t)
-    if (timer.enabled && (!next || timer.due < *next)) next = timer.due;
+    if (timer.enabled && !TickSkipped(timer) && (!next || timer.due < *next)) next = timer.due;
   return next;
 }
 
 void Engine::PumpTimers() {
   Handle([&] {
     const uint64_t now = platform.TimeGetTime();
-    // Each due timer ticks once, earliest first; a late timer does not catch up on lost ticks.
+    // Each due timer ticks once, earliest first, and its next tick follows from this one's due
+    // time: a pump that comes a little late loses no tick, and one that comes very late runs
+    // one tick instead of a burst of the missed ones.
     for (;;) {
       Timer* next = nullptr;
       for (Timer& timer : t)
         if (timer.enabled && timer.due <= now && (!next || timer.due < next->due)) next = &timer;
       if (!next) break;
-      next->due = now + std::max(next->interval, timerGranularity);
-      next->handler(*this);
+      const bool skipped = TickSkipped(*next);
+      AdvanceDue(*next, TimerPeriod(*this, *next), now);
+      if (!skipped) next->handler(*this);
     }
   });
 }
 
 void Engine::MouseDown(int button, int x, int y) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
@@ -89,7 +117,7 @@ void Engine::MouseDown(int button, int x, int y) {
 }
 
 void Engine::MouseUp(int button, int x, int y) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     Surface* target = HitTest(c, {x, y});
     const bool click = target == pressed_ && button == pressedButton_;
@@ -101,28 +129,28 @@ void Engine::MouseUp(int button, int x, int y) {
 }
 
 void Engine::MouseMove(int button, int x, int y) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
   });
 }
 
 void Engine::KeyDown(int keyCode) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     Form_KeyDown(*this, keyCode);
   });
 }
 
 void Engine::MenuCommand(const std::string& name) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     RouteMenu(*this, name);
   });
 }
 
 void Engine::CloseBox() {
-  Handle([&] { CloseMainWindow(*this); });
+  HandleInput([&] { CloseMainWindow(*this); });
 }
 
 void Engine::CloseNow() {

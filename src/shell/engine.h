@@ -54,6 +54,9 @@ class Engine {
 
   std::string caption;
   uint32_t timerGranularity = 16;
+  // Ticks that would change nothing are skipped, and the platform sleeps through them. Off, every
+  // tick runs (the game cannot tell the difference; tests compare both).
+  bool skipIdleTicks = true;
   bool settingsLoaded = false;
   bool displaySwitched = false;  // the scene fills the screen
   bool ended = false;
@@ -95,6 +98,11 @@ class Engine {
  private:
   template <typename F>
   void Handle(F&& f);
+  // An input event: idle timers whose tick has passed move on along their grid first, so a tick
+  // skipped before the event is not run late after it.
+  template <typename F>
+  void HandleInput(F&& f);
+  bool TickSkipped(const Timer& timer) const;
   Image frame_;
   Surface* pressed_ = nullptr;
   int pressedButton_ = 0;
