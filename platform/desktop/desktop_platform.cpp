@@ -143,6 +143,7 @@ uint32_t DesktopPlatform::TimeGetTime() {
 }
 
 void DesktopPlatform::Sleep(uint32_t ms) {
+  window_->PaintPending();
   QThread::msleep(ms);
 }
 

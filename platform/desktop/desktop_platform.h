@@ -49,7 +49,9 @@ class DesktopPlatform : public QtPlatformBase {
   void ShowMenuBar(bool visible) override { window_->SetMenuBarShown(visible); }
   bool SetFullScreen(bool on) override;
   void CenterWindow() override { window_->Center(); }
-  void PresentFrame(const Image& frame) override { window_->SetFrame(frame); }
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override {
+    window_->SetFrame(frame, changed);
+  }
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   void Quit() override;

@@ -84,7 +84,7 @@ bool HeadlessPlatform::SetFullScreen(bool on) {
   return true;
 }
 
-void HeadlessPlatform::PresentFrame(const Image& frame) {
+void HeadlessPlatform::PresentFrame(const Image& frame, const std::vector<Rect>&) {
   ++framesPresented;
   lastFrame = frame;
 }

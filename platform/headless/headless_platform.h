@@ -87,7 +87,7 @@ class HeadlessPlatform : public QtPlatformBase {
   void ShowMenuBar(bool visible) override { menuBarVisible = visible; }
   bool SetFullScreen(bool on) override;
   void CenterWindow() override { centered = true; }
-  void PresentFrame(const Image& frame) override;
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override;
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void Quit() override { quitRequested = true; }

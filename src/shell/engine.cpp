@@ -1,6 +1,7 @@
 #include "shell/engine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "shell/compositor.h"
@@ -165,9 +166,26 @@ Image Engine::ComposeFrame() {
 
 void Engine::Present() {
   if (ended) return;
-  zurik::ComposeFrame(c, platform, frame_);
-  platform.PresentFrame(frame_);
+  const std::vector<Rect> changed = frame_.Update(c, platform);
+  if (checkFrames) CheckFrame();
+  platform.PresentFrame(frame_.Frame(), changed);
   frameDirty = false;
+}
+
+void Engine::CheckFrame() {
+  const Image whole = ComposeFrame();
+  const Image& kept = frame_.Frame();
+  for (int y = 0; y < whole.height; ++y)
+    for (int x = 0; x < whole.width; ++x)
+      if (whole.At(x, y) != kept.At(x, y)) {
+        ++frameMismatches;
+        char where[96];
+        std::snprintf(where, sizeof where, "(%d, %d): %06X instead of %06X", x, y, kept.At(x, y),
+                      whole.At(x, y));
+        platform.Diagnostic(std::string("frame brought up to date differs from a whole one at ") +
+                            where);
+        return;
+      }
 }
 
 }  // namespace zurik

@@ -10,6 +10,7 @@
 #include "base/rnd.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
+#include "shell/frame_updater.h"
 #include "shell/state.h"
 #include "shell/surface.h"
 #include "shell/timers.h"
@@ -61,6 +62,10 @@ class Engine {
   bool displaySwitched = false;  // the scene fills the screen
   bool ended = false;
   bool frameDirty = true;
+  // Checks every frame brought up to date against one composed whole (for tests); each
+  // mismatch is counted and reported.
+  bool checkFrames = false;
+  int frameMismatches = 0;
   CurrentLine current;
 
   // Entry points for the platform. Each runs one event to its end, shows the frame if it
@@ -94,6 +99,7 @@ class Engine {
   // Shows the frame now (a refresh).
   void Present();
   void MarkDirty() { frameDirty = true; }
+  const Image& Frame() const { return frame_.Frame(); }
 
  private:
   template <typename F>
@@ -103,7 +109,8 @@ class Engine {
   template <typename F>
   void HandleInput(F&& f);
   bool TickSkipped(const Timer& timer) const;
-  Image frame_;
+  void CheckFrame();
+  FrameUpdater frame_;
   Surface* pressed_ = nullptr;
   int pressedButton_ = 0;
 };

@@ -19,8 +19,8 @@ namespace zurik::test {
 class FrameRecorder : public HeadlessPlatform {
  public:
   std::vector<Image> frames;
-  void PresentFrame(const Image& frame) override {
-    HeadlessPlatform::PresentFrame(frame);
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override {
+    HeadlessPlatform::PresentFrame(frame, changed);
     frames.push_back(frame);
   }
 };
