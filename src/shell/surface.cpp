@@ -108,6 +108,9 @@ Controls::Controls() {
   Init(PicSnow, "PicSnow", ControlKind::Picture, nullptr, {0, 0, 96, 16}, kSystemWindow,
        kSystemText, false);
   for (Surface* s : {&Master, &PicChr, &PicMask, &PicSnow}) s->autoSize = true;
+  // These hold pixels only once a figure is loaded or a dissolve sizes them, so their images are
+  // made then rather than at start.
+  for (Surface* s : {&PicChr, &PicMask, &PicMaskBak, &PicMaskBak2}) s->image = Image();
   for (Surface* s : {&PicText, &PicTextBuffer}) s->font = kGothic18;
   SetPicture(Pattern, DitherTiles(false));
   SetPicture(Masking, DitherTiles(true));
