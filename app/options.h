@@ -14,6 +14,8 @@ struct Options {
   std::string config;
   std::optional<uint32_t> seed;
   uint32_t timerMs = 16;
+  bool checkFrames = false;
+  bool everyTick = false;
   int scale = 1;
   std::string scenario;
 };

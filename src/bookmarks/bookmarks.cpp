@@ -19,7 +19,7 @@ Then CmdSave(Engine& e, const std::string&) {
 
 void mnuSave_Click(Engine& e) {
   const MainWindowState& m = e.m;
-  if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode > 0 ||
+  if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode != GclsMode::Idle ||
       m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
     return;
   OpenShioriOverScene(e);

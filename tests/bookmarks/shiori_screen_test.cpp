@@ -139,7 +139,7 @@ TEST(BookmarkScreen, TheMenuOpensItUnlessSomethingRefuses) {
   } refusals[] = {
       {"fast drawing", [](MainWindowState& m) { m.mFastDrawing = kTrue; }},
       {"text hidden", [](MainWindowState& m) { m.mTextHidden = kTrue; }},
-      {"transition", [](MainWindowState& m) { m.mGclsMode = 2; }},
+      {"transition", [](MainWindowState& m) { m.mGclsMode = GclsMode::FadeOutStarting; }},
       {"liner notes", [](MainWindowState& m) { m.mLinerMode = kTrue; }},
   };
   for (const auto& r : refusals) {
