@@ -153,10 +153,8 @@ void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
 
 void RouteMenu(Engine& e, const std::string& name) {
   static const std::pair<const char*, void (*)(Engine&)> kMenuHandlers[] = {
-      {"mnuEnd", mnuEnd_Click},
-      {"mnuNewGame", mnuNewGame_Click},
-      {"mnuTxtSpeed", mnuTxtSpeed_Click},
-      {"mnuChr", mnuChr_Click},
+      {"mnuEnd", mnuEnd_Click},           {"mnuNewGame", mnuNewGame_Click},
+      {"mnuTxtSpeed", mnuTxtSpeed_Click}, {"mnuChr", mnuChr_Click},
       {"mnuSave", mnuSave_Click},
   };
   for (const auto& [menu, handler] : kMenuHandlers)

@@ -144,8 +144,8 @@ int main(int argc, char** argv) {
   const fs::path log = work / "actual.jsonl";
   // Never the player's own settings: the case's settings folder, empty unless it brings one.
   const fs::path config = work / "config";
-  std::vector<std::string> args = {zurik,   "--headless",   "--game", game.string(),
-                                   "--log", log.string(),   "--seed", "1",
+  std::vector<std::string> args = {zurik,      "--headless",   "--game", game.string(),
+                                   "--log",    log.string(),   "--seed", "1",
                                    "--config", config.string()};
   if (fs::exists(source / "input.txt")) {
     args.push_back("--input");
