@@ -54,6 +54,8 @@ void GameFolder::Remove(const std::string& name) const {
 
 Harness::Harness() {
   platform.programFolder = folder.Path();
+  // Never the player's own data folder, should a test make the game folder unwritable.
+  platform.dataHome = folder.Path() + "userdata/";
   platform.libraryMode = HeadlessPlatform::LibraryMode::Linked;
   platform.echoDiagnostics = false;
   engine = std::make_unique<Engine>(platform);
