@@ -44,9 +44,12 @@ void DrawFrame(Image& image, int x1, int y1, int x2, int y2, int width, Rgb colo
   FillBox(image, x2 - width + 1, y1, x2, y2, color);
 }
 
-// The white (or highlighted) face of a slot panel: the inner frame and both texts.
+// The white (or highlighted) face of a slot panel: the inner frame and both texts. Pointer moves
+// ask for it at every move; a face already in that colour would come out the same, so it is
+// left as it is.
 void DrawFace(Engine& e, int i, Rgb color) {
   Surface& panel = e.c.PicShiori[static_cast<size_t>(i)];
+  if (panel.foreColor == color) return;
   panel.foreColor = color;
   DrawFrame(panel.image, 2, 2, panel.width - 4, panel.height - 4, panel.drawWidth, color);
   TextOutAnsi(e, panel, SlotText(e, i), 38, 18);
@@ -93,16 +96,15 @@ void DrawSlot(Engine& e, int i) {
 
 // OK and Cancel with the question icon; the answer is kept in gResult as the platform's code.
 bool Confirm(Engine& e, const std::string& text, const std::string& title) {
-  const MsgAnswer answer =
-      e.platform.MessageBox(text, title, MsgIcon::Question, MsgButtons::OkCancel);
+  const MsgAnswer answer = e.MessageBox(text, title, MsgIcon::Question, MsgButtons::OkCancel);
   e.g.gResult = answer == MsgAnswer::Ok ? 1 : 2;
   return e.g.gResult == 1;
 }
 
 // A bookmark that could not be written: the player is told, the old file is still there.
 void TellNotWritten(Engine& e, const std::string& what, const std::string& title) {
-  e.platform.MessageBox(what + "\n前のしおりはそのまま残っています。", title, MsgIcon::Warning,
-                        MsgButtons::Ok);
+  e.MessageBox(what + "\n前のしおりはそのまま残っています。", title, MsgIcon::Warning,
+               MsgButtons::Ok);
 }
 
 void HideShioriScreen(Engine& e) {
