@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "base/text_util.h"
 #include "libvorel/vorel32.h"
 #include "platform/qt/qt_graphics.h"
 
@@ -50,6 +51,12 @@ std::optional<DateTime> HeadlessPlatform::FileWriteTime(const std::string& path)
   struct tm t;
   gmtime_r(&when, &t);
   return DateTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+std::optional<std::string> HeadlessPlatform::ReadFileBytes(const std::string& path) {
+  if (!stopAtFile.empty() && EqualsNoCase(path.substr(path.find_last_of('/') + 1), stopAtFile))
+    stopReached = true;
+  return QtPlatformBase::ReadFileBytes(path);
 }
 
 bool HeadlessPlatform::ReplaceFile(const std::string& path, const std::string& bytes,

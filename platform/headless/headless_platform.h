@@ -42,6 +42,10 @@ class HeadlessPlatform : public QtPlatformBase {
   std::string configFolder;  // empty: no settings file is read or written
   std::string dataHome;      // the player's data folder; empty: the XDG one
   bool gameFolderReadOnly = false;
+  // Set by the input action stop-at: the run ends after the action in which the game opens a
+  // file of that name (a story that comes back to its title, for instance).
+  std::string stopAtFile;
+  bool stopReached = false;
 
   uint64_t now = 0;
   std::deque<MsgAnswer> answers;
@@ -82,6 +86,7 @@ class HeadlessPlatform : public QtPlatformBase {
   std::optional<DateTime> FileWriteTime(const std::string& path) override;
   bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) override;
   std::string ConfigFolder() override { return configFolder; }
+  std::optional<std::string> ReadFileBytes(const std::string& path) override;
 
   uint32_t TimeGetTime() override { return static_cast<uint32_t>(now); }
   void Sleep(uint32_t ms) override;

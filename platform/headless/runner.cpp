@@ -66,6 +66,8 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     }
   } else if (a.verb == "close")
     engine.CloseBox();
+  else if (a.verb == "stop-at")
+    platform.stopAtFile = a.text;
   DeliverPointerJump(engine, platform);
   return true;
 }
@@ -122,6 +124,10 @@ int RunHeadless(const RunnerOptions& options) {
       if (engine.Ended()) break;
       if (!Perform(engine, platform, a)) {
         status = 2;
+        break;
+      }
+      if (platform.stopReached) {
+        platform.log.Write(platform.now, "stop", {{"file", platform.stopAtFile}});
         break;
       }
     }

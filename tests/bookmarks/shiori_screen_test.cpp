@@ -44,7 +44,7 @@ TEST(BookmarkScreen, SaveOpensItOverTheTintedSceneAndTheStoryWaits) {
   EXPECT_EQ(e.m.mShioriOpen, kTrue);
   EXPECT_EQ(e.m.mLoadMode, kFalse);
   EXPECT_TRUE(*e.g.gBackDC == g.scene) << "a clean copy of the scene is kept";
-  EXPECT_TRUE(c.MainPicture.image == g.Tinted(g.scene));
+  EXPECT_TRUE(c.MainPicture.image == test::Tinted(*g.engine, g.scene));
   EXPECT_FALSE(c.PicText.visible);
   EXPECT_FALSE(c.PicSelect.visible);
   EXPECT_EQ(e.m.mTextWasVisible, kTrue);
@@ -56,7 +56,7 @@ TEST(BookmarkScreen, SaveOpensItOverTheTintedSceneAndTheStoryWaits) {
   EXPECT_EQ(e.g.gSelCursor, 0);
 
   // Each panel shows the tinted scene under it, inside a white frame over a black one.
-  const Image tinted = g.Tinted(g.scene);
+  const Image tinted = test::Tinted(*g.engine, g.scene);
   EXPECT_EQ(PanelPixel(g, 1, 300, 10), tinted.At(320, 172 + 10));
   EXPECT_EQ(PanelPixel(g, 1, 2, 2), kWhite);
   EXPECT_EQ(PanelPixel(g, 1, 596, 93), kWhite);
@@ -360,11 +360,11 @@ TEST(BookmarkScreen, TheTitleIsLaidOverTheSceneAtEveryOpening) {
     EXPECT_GT(lettered, 1000) << when;
     EXPECT_GT(keyed, 1000) << when;
   };
-  check(g.Tinted(g.scene), "first opening");
+  check(test::Tinted(*g.engine, g.scene), "first opening");
   g.ClickBack();
   FillBox(g.engine->c.MainPicture.image, 0, 0, 639, 479, MakeRgb(200, 40, 40));
   g.engine->MenuCommand("mnuSave");
-  check(g.Tinted(Image(640, 480, MakeRgb(200, 40, 40))), "second opening");
+  check(test::Tinted(*g.engine, Image(640, 480, MakeRgb(200, 40, 40))), "second opening");
 }
 
 }  // namespace

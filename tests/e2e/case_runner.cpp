@@ -9,16 +9,15 @@
 // Optional expected/ mirrors the work folder: each file there must match the file the run left
 // (byte for byte; *.ini converted first), and NAME.absent says that NAME must not exist.
 // The run uses UTC as its local time. On a mismatch the actual output is kept in the work
-// folder and its path printed.
+// folder; the first differing log line is printed with the lines around it, and for a frame the
+// number of differing pixels and the first of them.
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,16 +26,18 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
-#include <QString>
-
 #include "base/cp932.h"
-
-extern char** environ;
+#include "support/pictures.h"
+#include "support/program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Far more than any case takes, even under the sanitizers.
+constexpr int kRunLimitSeconds = 100;
+// Lines shown before and after the first differing line of the log.
+constexpr size_t kContext = 3;
 
 std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -45,18 +46,21 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 // A UTF-8 text with LF line ends in the game's form: Shift_JIS with CR LF.
 std::optional<std::string> GameText(const fs::path& from) {
-  std::string crlf;
-  for (char c : ReadAll(from)) {
-    if (c == '\n')
-      crlf += "\r\n";
-    else
-      crlf += c;
+  const zurik::Cp932Scenario sjis = zurik::EncodeCp932Scenario(ReadAll(from));
+  if (sjis.failedLine) {
+    std::cerr << from.string() << ":" << sjis.failedLine << ": " << sjis.problem << "\n";
+    return std::nullopt;
   }
-  auto sjis = zurik::EncodeCp932(crlf);
-  if (!sjis) std::cerr << from << ": text without a Shift_JIS form\n";
-  return sjis;
+  return sjis.bytes;
 }
 
 bool IsText(const fs::path& p) {
@@ -93,7 +97,7 @@ bool CheckExpectedFiles(const fs::path& expected, const fs::path& work) {
     if (rel.extension() == ".absent") {
       const fs::path actual = work / rel.replace_extension();
       if (fs::exists(actual)) {
-        std::cerr << actual << " should not exist\n";
+        std::cerr << actual.string() << " should not exist\n";
         ok = false;
       }
       continue;
@@ -101,22 +105,56 @@ bool CheckExpectedFiles(const fs::path& expected, const fs::path& work) {
     const fs::path actual = work / rel;
     const auto want = IsText(entry.path()) ? GameText(entry.path()) : ReadAll(entry.path());
     if (!fs::exists(actual) || !want || ReadAll(actual) != *want) {
-      std::cerr << "file differs from " << entry.path() << "; actual: " << actual << "\n";
+      std::cerr << "file differs from " << entry.path().string() << "; actual: " << actual.string()
+                << "\n";
       ok = false;
     }
   }
   return ok;
 }
 
-int Run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The lines of one side around `at` (counted from 0), numbered from 1, the differing one marked.
+void PrintAround(const char* side, const std::vector<std::string>& lines, size_t at) {
+  std::cerr << "  " << side << ":\n";
+  const size_t from = at > kContext ? at - kContext : 0;
+  const size_t to = std::min(lines.size(), at + kContext + 1);
+  for (size_t i = from; i < to; ++i)
+    std::cerr << (i == at ? "  > " : "    ") << i + 1 << ": " << lines[i] << "\n";
+  if (at >= lines.size()) std::cerr << "  > " << at + 1 << ": (the log ends before this line)\n";
+}
+
+bool CompareLog(const fs::path& expectedPath, const fs::path& actualPath) {
+  const std::string expectedText = ReadAll(expectedPath), actualText = ReadAll(actualPath);
+  if (expectedText == actualText) return true;
+  const std::vector<std::string> expected = Lines(expectedText), actual = Lines(actualText);
+  if (expected == actual) {
+    std::cerr << "log differs from " << expectedPath.string()
+              << " only in the end of its last line; actual: " << actualPath.string() << "\n";
+    return false;
+  }
+  const auto [e, a] = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+  const size_t at = static_cast<size_t>(e - expected.begin());
+  std::cerr << "log differs from " << expectedPath.string() << " at line " << at + 1
+            << "; actual: " << actualPath.string() << "\n";
+  PrintAround("expected", expected, at);
+  PrintAround("actual", actual, at);
+  return false;
+}
+
+bool CompareFrame(const fs::path& expectedPath, const fs::path& actualPath) {
+  const zurik::Image expected = zurik::test::LoadPng(expectedPath.string());
+  const zurik::Image actual = zurik::test::LoadPng(actualPath.string());
+  std::string difference;
+  if (actual.Empty())
+    difference = "no frame was written";
+  else if (expected.Empty())
+    difference = "the expected frame cannot be read";
+  else
+    difference = zurik::test::ImageDifference(actual, expected);
+  if (difference.empty()) return true;
+  std::cerr << "frame differs from " << expectedPath.string() << ": " << difference
+            << "; actual: " << actualPath.string() << "\n";
+  return false;
 }
 
 }  // namespace
@@ -159,28 +197,18 @@ int main(int argc, char** argv) {
   // Shots named in the script land in the work folder.
   fs::current_path(work);
   setenv("TZ", "UTC", 1);
-  const int status = Run(args);
-  if (status != 0) {
-    std::cerr << "runner exit status " << status << "\n";
+  const zurik::test::ProgramRun run = zurik::test::RunProgram(args, kRunLimitSeconds);
+  if (!run.finished || run.status != 0) {
+    std::cerr << (run.finished ? "runner exit status " + std::to_string(run.status) : run.error)
+              << "\n";
     return 1;
   }
 
-  bool ok = true;
-  if (ReadAll(log) != ReadAll(source / "expected.jsonl")) {
-    std::cerr << "log differs from " << (source / "expected.jsonl") << "; actual: " << log << "\n";
-    ok = false;
-  }
+  bool ok = CompareLog(source / "expected.jsonl", log);
   for (const auto& entry : fs::directory_iterator(source)) {
     if (entry.path().extension() != ".png") continue;
-    const fs::path actual = work / entry.path().filename();
-    const QImage want(QString::fromStdString(entry.path().string()));
-    const QImage got(QString::fromStdString(actual.string()));
-    if (got.isNull() ||
-        want.convertToFormat(QImage::Format_RGB32) != got.convertToFormat(QImage::Format_RGB32)) {
-      std::cerr << "frame differs from " << entry.path() << "; actual: " << actual << "\n";
-      ok = false;
-    }
+    ok &= CompareFrame(entry.path(), work / entry.path().filename());
   }
-  if (!CheckExpectedFiles(source / "expected", work)) ok = false;
+  ok &= CheckExpectedFiles(source / "expected", work);
   return ok ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 #include "libvorel/vorel32.h"
 #include "platform/qt/qt_graphics.h"
 #include "support/golden.h"
+#include "support/image_match.h"
+#include "support/pictures.h"
 
 namespace zurik {
 namespace {
@@ -95,13 +97,10 @@ TEST(VorTransBlt, DrawsTheSourceOverTheBackLeavingOutExactlyTheKeyColour) {
     Image dest = before;
     VorSurface d = View(dest), b = View(const_cast<Image&>(back)), s = View(source);
     VorTransBlt(&d, &b, c.width, c.height, c.backX, c.backY, &s, 8, 6);
-    for (int y = 0; y < dest.height; ++y)
-      for (int x = 0; x < dest.width; ++x) {
-        Rgb expected = before.At(x, y);
-        if (x < c.width && y < c.height)
-          expected = source.At(x, y) != c.key ? source.At(x, y) : back.At(c.backX + x, c.backY + y);
-        ASSERT_EQ(dest.At(x, y), expected) << x << "," << y;
-      }
+    EXPECT_SAME_IMAGE(dest, [&](int x, int y) {
+      if (x >= c.width || y >= c.height) return before.At(x, y);
+      return source.At(x, y) != c.key ? source.At(x, y) : back.At(c.backX + x, c.backY + y);
+    });
   }
 }
 
@@ -115,22 +114,19 @@ TEST(VorTransBlt, DestinationMayBeTheSourceOrTheBack) {
   Image title = layer;
   VorSurface t = View(title), sc = View(const_cast<Image&>(scene));
   VorTransBlt(&t, &sc, 8, 6, 5, 3, &t, 8, 6);
-  for (int y = 0; y < 6; ++y)
-    for (int x = 0; x < 8; ++x)
-      ASSERT_EQ(title.At(x, y), layer.At(x, y) != key ? layer.At(x, y) : scene.At(5 + x, 3 + y))
-          << "title " << x << "," << y;
+  EXPECT_SAME_IMAGE(title, [&](int x, int y) {
+    return layer.At(x, y) != key ? layer.At(x, y) : scene.At(5 + x, 3 + y);
+  });
 
   // The text window: the text layer composed over the window's own image.
   Image window = scene;
   Image text = layer;
   VorSurface w = View(window), tx = View(text);
   VorTransBlt(&w, &w, 8, 6, 0, 0, &tx, 8, 6);
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 20; ++x) {
-      const bool drawn = x < 8 && y < 6 && layer.At(x, y) != key;
-      ASSERT_EQ(window.At(x, y), drawn ? layer.At(x, y) : scene.At(x, y))
-          << "window " << x << "," << y;
-    }
+  EXPECT_SAME_IMAGE(window, [&](int x, int y) {
+    const bool drawn = x < 8 && y < 6 && layer.At(x, y) != key;
+    return drawn ? layer.At(x, y) : scene.At(x, y);
+  });
 }
 
 TEST(VorColorBlt, TintsOnlyTheGivenRectangle) {
@@ -169,10 +165,10 @@ TEST(VorFeedOut, FadesStepByStepToBlackOrWhite) {
     const VorHost host = rec.Host();
     VorSurface s = View(img);
     VorFeedOut(&host, &s, 24, 8, 0, c.colour);
-    EXPECT_EQ(img, Image(24, 8, c.end));
+    EXPECT_SAME_IMAGE(img, Image(24, 8, c.end));
     // Several steps, each shown, each closer to the end colour; the last shows the end.
     ASSERT_GE(rec.shown.size(), 8u);
-    EXPECT_EQ(rec.shown.back(), Image(24, 8, c.end));
+    EXPECT_SAME_IMAGE(rec.shown.back(), Image(24, 8, c.end));
     double distance = 1e9;
     for (const Image& step : rec.shown) {
       const double d = std::abs(MeanLightness(step) - Lightness(c.end));
@@ -193,11 +189,11 @@ TEST(VorFeedIn, FadesFromBlackToThePicture) {
   const VorHost host = rec.Host();
   VorSurface s = View(img);
   VorFeedIn(&host, &s, 24, 8, 0, 1);
-  EXPECT_EQ(img, picture);
+  EXPECT_SAME_IMAGE(img, picture);
   ASSERT_GE(rec.shown.size(), 8u);
   for (Rgb p : rec.shown.front().pixels)
     ASSERT_LE(std::max({RedOf(p), GreenOf(p), BlueOf(p)}), 16) << std::hex << p;
-  EXPECT_EQ(rec.shown.back(), picture);
+  EXPECT_SAME_IMAGE(rec.shown.back(), picture);
   double previous = -1;
   for (const Image& step : rec.shown) {
     const double l = MeanLightness(step);
@@ -217,11 +213,10 @@ TEST(VorFades, StayInsideTheGivenRectangle) {
       VorFeedIn(nullptr, &s, 10, 5, 0, 1);
     else
       VorFeedOut(nullptr, &s, 10, 5, 0, 1);
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 24; ++x) {
-        const bool unchanged = x >= 10 || y >= 5 || in;
-        ASSERT_EQ(img.At(x, y), unchanged ? before.At(x, y) : kBlack) << x << "," << y;
-      }
+    EXPECT_SAME_IMAGE(img, [&](int x, int y) {
+      const bool unchanged = x >= 10 || y >= 5 || in;
+      return unchanged ? before.At(x, y) : kBlack;
+    }) << (in ? "fade in" : "fade out");
   }
 }
 

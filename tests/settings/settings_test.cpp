@@ -7,7 +7,7 @@
 #include "settings/settings.h"
 #include "shell/engine.h"
 #include "shell/menu.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik {
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "shell/raster.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
@@ -19,17 +20,10 @@ Image Tagged(int w, int h, int b = 0x99) {
   return img;
 }
 
-// Checks every pixel of `actual` against `expected(x, y)`; stops at the first few failures.
+// Checks every pixel of `actual` against `expected(x, y)`.
 void ExpectPixels(const Image& actual, const std::function<Rgb(int, int)>& expected,
                   const std::string& what) {
-  int failures = 0;
-  for (int y = 0; y < actual.height && failures < 5; ++y)
-    for (int x = 0; x < actual.width && failures < 5; ++x)
-      if (actual.At(x, y) != expected(x, y)) {
-        ++failures;
-        ADD_FAILURE() << what << ": pixel (" << x << "," << y << ") is " << std::hex
-                      << actual.At(x, y) << ", expected " << expected(x, y);
-      }
+  EXPECT_SAME_IMAGE(actual, expected) << what;
 }
 
 bool Inside(int x, int y, const Rect& r) {

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik {
 namespace {
