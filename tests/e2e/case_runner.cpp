@@ -123,31 +123,53 @@ int main(int argc, char** argv) {
     }
   }
 
-  const fs::path log = work / "actual.jsonl";
-  std::vector<std::string> args = {zurik,   "--headless", "--game", game.string(),
-                                   "--log", log.string(), "--seed", "1"};
-  if (fs::exists(source / "input.txt")) {
-    args.push_back("--input");
-    args.push_back((source / "input.txt").string());
-  }
-  if (fs::exists(source / "argument.txt")) {
-    std::string arg = ReadAll(source / "argument.txt");
-    while (!arg.empty() && (arg.back() == '\n' || arg.back() == '\r')) arg.pop_back();
-    args.push_back("game/" + arg);  // relative to the work folder, so the log is the same anywhere
-  }
+  // Each case is played twice: once running every timer tick, once skipping those that would
+  // change nothing (the program's default). The game must not tell the difference: both runs
+  // write the same log and the same frames. Every frame is also checked against one composed
+  // whole (--check-frames).
+  const fs::path everyTick = work / "every-tick";
+  fs::create_directories(everyTick);
   // Shots named in the script land in the work folder.
   fs::current_path(work);
-  const zurik::test::ProgramRun run = zurik::test::RunProgram(args, kRunLimitSeconds);
-  if (!run.finished || run.status != 0) {
-    std::cerr << (run.finished ? "runner exit status " + std::to_string(run.status) : run.error)
-              << "\n";
-    return 1;
+  std::vector<fs::path> shots;
+  for (const bool skipIdle : {false, true}) {
+    const fs::path log = work / "actual.jsonl";
+    std::vector<std::string> args = {zurik,        "--headless", "--game", game.string(),   "--log",
+                                     log.string(), "--seed",     "1",      "--check-frames"};
+    if (!skipIdle) args.push_back("--every-tick");
+    if (fs::exists(source / "input.txt")) {
+      args.push_back("--input");
+      args.push_back((source / "input.txt").string());
+    }
+    if (fs::exists(source / "argument.txt")) {
+      std::string arg = ReadAll(source / "argument.txt");
+      while (!arg.empty() && (arg.back() == '\n' || arg.back() == '\r')) arg.pop_back();
+      args.push_back("game/" +
+                     arg);  // relative to the work folder, so the log is the same anywhere
+    }
+    const zurik::test::ProgramRun run = zurik::test::RunProgram(args, kRunLimitSeconds);
+    if (!run.finished || run.status != 0) {
+      std::cerr << (skipIdle ? "" : "with --every-tick: ")
+                << (run.finished ? "runner exit status " + std::to_string(run.status) : run.error)
+                << "\n";
+      return 1;
+    }
+    if (skipIdle) break;
+    // Keep what the run with every tick wrote, for the comparison below.
+    for (const auto& entry : fs::directory_iterator(work)) {
+      const fs::path& file = entry.path();
+      if (file.extension() != ".png" && file != log) continue;
+      fs::rename(file, everyTick / file.filename());
+      if (file.extension() == ".png") shots.push_back(file.filename());
+    }
   }
 
-  bool ok = CompareLog(source / "expected.jsonl", log);
+  bool ok = CompareLog(source / "expected.jsonl", work / "actual.jsonl");
   for (const auto& entry : fs::directory_iterator(source)) {
     if (entry.path().extension() != ".png") continue;
     ok &= CompareFrame(entry.path(), work / entry.path().filename());
   }
+  ok &= CompareLog(everyTick / "actual.jsonl", work / "actual.jsonl");
+  for (const fs::path& shot : shots) ok &= CompareFrame(everyTick / shot, work / shot);
   return ok ? 0 : 1;
 }
