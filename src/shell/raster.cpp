@@ -164,10 +164,8 @@ void StretchBlt(Image& dest, int x, int y, int width, int height, const Image& s
         // after the first boundary every source pixel fills `factor` columns in a row.
         for (; i < lead; ++i) d[i] = s[columns[i]];
         const int runs = (n - i) / factor;
-        if (factor == 2)
-          RepeatEach<2>(d + i, s + columns[i], runs);
-        else
-          RepeatEach<3>(d + i, s + columns[i], runs);
+        if (runs > 0 && factor == 2) RepeatEach<2>(d + i, s + columns[i], runs);
+        if (runs > 0 && factor == 3) RepeatEach<3>(d + i, s + columns[i], runs);
         i += runs * factor;
       }
       for (; i < n; ++i) d[i] = s[columns[i]];

@@ -123,24 +123,29 @@ TEST(BitBlt, DrawsOnlyWhatLiesInsideBothImages) {
   }
 }
 
+// One destination pixel `d` combined with source pixel `s` (and pattern pixel `p`) by `op`.
+Rgb Combine(RasterOp op, Rgb d, Rgb s, Rgb p = kBlack) {
+  switch (op) {
+    case RasterOp::SrcCopy:
+      return s;
+    case RasterOp::SrcPaint:
+      return d | s;
+    case RasterOp::SrcAnd:
+      return d & s;
+    case RasterOp::NotSrcCopy:
+      return ~s & kColorMask;
+    case RasterOp::MergeCopy:
+      return s & p;
+  }
+  return d;
+}
+
 TEST(BitBlt, OverlappingBlitWithinOneImageReadsTheSourceAsItWas) {
   struct Shift {
     int dx, dy;
   } shifts[] = {{2, 0}, {-2, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {3, -2}, {-2, 2}};
   const RasterOp ops[] = {RasterOp::SrcCopy, RasterOp::SrcPaint, RasterOp::SrcAnd,
                           RasterOp::NotSrcCopy};
-  const auto apply = [](RasterOp op, Rgb d, Rgb s) -> Rgb {
-    switch (op) {
-      case RasterOp::SrcPaint:
-        return d | s;
-      case RasterOp::SrcAnd:
-        return d & s;
-      case RasterOp::NotSrcCopy:
-        return ~s & kColorMask;
-      default:
-        return s;
-    }
-  };
   for (RasterOp op : ops)
     for (const Shift& s : shifts) {
       const Image before = Tagged(9, 7);
@@ -152,7 +157,7 @@ TEST(BitBlt, OverlappingBlitWithinOneImageReadsTheSourceAsItWas) {
           img,
           [&](int x, int y) {
             if (!Inside(x, y, to)) return before.At(x, y);
-            return apply(op, before.At(x, y), before.At(x - s.dx, y - s.dy));
+            return Combine(op, before.At(x, y), before.At(x - s.dx, y - s.dy));
           },
           "op " + std::to_string(static_cast<int>(op)) + " shift " + std::to_string(s.dx) + "," +
               std::to_string(s.dy));
@@ -379,20 +384,9 @@ TEST(RasterOperations, MatchDrawingPixelByPixelAtRandom) {
           const Rgb d = before.At(px, py);
           const int qx = px - x + sx, qy = py - y + sy;
           if (!Inside(px, py, {x, y, w, h}) || !sourceBefore.Contains(qx, qy)) return d;
-          const Rgb s = sourceBefore.At(qx, qy);
-          switch (op) {
-            case RasterOp::SrcCopy:
-              return s;
-            case RasterOp::SrcPaint:
-              return d | s;
-            case RasterOp::SrcAnd:
-              return d & s;
-            case RasterOp::NotSrcCopy:
-              return ~s & kColorMask;
-            case RasterOp::MergeCopy:
-              return withBrush ? s & brush.px[py % 8][px % 8] : kBlack;
-          }
-          return d;
+          // Without a brush the pattern is black.
+          const Rgb p = withBrush ? brush.px[py % 8][px % 8] : kBlack;
+          return Combine(op, d, sourceBefore.At(qx, qy), p);
         },
         what + " BitBlt op " + std::to_string(static_cast<int>(op)));
 
