@@ -19,7 +19,10 @@ namespace {
 
 // A pointer jump made by the engine is reported back as a move, as a real pointer would be.
 void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
-  while (platform.cursorMoved && !engine.Ended()) {
+  // A move may jump the pointer again (a row lights and the pointer follows it), but a handful
+  // of rounds settles any screen of the game.
+  constexpr int kMaxRounds = 16;
+  for (int round = 0; round < kMaxRounds && platform.cursorMoved && !engine.Ended(); ++round) {
     platform.cursorMoved = false;
     engine.MouseMove(0, platform.cursor.x, platform.cursor.y);
   }

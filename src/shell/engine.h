@@ -113,6 +113,7 @@ class Engine {
   bool TickSkipped(const Timer& timer) const;
   void CheckFrame();
   FrameUpdater frame_;
+  Image checkFrame_;
   Surface* pressed_ = nullptr;
   int pressedButton_ = 0;
 };

@@ -170,45 +170,72 @@ int main(int argc, char** argv) {
   const fs::path work = fs::absolute(argv[3]) / source.filename();
   fs::remove_all(work);
   const fs::path game = work / "game";
-  fs::create_directories(game);
-
-  for (const auto& entry : fs::recursive_directory_iterator(source)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path rel = fs::relative(entry.path(), source);
-    const std::string top = rel.begin()->string();
-    if ((top == "game" || top == "config") && !CopyInto(entry.path(), work / rel)) return 1;
-  }
-
-  const fs::path log = work / "actual.jsonl";
   // Never the player's own settings: the case's settings folder, empty unless it brings one.
   const fs::path config = work / "config";
-  std::vector<std::string> args = {zurik,      "--headless",   "--game", game.string(),
-                                   "--log",    log.string(),   "--seed", "1",
-                                   "--config", config.string()};
-  if (fs::exists(source / "input.txt")) {
-    args.push_back("--input");
-    args.push_back((source / "input.txt").string());
-  }
-  if (fs::exists(source / "argument.txt")) {
-    std::string arg = ReadAll(source / "argument.txt");
-    while (!arg.empty() && (arg.back() == '\n' || arg.back() == '\r')) arg.pop_back();
-    args.push_back("game/" + arg);  // relative to the work folder, so the log is the same anywhere
-  }
-  // Shots named in the script land in the work folder.
-  fs::current_path(work);
-  setenv("TZ", "UTC", 1);
-  const zurik::test::ProgramRun run = zurik::test::RunProgram(args, kRunLimitSeconds);
-  if (!run.finished || run.status != 0) {
-    std::cerr << (run.finished ? "runner exit status " + std::to_string(run.status) : run.error)
-              << "\n";
-    return 1;
+
+  // Each case is played twice: once running every timer tick, once skipping those that would
+  // change nothing (the program's default). The game must not tell the difference: both runs
+  // write the same log, the same frames and the same files. Every frame is also checked against
+  // one composed whole (--check-frames). Each run starts from the case's own files.
+  const fs::path everyTick = work / "every-tick";
+  fs::create_directories(everyTick);
+  std::vector<fs::path> shots;
+  bool ok = true;
+  for (const bool skipIdle : {false, true}) {
+    fs::remove_all(game);
+    fs::remove_all(config);
+    fs::create_directories(game);
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path rel = fs::relative(entry.path(), source);
+      const std::string top = rel.begin()->string();
+      if ((top == "game" || top == "config") && !CopyInto(entry.path(), work / rel)) return 1;
+    }
+    const fs::path log = work / "actual.jsonl";
+    std::vector<std::string> args = {zurik,      "--headless",    "--game",        game.string(),
+                                     "--log",    log.string(),    "--seed",        "1",
+                                     "--config", config.string(), "--check-frames"};
+    if (!skipIdle) args.push_back("--every-tick");
+    if (fs::exists(source / "input.txt")) {
+      args.push_back("--input");
+      args.push_back((source / "input.txt").string());
+    }
+    if (fs::exists(source / "argument.txt")) {
+      std::string arg = ReadAll(source / "argument.txt");
+      while (!arg.empty() && (arg.back() == '\n' || arg.back() == '\r')) arg.pop_back();
+      // Relative to the work folder, so the log is the same anywhere.
+      args.push_back("game/" + arg);
+    }
+    // Shots named in the script land in the work folder.
+    fs::current_path(work);
+    setenv("TZ", "UTC", 1);
+    const zurik::test::ProgramRun run = zurik::test::RunProgram(args, kRunLimitSeconds);
+    if (!run.finished || run.status != 0) {
+      std::cerr << (skipIdle ? "" : "with --every-tick: ")
+                << (run.finished ? "runner exit status " + std::to_string(run.status) : run.error)
+                << "\n";
+      return 1;
+    }
+    if (!CheckExpectedFiles(source / "expected", work)) {
+      if (!skipIdle) std::cerr << "  (with --every-tick)\n";
+      ok = false;
+    }
+    if (skipIdle) break;
+    // Keep what the run with every tick wrote, for the comparison below.
+    for (const auto& entry : fs::directory_iterator(work)) {
+      const fs::path& file = entry.path();
+      if (file.extension() != ".png" && file != log) continue;
+      fs::rename(file, everyTick / file.filename());
+      if (file.extension() == ".png") shots.push_back(file.filename());
+    }
   }
 
-  bool ok = CompareLog(source / "expected.jsonl", log);
+  ok &= CompareLog(source / "expected.jsonl", work / "actual.jsonl");
   for (const auto& entry : fs::directory_iterator(source)) {
     if (entry.path().extension() != ".png") continue;
     ok &= CompareFrame(entry.path(), work / entry.path().filename());
   }
-  ok &= CheckExpectedFiles(source / "expected", work);
+  ok &= CompareLog(everyTick / "actual.jsonl", work / "actual.jsonl");
+  for (const fs::path& shot : shots) ok &= CompareFrame(everyTick / shot, work / shot);
   return ok ? 0 : 1;
 }

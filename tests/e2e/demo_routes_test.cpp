@@ -158,7 +158,7 @@ class DemoRoutes : public testing::Test {
     const std::string program = std::string(ZURIK_PROGRAM_DIR) + "/zurik";
     const test::ProgramRun run = test::RunProgram(
         {program, "--headless", "--game", game().string(), "--input", script.string(), "--log",
-         log.string(), "--seed", std::to_string(route.seed)},
+         log.string(), "--seed", std::to_string(route.seed), "--check-frames"},
         kRunLimitSeconds, errors.string());
     ASSERT_TRUE(run.finished) << run.error;
     EXPECT_EQ(run.status, 0) << "standard error: " << std::ifstream(errors).rdbuf();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,114 @@ TEST(VorTransBlt, DestinationMayBeTheSourceOrTheBack) {
     const bool drawn = x < 8 && y < 6 && layer.At(x, y) != key;
     return drawn ? layer.At(x, y) : scene.At(x, y);
   });
+}
+
+TEST(VorTransBlt, MatchesDrawingPixelByPixelInOrderAtRandom) {
+  // Three surfaces in one buffer: apart, one the same as another, or overlapping at any offset.
+  // Whatever the layout, the result is that of drawing one pixel after another, row by row.
+  std::mt19937 rng(77);
+  const auto between = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(rng); };
+  std::vector<uint32_t> buffer(3000);
+  for (int round = 0; round < 3000; ++round) {
+    SCOPED_TRACE(round);
+    const uint32_t key = 0x80FF80;
+    for (uint32_t& p : buffer) p = between(0, 3) ? rng() & kColorMask : key;
+    const auto surface = [&](int start) {
+      return VorSurface{buffer.data() + start, between(1, 30), between(1, 8), 0};
+    };
+    VorSurface source = surface(0), back = surface(1000), dest = surface(2000);
+    for (VorSurface* s : {&source, &back, &dest}) s->stride = s->width + between(0, 3);
+    switch (between(0, 3)) {
+      case 0:
+        dest = source;
+        break;
+      case 1:
+        dest = back;
+        break;
+      case 2:
+        dest.pixels = back.pixels + between(-40, 40);
+        break;
+    }
+    const int width = between(-2, 34), height = between(-1, 10);
+    const int backX = between(-5, 10), backY = between(-3, 4);
+    const int sourceWidth = between(-1, 32), sourceHeight = between(-1, 9);
+
+    std::vector<uint32_t> expected = buffer;
+    const auto at = [&](const VorSurface& s, int x, int y) -> uint32_t& {
+      return expected[s.pixels - buffer.data() + static_cast<ptrdiff_t>(y) * s.stride + x];
+    };
+    const uint32_t sourceKey = at(source, source.width - 1, source.height - 1);
+    for (int y = 0; y < std::clamp(height, 0, dest.height); ++y)
+      for (int x = 0; x < std::clamp(width, 0, dest.width); ++x) {
+        const int bx = backX + x, by = backY + y;
+        if (x < std::min(sourceWidth, source.width) && y < std::min(sourceHeight, source.height) &&
+            at(source, x, y) != sourceKey)
+          at(dest, x, y) = at(source, x, y);
+        else if (bx >= 0 && by >= 0 && bx < back.width && by < back.height)
+          at(dest, x, y) = at(back, bx, by);
+      }
+    VorTransBlt(&dest, &back, width, height, backX, backY, &source, sourceWidth, sourceHeight);
+    ASSERT_EQ(buffer, expected);
+  }
+}
+
+// The tint and the fades blend each channel c towards t by a/256 as (c * (256 - a) + t * a) / 256,
+// rounded down; a row with every channel value in every position, and a few more pixels than a
+// multiple of eight, takes each value through every part of the row loops.
+Image EveryChannelValue() {
+  Image img(259, 3);
+  for (int x = 0; x < img.width; ++x) {
+    const int v = x % 256;
+    img.At(x, 0) = MakeRgb(v, v, v);
+    img.At(x, 1) = MakeRgb(v, 255 - v, v * 7);
+    img.At(x, 2) = MakeRgb(255 - v, v * 13, v);
+  }
+  return img;
+}
+
+Image Blended(const Image& from, int r, int g, int b, int a) {
+  Image img = from;
+  const auto mix = [a](int c, int t) { return (c * (256 - a) + t * a) >> 8; };
+  for (Rgb& p : img.pixels) p = MakeRgb(mix(RedOf(p), r), mix(GreenOf(p), g), mix(BlueOf(p), b));
+  return img;
+}
+
+TEST(VorColorBlt, BlendsEveryChannelValueTowardsNightBlueAtEveryLevel) {
+  const Image before = EveryChannelValue();
+  for (int level = 0; level <= 100; ++level) {
+    SCOPED_TRACE(level);
+    Image img = before;
+    VorSurface s = View(img);
+    VorColorBlt(nullptr, &s, img.width, img.height, level);
+    ASSERT_EQ(img, Blended(before, 16, 16, 64, 20 + level * 120 / 100));
+  }
+}
+
+TEST(VorFades, ShowEveryChannelValueBlendedStepByStep) {
+  const Image picture = EveryChannelValue();
+  for (int colour : {0, 1}) {
+    Image img = picture;
+    Recorder rec;
+    rec.image = &img;
+    const VorHost host = rec.Host();
+    VorSurface s = View(img);
+    VorFeedOut(&host, &s, img.width, img.height, 0, colour);
+    const int end = colour == 0 ? 255 : 0;
+    ASSERT_EQ(rec.shown.size(), 16u);
+    for (int step = 1; step <= 16; ++step)
+      ASSERT_EQ(rec.shown[step - 1], Blended(picture, end, end, end, step * 16))
+          << "fade out to " << colour << ", step " << step;
+  }
+  Image img = picture;
+  Recorder rec;
+  rec.image = &img;
+  const VorHost host = rec.Host();
+  VorSurface s = View(img);
+  VorFeedIn(&host, &s, img.width, img.height, 0, 1);
+  ASSERT_EQ(rec.shown.size(), 17u);
+  for (int step = 0; step <= 16; ++step)
+    ASSERT_EQ(rec.shown[step], Blended(picture, 0, 0, 0, 256 - step * 16))
+        << "fade in, step " << step;
 }
 
 TEST(VorColorBlt, TintsOnlyTheGivenRectangle) {
