@@ -45,6 +45,8 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
     const int64_t scaled = int64_t{v} * viewSize;
     return static_cast<int>(up ? (scaled + sceneSize - 1) / sceneSize : scaled / sceneSize);
   };
+  std::vector<QRect> views;
+  views.reserve(changed.size());
   for (const Rect& r : changed) {
     const int left = std::max(r.left, 0), top = std::max(r.top, 0);
     const int right = std::min(r.left + r.width, frame.width);
@@ -61,9 +63,14 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
                             target.top + toView(top, target.height, frame.height, false)),
                      QPoint(target.left + toView(right, target.width, frame.width, true) - 1,
                             target.top + toView(bottom, target.height, frame.height, true) - 1));
-    pending_ += view;
-    update(view);
+    views.push_back(view);
   }
+  if (views.empty()) return;
+  // One region for the whole change: Qt merges it once, not once a rectangle.
+  QRegion region;
+  region.setRects(views.data(), static_cast<int>(views.size()));
+  pending_ += region;
+  update(region);
 }
 
 void SceneView::PaintPending() {
@@ -78,7 +85,26 @@ void SceneView::paintEvent(QPaintEvent* event) {
   const QRect target(r.left, r.top, r.width, r.height);
   const QRegion bars = QRegion(rect()).subtracted(target);
   for (const QRect& bar : bars) painter.fillRect(bar, Qt::black);
-  painter.drawImage(target, frame_);
+  const int scale = target.width() / frame_.width();
+  if (scale * frame_.width() != target.width() || scale * frame_.height() != target.height()) {
+    painter.drawImage(target, frame_);
+    return;
+  }
+  // A whole-pixel scale maps every part of the view to whole scene pixels: each part asked for
+  // is drawn from its own part of the frame, rather than the whole frame under a clip.
+  painter.setClipping(false);
+  for (const QRect& part : event->region()) {
+    const QRect inView = part & target;
+    if (inView.isEmpty()) continue;
+    const int left = (inView.left() - target.left()) / scale;
+    const int top = (inView.top() - target.top()) / scale;
+    const int right = (inView.right() - target.left()) / scale;
+    const int bottom = (inView.bottom() - target.top()) / scale;
+    const QRect source(QPoint(left, top), QPoint(right, bottom));
+    painter.drawImage(QRect(target.left() + left * scale, target.top() + top * scale,
+                            source.width() * scale, source.height() * scale),
+                      frame_, source);
+  }
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

@@ -97,7 +97,11 @@ std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
 }
 
 void FrameUpdater::Compose(const PixelBox& box, Platform& platform) {
-  FillBox(frame_, box.left, box.top, box.right - 1, box.bottom - 1, kBlack);
+  // The window's black shows only where no picture covers it (the scene shaken aside).
+  const bool covered = !lastDrawn_.empty() &&
+                       lastDrawn_.front().surface->kind == ControlKind::Picture &&
+                       lastDrawn_.front().clip.Intersect(box) == box;
+  if (!covered) FillBox(frame_, box.left, box.top, box.right - 1, box.bottom - 1, kBlack);
   // lastDrawn_ holds this frame's controls, bottom first.
   for (const Drawn& d : lastDrawn_) {
     const PixelBox clip = d.clip.Intersect(box);
