@@ -139,14 +139,22 @@ void Cls(Surface& s) {
     std::copy(p.Row(y), p.Row(y) + w, s.image.Row(y));
 }
 
-void SetPicture(Surface& s, const Image& picture) {
-  s.picture = picture;
-  if (s.autoSize) SetSize(s, picture.width, picture.height);
+void SetPicture(Surface& s, std::shared_ptr<const Image> picture) {
+  s.picture = std::move(picture);
+  if (s.autoSize) SetSize(s, s.picture->width, s.picture->height);
   Cls(s);
 }
 
+void SetPicture(Surface& s, const Image& picture) {
+  SetPicture(s, std::make_shared<const Image>(picture));
+}
+
 void CopyImageAsPicture(Surface& dest, const Surface& source) {
-  SetPicture(dest, source.image);
+  // A source that still shows its own picture (a background just loaded) shares it.
+  if (source.picture && *source.picture == source.image)
+    SetPicture(dest, source.picture);
+  else
+    SetPicture(dest, source.image);
 }
 
 Point WindowOrigin(const Surface& s) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ struct Surface {
   bool autoSize = false;
 
   Image image;
-  std::optional<Image> picture;  // the loaded picture that Cls puts back
+  // The loaded picture that Cls puts back; surfaces showing the same picture share it.
+  std::shared_ptr<const Image> picture;
   Rgb backColor = kWhite;
   Rgb foreColor = kBlack;
   Rgb fillColor = kBlack;
@@ -89,6 +91,7 @@ void Move(Surface& s, int left, int top, int width, int height);
 void Cls(Surface& s);
 // The image becomes the picture; an auto-size surface takes its size.
 void SetPicture(Surface& s, const Image& picture);
+void SetPicture(Surface& s, std::shared_ptr<const Image> picture);
 // Copy image as picture: the destination's picture and image become the source's image.
 void CopyImageAsPicture(Surface& dest, const Surface& source);
 

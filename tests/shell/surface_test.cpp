@@ -105,7 +105,7 @@ TEST(CopyImageAsPicture, TakesTheSourcesWholeImageAsItsPicture) {
   scene.image.Fill(kBlack);
   Cls(scene);
   ExpectPictureOverBack(scene, big, kWhite);
-  ASSERT_TRUE(scene.picture.has_value());
+  ASSERT_TRUE(scene.picture);
   EXPECT_SAME_IMAGE(*scene.picture, big);
 }
 
