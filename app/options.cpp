@@ -6,7 +6,7 @@
 namespace zurik {
 
 const char* const kUsage =
-    "usage: zurik [--game DIR] [--scale N] [--timer-ms N] [scenario-path]\n"
+    "usage: zurik [--game DIR] [--scale N] [--timer-ms N] [--soundfont FILE] [scenario-path]\n"
     "       zurik --headless [--game DIR] [--input FILE] [--log FILE] [--seed N]\n"
     "             [--timer-ms N] [scenario-path]\n";
 
@@ -48,6 +48,8 @@ Options ParseOptions(int argc, char** argv) {
       o.seed = Number(arg, value(), 0, UINT32_MAX);
     else if (arg == "--timer-ms")
       o.timerMs = Number(arg, value(), 1, 1000);
+    else if (arg == "--soundfont")
+      o.soundFont = value();
     else if (arg == "--scale")
       o.scale = static_cast<int>(Number(arg, value(), 1, 8));
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")

@@ -14,6 +14,7 @@ struct Options {
   std::optional<uint32_t> seed;
   uint32_t timerMs = 16;
   int scale = 1;
+  std::string soundFont;
   std::string scenario;
 };
 

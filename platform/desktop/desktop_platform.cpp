@@ -21,9 +21,6 @@ namespace zurik {
 
 namespace {
 
-// No audio device yet: every MCI device is missing.
-constexpr int kMciErrorNoDevice = 263;
-
 bool IsWebAddress(const QString& target) {
   return target.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
          target.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
@@ -41,7 +38,9 @@ bool IsFileInside(const QString& file, const QString& folder) {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
-    : options_(options), window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})) {
+    : options_(options),
+      window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})),
+      sound_([this] { return GameFolder(); }, options.soundFont) {
   clock_.start();
   ticker_.setTimerType(Qt::PreciseTimer);
   ticker_.setInterval(static_cast<int>(std::max<uint32_t>(options.timerMs, 1)));
@@ -183,11 +182,6 @@ void DesktopPlatform::SetCursorPos(Point p) {
 void DesktopPlatform::Quit() {
   ticker_.stop();
   QCoreApplication::exit(0);
-}
-
-int DesktopPlatform::SendMci(const std::string&, std::string* reply) {
-  if (reply) reply->clear();
-  return kMciErrorNoDevice;
 }
 
 bool DesktopPlatform::ShellOpen(const std::string& verb, const std::string& target) {

@@ -6,6 +6,7 @@
 
 #include "platform/qt/qt_platform_base.h"
 #include "platform/headless/event_log.h"
+#include "platform/sound/silent_devices.h"
 #include "platform/platform.h"
 
 namespace zurik {
@@ -49,6 +50,15 @@ class HeadlessPlatform : public QtPlatformBase {
   bool recordLines = true;
   int64_t linesRun = 0;
   std::vector<std::string> mciCommands;
+  struct MciResult {
+    int code;
+    std::string reply;
+  };
+  std::vector<MciResult> mciResults;   // one for each of mciCommands
+  std::vector<std::string> waveCalls;  // "play PATH" or "stop"
+  // The silent devices on the virtual clock; tests may put others in their place.
+  SilentSound silentSound{[this] { return now; }, [this] { return GameFolder(); }};
+  SoundDevices* sound = &silentSound;
   std::string caption;
   std::vector<MenuItem> menus;
   bool menuBarVisible = true;
@@ -87,16 +97,18 @@ class HeadlessPlatform : public QtPlatformBase {
   void SetCursorPos(Point p) override;
   void Quit() override { quitRequested = true; }
 
-  int SendMci(const std::string& command, std::string* reply) override;
-  void PlayWave(const std::string& path) override;
-  void StopWave() override;
+  SoundDevices& Sound() override { return *sound; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
   void Diagnostic(const std::string& message) override;
   void TraceLine(const std::string& file, int line, const std::string& command,
                  const std::string& argument) override;
+  void TraceMci(const std::string& command, int code, const std::string& reply) override;
+  void TraceWave(const std::string& op, const std::string& path) override;
 
  private:
+  // The log names files of the game folder relative to it, so that it reads the same anywhere.
+  std::string RelativeToGame(std::string text);
 };
 
 }  // namespace zurik

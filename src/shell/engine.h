@@ -12,6 +12,7 @@
 #include "shell/state.h"
 #include "shell/surface.h"
 #include "shell/timers.h"
+#include "sound/mci.h"
 
 struct VorelApi;
 
@@ -50,6 +51,7 @@ class Engine {
   ScenarioFile scn;
   Rnd rnd;
   const VorelApi* vorel = nullptr;
+  Mci mci;  // the devices the MCI command strings have opened
 
   std::string caption;
   uint32_t timerGranularity = 16;

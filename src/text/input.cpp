@@ -5,6 +5,7 @@
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
 #include "shell/timers.h"
+#include "sound/sound.h"
 #include "text/choices.h"
 #include "text/text_window.h"
 
@@ -139,6 +140,12 @@ void RouteMenu(Engine& e, const std::string& name) {
     mnuTxtSpeed_Click(e);
   else if (name == "mnuChr")
     mnuChr_Click(e);
+  else if (name == "mnuMidi")
+    mnuMidi_Click(e);
+  else if (name == "mnuCDDA")
+    mnuCDDA_Click(e);
+  else if (name == "mnuWave")
+    mnuWave_Click(e);
 }
 
 }  // namespace zurik

@@ -127,7 +127,8 @@ TEST(Startup, AMissingGraphicsLibraryStopsBeforeTheSettingsAreRead) {
     EXPECT_EQ(h.platform.messages[0].icon, MsgIcon::Stop);
     EXPECT_TRUE(h.engine->Ended());
     EXPECT_FALSE(h.engine->settingsLoaded) << "nothing read, so nothing may be written back";
-    EXPECT_TRUE(h.platform.mciCommands.empty());
+    EXPECT_EQ(h.platform.mciCommands, Texts({"stop midifile"}))
+        << "the CD was never opened; the shutdown stops the music all the same";
     EXPECT_TRUE(h.platform.lines.empty());
   }
 }
