@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     r.logPath = options.log;
     r.seed = options.seed;
     r.timerMs = options.timerMs;
+    r.checkFrames = options.checkFrames;
+    r.everyTick = options.everyTick;
     r.scenario = options.scenario;
     return zurik::RunHeadless(r);
   }

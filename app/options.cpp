@@ -8,7 +8,7 @@ namespace zurik {
 const char* const kUsage =
     "usage: zurik [--game DIR] [--scale N] [--timer-ms N] [--soundfont FILE] [scenario-path]\n"
     "       zurik --headless [--game DIR] [--input FILE] [--log FILE] [--seed N]\n"
-    "             [--timer-ms N] [scenario-path]\n";
+    "             [--timer-ms N] [--check-frames] [--every-tick] [scenario-path]\n";
 
 namespace {
 
@@ -50,6 +50,10 @@ Options ParseOptions(int argc, char** argv) {
       o.timerMs = Number(arg, value(), 1, 1000);
     else if (arg == "--soundfont")
       o.soundFont = value();
+    else if (arg == "--check-frames")
+      o.checkFrames = true;
+    else if (arg == "--every-tick")
+      o.everyTick = true;
     else if (arg == "--scale")
       o.scale = static_cast<int>(Number(arg, value(), 1, 8));
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
@@ -61,8 +65,9 @@ Options ParseOptions(int argc, char** argv) {
       scenarioSeen = true;
     }
   }
-  if (!o.headless && (!o.input.empty() || !o.log.empty() || o.seed))
-    throw std::runtime_error("--input, --log and --seed belong to --headless");
+  if (!o.headless && (!o.input.empty() || !o.log.empty() || o.seed || o.checkFrames || o.everyTick))
+    throw std::runtime_error(
+        "--input, --log, --seed, --check-frames and --every-tick belong to --headless");
   return o;
 }
 

@@ -13,6 +13,8 @@ struct Options {
   std::string log;
   std::optional<uint32_t> seed;
   uint32_t timerMs = 16;
+  bool checkFrames = false;
+  bool everyTick = false;
   int scale = 1;
   std::string soundFont;
   std::string scenario;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "base/image.h"
+#include "shell/geometry.h"
 
 namespace zurik::bench {
 
-constexpr int kSceneWidth = 640;
-constexpr int kSceneHeight = 480;
+using zurik::kSceneHeight;
+using zurik::kSceneWidth;
 constexpr int64_t kSceneBytes = int64_t{kSceneWidth} * kSceneHeight * sizeof(Rgb);
 
 // CPU time of this thread: figures stay comparable when other programs load the machine.

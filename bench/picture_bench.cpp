@@ -12,7 +12,7 @@ namespace {
 // A platform that takes frames without keeping them, so only the engine's work is measured:
 // the dissolve's drawing and the composing of each frame it shows.
 struct QuietPlatform : HeadlessPlatform {
-  void PresentFrame(const Image&) override {}
+  void PresentFrame(const Image&, const std::vector<Rect>&) override {}
 };
 
 struct Stage {

@@ -40,7 +40,7 @@ struct TransitionBench {
 };
 
 // One running tick at a step that does not end the transition.
-void BM_GclsTick(benchmark::State& state, int16_t mode, int16_t step) {
+void BM_GclsTick(benchmark::State& state, GclsMode mode, int16_t step) {
   TransitionBench b;
   Engine& e = *b.engine;
   bench::RunAgainstMemcpy(state, [&] {
@@ -50,8 +50,8 @@ void BM_GclsTick(benchmark::State& state, int16_t mode, int16_t step) {
     benchmark::DoNotOptimize(e.c.MainPicture.image.pixels.data());
   });
 }
-BENCHMARK_CAPTURE(BM_GclsTick, CurtainStrip, 20, 31);
-BENCHMARK_CAPTURE(BM_GclsTick, TwoScreenSwitchStep, 19, 6);
+BENCHMARK_CAPTURE(BM_GclsTick, CurtainStrip, GclsMode::Curtain, 31);
+BENCHMARK_CAPTURE(BM_GclsTick, TwoScreenSwitchStep, GclsMode::TwoScreen, 6);
 
 }  // namespace
 }  // namespace zurik

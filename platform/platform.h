@@ -97,7 +97,9 @@ class Platform {
   // Full screen shows the scene scaled to fit; false when the switch failed.
   virtual bool SetFullScreen(bool on) = 0;
   virtual void CenterWindow() = 0;
-  virtual void PresentFrame(const Image& frame) = 0;
+  // Shows the frame; only the `changed` parts differ from the frame shown before (none: it is the
+  // same frame again).
+  virtual void PresentFrame(const Image& frame, const std::vector<Rect>& changed) = 0;
   // The pointer, in client coordinates of the main window.
   virtual Point CursorPos() = 0;
   virtual void SetCursorPos(Point p) = 0;

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 
 #include "platform/desktop/message_box.h"
@@ -42,8 +44,9 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})),
       sound_([this] { return GameFolder(); }, options.soundFont) {
   clock_.start();
+  // One shot, armed for the engine's next due tick: the process sleeps while nothing is due.
   ticker_.setTimerType(Qt::PreciseTimer);
-  ticker_.setInterval(static_cast<int>(std::max<uint32_t>(options.timerMs, 1)));
+  ticker_.setSingleShot(true);
   QObject::connect(&ticker_, &QTimer::timeout, [this] { Tick(); });
 }
 
@@ -88,21 +91,34 @@ WindowHandlers DesktopPlatform::Handlers() {
 
 void DesktopPlatform::Show() {
   window_->ShowFirst();
-  ticker_.start();
+  ArmTicker();
 }
 
 void DesktopPlatform::Tick() {
-  // A message box stops the game's clockwork until it is answered.
+  // A message box stops the game's clockwork until it is answered; it arms the ticker again.
   if (!engine_ || modalDepth_ > 0 || engine_->Ended()) return;
   engine_->PumpTimers();
   AfterEvent();
+}
+
+void DesktopPlatform::ArmTicker() {
+  if (!engine_ || engine_->Ended() || modalDepth_ > 0) return;
+  const std::optional<uint64_t> due = engine_->NextTimerDue();
+  if (!due) {
+    ticker_.stop();
+    return;
+  }
+  const uint64_t now = TimeGetTime();
+  ticker_.start(static_cast<int>(*due > now ? std::min<uint64_t>(*due - now, INT32_MAX) : 0));
 }
 
 void DesktopPlatform::AfterEvent() {
   if (engine_ && engine_->Ended()) {
     ticker_.stop();
     QCoreApplication::exit(0);
+    return;
   }
+  ArmTicker();
 }
 
 std::string DesktopPlatform::GameFolder() {
@@ -126,6 +142,7 @@ uint32_t DesktopPlatform::TimeGetTime() {
 }
 
 void DesktopPlatform::Sleep(uint32_t ms) {
+  window_->PaintPending();
   QThread::msleep(ms);
 }
 
@@ -139,6 +156,7 @@ MsgAnswer DesktopPlatform::MessageBox(const std::string& text, const std::string
   QWidget* parent = window_->isVisible() ? window_.get() : nullptr;
   const MsgAnswer answer = RunMessageBox(parent, text, title, icon, buttons);
   --modalDepth_;
+  ArmTicker();
   return answer;
 }
 

@@ -50,7 +50,9 @@ class DesktopPlatform : public QtPlatformBase {
   void ShowMenuBar(bool visible) override { window_->SetMenuBarShown(visible); }
   bool SetFullScreen(bool on) override;
   void CenterWindow() override { window_->Center(); }
-  void PresentFrame(const Image& frame) override { window_->SetFrame(frame); }
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override {
+    window_->SetFrame(frame, changed);
+  }
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   void Quit() override;
@@ -66,6 +68,8 @@ class DesktopPlatform : public QtPlatformBase {
 
  private:
   void Tick();
+  // Wakes the process when the engine's next timer falls due.
+  void ArmTicker();
   // After each event handed to the engine: once it has ended, the event loop ends too.
   void AfterEvent();
   WindowHandlers Handlers();

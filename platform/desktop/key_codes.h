@@ -3,9 +3,8 @@
 
 namespace zurik {
 
-// The virtual key code the game's key handler expects for a Qt key: Enter (either one) 13,
-// Space 32, the arrows 37 to 40, digits 48 to 57 (keypad digits 96 to 105), letters 65 to 90;
-// any other key 0.
+// The engine's key code (base/keys.h) for a Qt key: keypad digits have codes of their own;
+// a key the engine does not know is 0.
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace zurik

@@ -44,10 +44,12 @@ MainWindow::MainWindow(int scale, WindowHandlers handlers)
   LayOut();
 }
 
-void MainWindow::SetFrame(const Image& frame) {
-  view_->SetFrame(frame);
-  // At once: a blocking effect shows its frames without returning to the event loop.
-  if (view_->isVisible()) view_->repaint();
+void MainWindow::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
+  view_->SetFrame(frame, changed);
+}
+
+void MainWindow::PaintPending() {
+  view_->PaintPending();
 }
 
 void MainWindow::SetMenus(const std::vector<MenuItem>& menus) {

@@ -31,7 +31,10 @@ class MainWindow : public QWidget {
 
   void SetHandlers(WindowHandlers handlers) { handlers_ = std::move(handlers); }
 
-  void SetFrame(const Image& frame);
+  void SetFrame(const Image& frame, const std::vector<Rect>& changed);
+  // Paints the frame's changes now: a blocking effect shows its frames without returning to the
+  // event loop.
+  void PaintPending();
   void SetMenus(const std::vector<MenuItem>& menus);
   void SetMenuBarShown(bool shown);
   void SetFullScreen(bool on);

@@ -2,11 +2,9 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "shell/geometry.h"
 
 namespace zurik {
-
-constexpr int kSceneWidth = 640;
-constexpr int kSceneHeight = 480;
 
 // Where the 640x480 scene lies inside a view of the given size: as large as fits with its
 // aspect kept, centred, the rest left to black bars. A view of an exact multiple of the scene's

@@ -2,6 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace zurik {
 
@@ -30,18 +34,45 @@ SceneView::SceneView(QWidget* parent) : QWidget(parent) {
   frame_.fill(Qt::black);
 }
 
-void SceneView::SetFrame(const Image& frame) {
-  if (frame_.width() != frame.width || frame_.height() != frame.height)
+void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
+  if (frame_.width() != frame.width || frame_.height() != frame.height) {
     frame_ = QImage(frame.width, frame.height, QImage::Format_RGB32);
-  // Format_RGB32 wants the top byte set; the engine's pixels keep it 0.
-  for (int y = 0; y < frame.height; ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(frame_.scanLine(y));
-    const Rgb* in = frame.Row(y);
-    for (int x = 0; x < frame.width; ++x) out[x] = 0xFF000000u | in[x];
+    frame_.fill(Qt::black);
+  }
+  const SceneGeometry geometry = Geometry();
+  const Rect& target = geometry.Target();
+  const auto toView = [](int v, int viewSize, int sceneSize, bool up) {
+    const int64_t scaled = int64_t{v} * viewSize;
+    return static_cast<int>(up ? (scaled + sceneSize - 1) / sceneSize : scaled / sceneSize);
+  };
+  for (const Rect& r : changed) {
+    const int left = std::max(r.left, 0), top = std::max(r.top, 0);
+    const int right = std::min(r.left + r.width, frame.width);
+    const int bottom = std::min(r.top + r.height, frame.height);
+    if (right <= left || bottom <= top) continue;
+    // Format_RGB32 wants the top byte set; the engine's pixels keep it 0.
+    for (int y = top; y < bottom; ++y) {
+      auto* out = reinterpret_cast<uint32_t*>(frame_.scanLine(y));
+      const Rgb* in = frame.Row(y);
+      for (int x = left; x < right; ++x) out[x] = 0xFF000000u | in[x];
+    }
+    // The view pixels that show these scene pixels, in whatever scale.
+    const QRect view(QPoint(target.left + toView(left, target.width, frame.width, false),
+                            target.top + toView(top, target.height, frame.height, false)),
+                     QPoint(target.left + toView(right, target.width, frame.width, true) - 1,
+                            target.top + toView(bottom, target.height, frame.height, true) - 1));
+    pending_ += view;
+    update(view);
   }
 }
 
-void SceneView::paintEvent(QPaintEvent*) {
+void SceneView::PaintPending() {
+  if (pending_.isEmpty() || !isVisible()) return;
+  repaint(pending_);
+}
+
+void SceneView::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
   QPainter painter(this);
   const Rect r = Geometry().Target();
   const QRect target(r.left, r.top, r.width, r.height);

@@ -1,8 +1,10 @@
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "base/image.h"
 #include "platform/desktop/scene_geometry.h"
@@ -23,7 +25,12 @@ class SceneView : public QWidget {
   explicit SceneView(QWidget* parent = nullptr);
 
   void SetMouseHandler(MouseHandler handler) { onMouse_ = std::move(handler); }
-  void SetFrame(const Image& frame);
+  // Takes the changed parts of the frame and asks for them to be painted when the event loop
+  // next runs.
+  void SetFrame(const Image& frame, const std::vector<Rect>& changed);
+  // Paints what SetFrame asked for now, for a blocking effect that will not return to the event
+  // loop before its next frame.
+  void PaintPending();
   SceneGeometry Geometry() const { return SceneGeometry(width(), height()); }
 
  protected:
@@ -34,6 +41,7 @@ class SceneView : public QWidget {
 
  private:
   QImage frame_;
+  QRegion pending_;  // asked for and not painted yet
   MouseHandler onMouse_;
   int pressed_ = 0;  // buttons whose press the game was given
 };

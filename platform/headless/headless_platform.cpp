@@ -38,6 +38,20 @@ const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
   return DiskPlatform::LoadGraphicsLibrary(path);
 }
 
+void HeadlessPlatform::Sleep(uint32_t ms) {
+  now += ms;
+  if (deliverDuringSleep) DoEvents();
+}
+
+void HeadlessPlatform::DoEvents() {
+  // An event may queue another, as a real one may post more; each is delivered once.
+  while (!pendingEvents.empty()) {
+    const std::function<void()> event = std::move(pendingEvents.front());
+    pendingEvents.pop_front();
+    event();
+  }
+}
+
 MsgAnswer HeadlessPlatform::MessageBox(const std::string& text, const std::string& title,
                                        MsgIcon icon, MsgButtons buttons) {
   MsgAnswer answer = MsgAnswer::Ok;
@@ -67,7 +81,7 @@ bool HeadlessPlatform::SetFullScreen(bool on) {
   return true;
 }
 
-void HeadlessPlatform::PresentFrame(const Image& frame) {
+void HeadlessPlatform::PresentFrame(const Image& frame, const std::vector<Rect>&) {
   ++framesPresented;
   lastFrame = frame;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ class HeadlessPlatform : public QtPlatformBase {
 
   uint64_t now = 0;
   std::deque<MsgAnswer> answers;
+  // Events the window would deliver inside a nested event loop: DoEvents delivers them in
+  // order, and so does Sleep when deliverDuringSleep is set (a platform whose waits pump events).
+  std::deque<std::function<void()>> pendingEvents;
+  bool deliverDuringSleep = false;
   EventLog log;
 
   // What the engine did.
@@ -79,8 +84,8 @@ class HeadlessPlatform : public QtPlatformBase {
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override;
 
   uint32_t TimeGetTime() override { return static_cast<uint32_t>(now); }
-  void Sleep(uint32_t ms) override { now += ms; }
-  void DoEvents() override {}
+  void Sleep(uint32_t ms) override;
+  void DoEvents() override;
 
   MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                        MsgButtons buttons) override;
@@ -92,7 +97,7 @@ class HeadlessPlatform : public QtPlatformBase {
   void ShowMenuBar(bool visible) override { menuBarVisible = visible; }
   bool SetFullScreen(bool on) override;
   void CenterWindow() override { centered = true; }
-  void PresentFrame(const Image& frame) override;
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override;
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void Quit() override { quitRequested = true; }

@@ -4,7 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/keys.h"
 #include "base/text_util.h"
+#include "shell/menu.h"
 
 namespace zurik {
 
@@ -12,6 +14,7 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
   static const std::map<std::string, int> kArity = {
       {"wait", 1}, {"click", 2}, {"rclick", 2}, {"press", 2}, {"rpress", 2}, {"move", 2},
       {"key", 1},  {"menu", 1},  {"answer", 1}, {"shot", 1},  {"close", 0}};
+  static std::vector<MenuItem> kMenus = MakeMenuBar();
   std::vector<InputAction> actions;
   std::string raw;
   for (int number = 1; std::getline(in, raw); ++number) {
@@ -31,6 +34,8 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       if (!(words >> a.x) || a.x < 0) fail("expected milliseconds");
     } else if (arity->second == 1) {
       if (!(words >> a.text)) fail("expected a name");
+      if (a.verb == "key" && !KeyCodeByName(a.text)) fail("unknown key name");
+      if (a.verb == "menu" && !FindMenuItem(kMenus, a.text)) fail("unknown menu name");
       if (a.verb == "answer") {
         const std::string upper = UpperAscii(a.text);
         if (upper != "OK" && upper != "CANCEL") fail("answer is OK or Cancel");
@@ -45,21 +50,7 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
 }
 
 int KeyCodeOf(const std::string& name) {
-  static const std::map<std::string, int> kKeys = {
-      {"ENTER", 13}, {"RETURN", 13}, {"SPACE", 32}, {"UP", 38},    {"DOWN", 40},     {"LEFT", 37},
-      {"RIGHT", 39}, {"ESCAPE", 27}, {"ESC", 27},   {"TAB", 9},    {"BACKSPACE", 8}, {"NUM0", 96},
-      {"NUM1", 97},  {"NUM2", 98},   {"NUM3", 99},  {"NUM4", 100}, {"NUM5", 101},    {"NUM6", 102},
-      {"NUM7", 103}, {"NUM8", 104},  {"NUM9", 105}};
-  const std::string upper = UpperAscii(name);
-  if (const auto it = kKeys.find(upper); it != kKeys.end()) return it->second;
-  if (upper.size() == 1 &&
-      ((upper[0] >= '0' && upper[0] <= '9') || (upper[0] >= 'A' && upper[0] <= 'Z')))
-    return upper[0];
-  if (upper.size() >= 2 && upper[0] == 'F') {
-    const int n = std::atoi(upper.c_str() + 1);
-    if (n >= 1 && n <= 12) return 111 + n;
-  }
-  return 0;
+  return KeyCodeByName(name).value_or(0);
 }
 
 }  // namespace zurik

@@ -19,7 +19,7 @@ struct InputAction {
 std::vector<InputAction> ParseInputScript(std::istream& in);
 
 // The key code of a key name of the script (Enter, Space, Up, Down, 1, Num1, A, F1, ...); 0 for
-// a name without one.
+// a name without one (the parser refuses those).
 int KeyCodeOf(const std::string& name);
 
 }  // namespace zurik

@@ -112,6 +112,8 @@ int RunHeadless(const RunnerOptions& options) {
   {
     Engine engine(platform);
     engine.timerGranularity = options.timerMs;
+    engine.checkFrames = options.checkFrames;
+    engine.skipIdleTicks = !options.everyTick;
     engine.Start(options.scenario);
     // The first line is read one timer tick after start-up.
     if (!engine.Ended()) AdvanceClock(engine, platform, options.timerMs);
@@ -123,6 +125,10 @@ int RunHeadless(const RunnerOptions& options) {
       }
     }
     if (!engine.Ended()) engine.CloseNow();
+    if (engine.frameMismatches > 0) {
+      std::cerr << engine.frameMismatches << " frames differed from whole compositions\n";
+      if (status == 0) status = 3;
+    }
   }
   platform.log.Write(platform.now, "end");
   return status;

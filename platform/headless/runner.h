@@ -12,6 +12,10 @@ struct RunnerOptions {
   std::string logPath;    // "-" for standard output
   std::optional<uint32_t> seed;
   uint32_t timerMs = 16;
+  // Checks every frame against one composed whole; a mismatch ends with status 3.
+  bool checkFrames = false;
+  // Runs every timer tick, also those that would change nothing.
+  bool everyTick = false;
   std::string scenario;
 };
 

@@ -65,6 +65,7 @@ void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec&
   if (clip) area &= QRect(clip->left, clip->top, clip->width, clip->height);
   area &= QRect(0, 0, dst.width, dst.height);
   if (area.isEmpty()) return;
+  dst.Touch(area.left(), area.top(), area.width(), area.height());
 
   QImage target(reinterpret_cast<uchar*>(dst.pixels.data()), dst.width, dst.height, dst.width * 4,
                 QImage::Format_RGB32);

@@ -27,14 +27,36 @@ constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kYellow = 0xFFFF00;
 constexpr Rgb kColorMask = 0xFFFFFF;
 
+// A box of pixels, right and bottom excluded.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool Empty() const { return right <= left || bottom <= top; }
+  // The smallest box holding both.
+  PixelBox Union(const PixelBox& other) const;
+  PixelBox Intersect(const PixelBox& other) const;
+  bool operator==(const PixelBox&) const = default;
+};
+
 // A 32-bit image, rows top to bottom without padding; the top byte of a pixel is always 0.
+// It remembers the box of pixels changed since `changed` was last cleared: every drawing
+// operation records what it wrote, so the screen can be brought up to date from that part alone.
+// A copied or reassigned image counts as changed all over.
 struct Image {
   int width = 0;
   int height = 0;
   std::vector<Rgb> pixels;
+  PixelBox changed;
 
   Image() = default;
   Image(int w, int h, Rgb fill = kBlack);
+  Image(const Image& other);
+  Image(Image&& other) noexcept;
+  Image& operator=(const Image& other);
+  Image& operator=(Image&& other) noexcept;
 
   bool Empty() const { return width <= 0 || height <= 0; }
   Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -46,7 +68,13 @@ struct Image {
   void Fill(Rgb c);
   // Changes the size; the kept part stays in place, new pixels take `fill`.
   void Resize(int w, int h, Rgb fill);
-  bool operator==(const Image&) const = default;
+  // Records that the pixels of a rectangle (clipped to the image) were written.
+  void Touch(int x, int y, int w, int h);
+  void TouchAll() { changed = {0, 0, width, height}; }
+  // Two images are equal when their pixels are; what changed last does not count.
+  bool operator==(const Image& other) const {
+    return width == other.width && height == other.height && pixels == other.pixels;
+  }
 };
 
 }  // namespace zurik

@@ -9,15 +9,15 @@ namespace zurik {
 
 void tmrGcls_Timer(Engine& e) {
   MainWindowState& m = e.m;
-  if (m.mGclsMode >= 1 && m.mGclsMode <= 10) {
+  if (IsStarting(m.mGclsMode)) {
     // The first tick of every transition and of the hide and restore effects.
-    m.mGclsMode += 10;
+    m.mGclsMode = RunningMode(m.mGclsMode);
     m.mGclsStep = 0;
     e.c.PicText.visible = false;
     e.c.PicSelect.visible = false;
-  } else if (m.mGclsMode == 16) {
+  } else if (m.mGclsMode == GclsMode::Restore) {
     RestoreEffectTick(e);
-  } else if (m.mGclsMode == 17) {
+  } else if (m.mGclsMode == GclsMode::Hide) {
     HideEffectTick(e);
   } else {
     TransitionTick(e);
@@ -26,7 +26,7 @@ void tmrGcls_Timer(Engine& e) {
 }
 
 void EndGclsActivity(Engine& e) {
-  e.m.mGclsMode = 0;
+  e.m.mGclsMode = GclsMode::Idle;
   StopTimer(e.t.tmrGcls);
 }
 

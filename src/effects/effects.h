@@ -20,7 +20,7 @@ Then CmdPunch(Engine& e, const std::string& argument);
 Then CmdScroll(Engine& e, const std::string& argument);
 
 void tmrGcls_Timer(Engine& e);
-// Ends what tmrGcls runs: mGclsMode is 0 exactly while the timer stands still.
+// Ends what tmrGcls runs: mGclsMode is idle exactly while the timer stands still.
 void EndGclsActivity(Engine& e);
 void tmrJishin_Timer(Engine& e);
 void tmrSnow_Timer(Engine& e);

@@ -65,8 +65,7 @@ Then CmdScroll(Engine& e, const std::string& argument) {
       ParseNumber(argument.substr(firstBar + 1, secondBar - firstBar - 1), 0, 255));
   LoadPictureFile(e, e.c.Master, argument.substr(secondBar + 1));
   if (mode > 3) {
-    e.platform.MessageBox("SCROLLコマンドの指定が違いマス。", "Zu.Rik", MsgIcon::None,
-                          MsgButtons::Ok);
+    e.MessageBox("SCROLLコマンドの指定が違いマス。", "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
     QuitNow(e);
   }
   ScrollPicture(e, mode, step);

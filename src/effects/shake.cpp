@@ -15,7 +15,7 @@ int RestingTop(const Engine& e) {
 
 void ShowAndPause(Engine& e) {
   e.Present();
-  e.platform.Sleep(kPunchPauseMs);
+  e.Sleep(kPunchPauseMs);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void SlidePicture(Engine& e, const std::string& picture, int mode) {
     }
     e.Present();
     // Clicks, keys and timers may run between frames, except when sliding in from the left.
-    if (mode != 2) e.platform.DoEvents();
+    if (mode != 2) e.DoEvents();
   }
 }
 

@@ -71,24 +71,24 @@ void CurtainTick(Engine& e) {
 void TransitionTick(Engine& e) {
   Surface& scene = e.c.MainPicture;
   switch (e.m.mGclsMode) {
-    case 12:
+    case GclsMode::FadeOut:
       VorFeedOut(e, scene, scene.width, scene.height, 0, kFadeToBlack);
       EndTransition(e);
       break;
-    case 14:
+    case GclsMode::FadeIn:
       BitBlt(scene.image, 0, 0, scene.width, scene.height, e.c.Master.image, 0, 0,
              RasterOp::SrcCopy);
       VorFeedIn(e, scene, scene.width, scene.height, 0, 1);
       EndTransition(e);
       break;
-    case 18:
+    case GclsMode::WhiteFade:
       VorFeedOut(e, scene, scene.width, scene.height, 0, kFadeToWhite);
       EndTransition(e);
       break;
-    case 19:
+    case GclsMode::TwoScreen:
       TwoScreenSwitchTick(e);
       break;
-    case 20:
+    case GclsMode::Curtain:
       CurtainTick(e);
       break;
     default:

@@ -45,7 +45,7 @@ void LoadMaster(Engine& e, const GclsArgument& a) {
   LoadPictureFile(e, e.c.Master, a.picture);
 }
 
-Then StartTimed(Engine& e, int16_t startedMode) {
+Then StartTimed(Engine& e, GclsMode startedMode) {
   StartTimer(e, e.t.tmrGcls);
   e.m.mGclsMode = startedMode;
   return Then::Stop;
@@ -70,7 +70,7 @@ Then BlindsChange(Engine& e, const GclsArgument& a) {
 
 [[noreturn]] void BadMode(Engine& e, const std::string& mode) {
   ReportLine(e, "GCLS mode \"" + mode + "\" is not one of 0 to 6");
-  e.platform.MessageBox(kBadModeMessage, "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
+  e.MessageBox(kBadModeMessage, "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
   QuitNow(e);
 }
 
@@ -84,21 +84,21 @@ Then CmdGcls(Engine& e, const std::string& argument) {
     case '0':
       return ClearToWhite(e);
     case '1':
-      return StartTimed(e, 2);
+      return StartTimed(e, GclsMode::FadeOutStarting);
     case '2':
       LoadMaster(e, a);
-      return StartTimed(e, 4);
+      return StartTimed(e, GclsMode::FadeInStarting);
     case '3':
-      return StartTimed(e, 8);
+      return StartTimed(e, GclsMode::WhiteFadeStarting);
     case '4': {
       const Surface& scene = e.c.MainPicture;
       BitBlt(*e.g.gBackDC, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
       LoadMaster(e, a);
-      return StartTimed(e, 9);
+      return StartTimed(e, GclsMode::TwoScreenStarting);
     }
     case '5':
       LoadMaster(e, a);
-      return StartTimed(e, 10);
+      return StartTimed(e, GclsMode::CurtainStarting);
     default:
       return BlindsChange(e, a);
   }

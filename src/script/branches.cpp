@@ -27,7 +27,7 @@ int64_t Number(const std::string& text) {
 // An out-of-range value is forgiven: the player is told, and the line does nothing.
 void FlagMessage(Engine& e, const std::string& what) {
   ReportLine(e, what);
-  e.platform.MessageBox(
+  e.MessageBox(
       "シナリオ記述エラー\n\n"
       "フラグの値が不正です\n"
       "0 から 255 の間に設定して下さい\n"

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "bookmarks/bookmarks.h"
 #include "effects/effects.h"
 #include "liner/liner.h"
@@ -19,7 +17,7 @@ struct Command {
 };
 
 // Compared in this order; the first match runs.
-constexpr std::array<Command, 38> kCommands{{
+constexpr Command kCommands[] = {
     {"LINER", CmdLiner},     {"SELECT", CmdSelect},   {"SNOW", CmdSnow},
     {"JISHIN", CmdJishin},   {"RETURN", CmdReturn},   {"WAIT", CmdWait},
     {"SLID", CmdSlid},       {"LOAD", CmdLoad},       {"SAVE", CmdSave},
@@ -33,7 +31,7 @@ constexpr std::array<Command, 38> kCommands{{
     {"SELECT2", CmdSelect2}, {"SELECT3", CmdSelect3}, {"GCLS", CmdGcls},
     {"GRP", CmdGrp},         {"CHRGCLS", CmdChrGcls}, {"CHR", CmdChr},
     {"PUNCH", CmdPunch},     {"SCROLL", CmdScroll},
-}};
+};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace zurik {
 namespace {
 
 bool ReadingRefused(const Engine& e) {
-  return e.m.mTypePos > 0 || e.m.mGclsMode != 0 || e.m.mSelecting == kTrue ||
+  return e.m.mTypePos > 0 || e.m.mGclsMode != GclsMode::Idle || e.m.mSelecting == kTrue ||
          e.m.mShioriOpen == kTrue;
 }
 
@@ -51,8 +51,8 @@ Then ReadAndRun(Engine& e) {
 
 void ScenarioFailure(Engine& e, const std::string& what) {
   ReportLine(e, what);
-  e.platform.MessageBox("シナリオ記述エラー\n\nEXIT:がありません", "Zu.Rik", MsgIcon::Warning,
-                        MsgButtons::Ok);
+  e.MessageBox("シナリオ記述エラー\n\nEXIT:がありません", "Zu.Rik", MsgIcon::Warning,
+               MsgButtons::Ok);
   QuitNow(e);
 }
 
@@ -91,8 +91,8 @@ void SeekLabel(Engine& e, const std::string& label) {
     return;
   }
   ReportLine(e, "no label \"" + label + "\" in " + e.scn.Name());
-  e.platform.MessageBox("シナリオ記述エラー\n\n無効なラベル名の指定があります", "Zu.Rik",
-                        MsgIcon::Warning, MsgButtons::Ok);
+  e.MessageBox("シナリオ記述エラー\n\n無効なラベル名の指定があります", "Zu.Rik", MsgIcon::Warning,
+               MsgButtons::Ok);
   QuitNow(e);
 }
 
@@ -120,7 +120,7 @@ bool OpenScenarioFile(Engine& e, const std::string& path, const std::string& dis
 Then ContinueAfterEffect(Engine& e) {
   if (e.g.gAutoNext != kTrue) return Then::Stop;
   // A negative wait would block for ever as an unsigned count; it is no pause.
-  if (e.m.mWait > 0) e.platform.Sleep(static_cast<uint32_t>(e.m.mWait));
+  if (e.m.mWait > 0) e.Sleep(static_cast<uint32_t>(e.m.mWait));
   return Then::ReadOn;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/display.h"
 
 #include "shell/engine.h"
+#include "shell/geometry.h"
 
 namespace zurik {
 
@@ -8,7 +9,7 @@ namespace zurik {
 // and any other size (the one saved at start) is the desktop as it was. Switching twice to the
 // same mode changes nothing, as it would on a real display.
 void ChangeResolution(Engine& e, int width, int height) {
-  const bool toScene = width == 640 && height == 480 && !e.displaySwitched;
+  const bool toScene = width == kSceneWidth && height == kSceneHeight && !e.displaySwitched;
   if (toScene) {
     e.displaySwitched = e.platform.SetFullScreen(true);
     if (!e.displaySwitched) e.g.gFullScreen = kFalse;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/geometry.h"
 #include "shell/raster.h"
 #include "shell/surface.h"
 
@@ -52,7 +53,8 @@ Surface* Hit(Surface& s, int originX, int originY, Point p) {
 }  // namespace
 
 void ComposeFrame(const Controls& c, Platform& platform, Image& frame) {
-  if (frame.width != 640 || frame.height != 480) frame = Image(640, 480);
+  if (frame.width != kSceneWidth || frame.height != kSceneHeight)
+    frame = Image(kSceneWidth, kSceneHeight);
   frame.Fill(kBlack);
   const Rect window{0, 0, frame.width, frame.height};
   for (const Surface* s : c.windowChildren) Draw(*s, 0, 0, window, platform, frame);

@@ -1,8 +1,11 @@
 #include "shell/engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "shell/compositor.h"
+#include "shell/geometry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/services.h"
@@ -18,9 +21,32 @@ void Engine::Handle(F&& f) {
   try {
     f();
   } catch (const EngineQuit&) {
+    // A nested event stops here, inside the platform's event loop; the event around it unwinds
+    // when that loop returns (ThrowIfEnded).
     return;
   }
   if (!ended && frameDirty) Present();
+}
+
+void Engine::ThrowIfEnded() const {
+  if (ended) throw EngineQuit{};
+}
+
+void Engine::Sleep(uint32_t ms) {
+  platform.Sleep(ms);
+  ThrowIfEnded();
+}
+
+void Engine::DoEvents() {
+  platform.DoEvents();
+  ThrowIfEnded();
+}
+
+MsgAnswer Engine::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                             MsgButtons buttons) {
+  const MsgAnswer answer = platform.MessageBox(text, title, icon, buttons);
+  ThrowIfEnded();
+  return answer;
 }
 
 void Engine::Start(const std::string& scenarioArgument) {
@@ -33,30 +59,57 @@ void Engine::Start(const std::string& scenarioArgument) {
   Handle([&] { Form_Load(*this, scenarioArgument); });
 }
 
+bool Engine::TickSkipped(const Timer& timer) const {
+  return skipIdleTicks && timer.idle && timer.idle(*this);
+}
+
+namespace {
+
+// Moves a timer's next tick along its grid to the first point after `now`.
+void AdvanceDue(Timer& timer, uint64_t period, uint64_t now) {
+  timer.due += period;
+  if (timer.due <= now) timer.due += ((now - timer.due) / period + 1) * period;
+}
+
+}  // namespace
+
+template <typename F>
+void Engine::HandleInput(F&& f) {
+  if (ended) return;
+  const uint64_t now = platform.TimeGetTime();
+  for (Timer& timer : t)
+    if (timer.enabled && timer.due <= now && TickSkipped(timer))
+      AdvanceDue(timer, TimerPeriod(*this, timer), now);
+  Handle(std::forward<F>(f));
+}
+
 std::optional<uint64_t> Engine::NextTimerDue() const {
   std::optional<uint64_t> next;
   for (const Timer& timer : t)
-    if (timer.enabled && (!next || timer.due < *next)) next = timer.due;
+    if (timer.enabled && !TickSkipped(timer) && (!next || timer.due < *next)) next = timer.due;
   return next;
 }
 
 void Engine::PumpTimers() {
   Handle([&] {
     const uint64_t now = platform.TimeGetTime();
-    // Each due timer ticks once, earliest first; a late timer does not catch up on lost ticks.
+    // Each due timer ticks once, earliest first, and its next tick follows from this one's due
+    // time: a pump that comes a little late loses no tick, and one that comes very late runs
+    // one tick instead of a burst of the missed ones.
     for (;;) {
       Timer* next = nullptr;
       for (Timer& timer : t)
         if (timer.enabled && timer.due <= now && (!next || timer.due < next->due)) next = &timer;
       if (!next) break;
-      next->due = now + std::max(next->interval, timerGranularity);
-      next->handler(*this);
+      const bool skipped = TickSkipped(*next);
+      AdvanceDue(*next, TimerPeriod(*this, *next), now);
+      if (!skipped) next->handler(*this);
     }
   });
 }
 
 void Engine::MouseDown(int button, int x, int y) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
@@ -65,7 +118,7 @@ void Engine::MouseDown(int button, int x, int y) {
 }
 
 void Engine::MouseUp(int button, int x, int y) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     Surface* target = HitTest(c, {x, y});
     const bool click = target == pressed_ && button == pressedButton_;
@@ -77,28 +130,28 @@ void Engine::MouseUp(int button, int x, int y) {
 }
 
 void Engine::MouseMove(int button, int x, int y) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
   });
 }
 
 void Engine::KeyDown(int keyCode) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     Form_KeyDown(*this, keyCode);
   });
 }
 
 void Engine::MenuCommand(const std::string& name) {
-  Handle([&] {
+  HandleInput([&] {
     MarkDirty();
     RouteMenu(*this, name);
   });
 }
 
 void Engine::CloseBox() {
-  Handle([&] { CloseMainWindow(*this); });
+  HandleInput([&] { CloseMainWindow(*this); });
 }
 
 void Engine::CloseNow() {
@@ -106,15 +159,33 @@ void Engine::CloseNow() {
 }
 
 Image Engine::ComposeFrame() {
-  Image frame(640, 480);
+  Image frame(kSceneWidth, kSceneHeight);
   zurik::ComposeFrame(c, platform, frame);
   return frame;
 }
 
 void Engine::Present() {
-  zurik::ComposeFrame(c, platform, frame_);
-  platform.PresentFrame(frame_);
+  if (ended) return;
+  const std::vector<Rect> changed = frame_.Update(c, platform);
+  if (checkFrames) CheckFrame();
+  platform.PresentFrame(frame_.Frame(), changed);
   frameDirty = false;
+}
+
+void Engine::CheckFrame() {
+  const Image whole = ComposeFrame();
+  const Image& kept = frame_.Frame();
+  for (int y = 0; y < whole.height; ++y)
+    for (int x = 0; x < whole.width; ++x)
+      if (whole.At(x, y) != kept.At(x, y)) {
+        ++frameMismatches;
+        char where[96];
+        std::snprintf(where, sizeof where, "(%d, %d): %06X instead of %06X", x, y, kept.At(x, y),
+                      whole.At(x, y));
+        platform.Diagnostic(std::string("frame brought up to date differs from a whole one at ") +
+                            where);
+        return;
+      }
 }
 
 }  // namespace zurik

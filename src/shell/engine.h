@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "base/image.h"
+#include "base/keys.h"
 #include "base/rnd.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
+#include "shell/frame_updater.h"
 #include "shell/state.h"
 #include "shell/surface.h"
 #include "shell/timers.h"
@@ -55,10 +57,17 @@ class Engine {
 
   std::string caption;
   uint32_t timerGranularity = 16;
+  // Ticks that would change nothing are skipped, and the platform sleeps through them. Off, every
+  // tick runs (the game cannot tell the difference; tests compare both).
+  bool skipIdleTicks = true;
   bool settingsLoaded = false;
   bool displaySwitched = false;  // the scene fills the screen
   bool ended = false;
   bool frameDirty = true;
+  // Checks every frame brought up to date against one composed whole (for tests); each
+  // mismatch is counted and reported.
+  bool checkFrames = false;
+  int frameMismatches = 0;
   CurrentLine current;
 
   // Entry points for the platform. Each runs one event to its end, shows the frame if it
@@ -76,27 +85,41 @@ class Engine {
   void CloseNow();
   bool Ended() const { return ended; }
 
+  // The platform's waits and nested event loops, for the engine's own use. Events handled inside
+  // them (SLID lets clicks, keys and timers run between its frames; a message box runs a loop
+  // of its own) may close the window: each returns only while the window is open and otherwise
+  // unwinds with EngineQuit, so nothing runs after the close however deep it was asked for.
+  void Sleep(uint32_t ms);
+  void DoEvents();
+  MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                       MsgButtons buttons);
+  // Unwinds with EngineQuit once the window has closed.
+  void ThrowIfEnded() const;
+
   // The frame the player sees, composed from the control tree.
   Image ComposeFrame();
   // Shows the frame now (a refresh).
   void Present();
   void MarkDirty() { frameDirty = true; }
+  const Image& Frame() const { return frame_.Frame(); }
 
  private:
   template <typename F>
   void Handle(F&& f);
-  Image frame_;
+  // An input event: idle timers whose tick has passed move on along their grid first, so a tick
+  // skipped before the event is not run late after it.
+  template <typename F>
+  void HandleInput(F&& f);
+  bool TickSkipped(const Timer& timer) const;
+  void CheckFrame();
+  FrameUpdater frame_;
   Surface* pressed_ = nullptr;
   int pressedButton_ = 0;
 };
 
-// Mouse buttons and key codes as the handlers receive them.
+// Mouse buttons as the handlers receive them.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kMiddleButton = 4;
-constexpr int kKeyEnter = 13;
-constexpr int kKeySpace = 32;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
 
 }  // namespace zurik

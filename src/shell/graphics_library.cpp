@@ -12,15 +12,28 @@ VorSurface View(const Surface& s) {
   return {img.pixels.data(), img.width, img.height, img.width};
 }
 
-VorHost MakeHost(Engine& e) {
+// What the library's callbacks reach: the engine, and the surface the library draws on, which
+// has changed all over by the time a frame is shown.
+struct HostContext {
+  Engine* engine;
+  Image* drawn;
+};
+
+VorHost MakeHost(HostContext& context) {
   VorHost h;
-  h.context = &e;
+  h.context = &context;
+  // The library cannot be unwound through: once the window has closed under a fade, the fade's
+  // remaining steps neither show nor wait, and the engine unwinds when the library returns.
   h.present = [](void* ctx) {
-    auto* engine = static_cast<Engine*>(ctx);
-    engine->MarkDirty();
-    engine->Present();
+    auto* host = static_cast<HostContext*>(ctx);
+    host->drawn->TouchAll();
+    host->engine->MarkDirty();
+    host->engine->Present();
   };
-  h.sleep = [](void* ctx, uint32_t ms) { static_cast<Engine*>(ctx)->platform.Sleep(ms); };
+  h.sleep = [](void* ctx, uint32_t ms) {
+    Engine* engine = static_cast<HostContext*>(ctx)->engine;
+    if (!engine->Ended()) engine->platform.Sleep(ms);
+  };
   return h;
 }
 
@@ -28,8 +41,10 @@ VorHost MakeHost(Engine& e) {
 
 void VorColorBlt(Engine& e, Surface& s, int width, int height, int level) {
   VorSurface v = View(s);
-  const VorHost h = MakeHost(e);
+  HostContext context{&e, &s.image};
+  const VorHost h = MakeHost(context);
   e.vorel->ColorBlt(&h, &v, width, height, level);
+  s.image.Touch(0, 0, width, height);
   e.MarkDirty();
 }
 
@@ -39,20 +54,27 @@ void VorTransBlt(Engine& e, Surface& dest, const Surface& back, int width, int h
   const VorSurface b = View(back);
   const VorSurface s = View(source);
   e.vorel->TransBlt(&d, &b, width, height, backX, backY, &s, sourceWidth, sourceHeight);
+  dest.image.Touch(0, 0, width, height);
   e.MarkDirty();
 }
 
 void VorFeedOut(Engine& e, Surface& s, int width, int height, int reserved, int colour) {
   VorSurface v = View(s);
-  const VorHost h = MakeHost(e);
+  HostContext context{&e, &s.image};
+  const VorHost h = MakeHost(context);
   e.vorel->FeedOut(&h, &v, width, height, reserved, colour);
+  s.image.TouchAll();
+  e.ThrowIfEnded();
   e.MarkDirty();
 }
 
 void VorFeedIn(Engine& e, Surface& s, int width, int height, int reserved, int colour) {
   VorSurface v = View(s);
-  const VorHost h = MakeHost(e);
+  HostContext context{&e, &s.image};
+  const VorHost h = MakeHost(context);
   e.vorel->FeedIn(&h, &v, width, height, reserved, colour);
+  s.image.TouchAll();
+  e.ThrowIfEnded();
   e.MarkDirty();
 }
 

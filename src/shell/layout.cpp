@@ -1,41 +1,46 @@
 #include "shell/layout.h"
 
-#include "shell/engine.h"
 #include "settings/display.h"
+#include "shell/engine.h"
+#include "shell/geometry.h"
 
 namespace zurik {
+
+namespace {
+
+void MovePair(LabelPair& pair, Rect shadow) {
+  const Rect face = geometry::Face(shadow);
+  Move(pair[0], shadow.left, shadow.top, shadow.width, shadow.height);
+  Move(pair[1], face.left, face.top, face.width, face.height);
+}
+
+}  // namespace
 
 void LayOutWindow(Engine& e) {
   Controls& c = e.c;
   SizeClientArea(e);
-  const int clientW = 640;
-  const int clientH = 480;
+  const int clientW = kSceneWidth;
+  const int clientH = kSceneHeight;
 
   Move(c.MainPicture, 0, 0, clientW, clientH);
-  SetSize(c.Brush, 8, 8);
+  SetSize(c.Brush, geometry::kBrushSize, geometry::kBrushSize);
   Move(c.PicText, 0, 0, clientW, clientH);
   c.PicText.font.points = 18;
   Move(c.PicTextBuffer, 0, 0, c.PicText.width, c.PicText.height);
-  Move(c.PicSelect, c.PicText.left, 296, c.PicText.width, 120);
+  Move(c.PicSelect, c.PicText.left, geometry::kSelectTop, c.PicText.width, geometry::kSelectHeight);
 
   LabelPair* rows[] = {&c.lblSelect1, &c.lblSelect2, &c.lblSelect3};
+  for (int i = 0; i < 3; ++i) MovePair(*rows[i], geometry::SelectRow(i, c.PicText.width));
+  MovePair(c.lblAddText, {0, 0, c.PicText.width, c.PicText.height});
+  MovePair(c.lblExit, geometry::ExitLabel(clientW, clientH));
+
   for (int i = 0; i < 3; ++i) {
-    Move((*rows[i])[0], 0, 16 + 32 * i, c.PicText.width, 25);
-    Move((*rows[i])[1], -2, 14 + 32 * i, c.PicText.width, 25);
+    const Rect slot = geometry::ShioriSlot(i, c.MainPicture.width);
+    Move(c.PicShiori[i], slot.left, slot.top, slot.width, slot.height);
   }
-  Move(c.lblAddText[0], 0, 0, c.PicText.width, c.PicText.height);
-  Move(c.lblAddText[1], -2, -2, c.PicText.width, c.PicText.height);
-
-  // Centred with its design size 192x24, then given a height of 25.
-  const int exitLeft = (clientW - 192) / 2;
-  const int exitTop = (clientH - 24) / 2;
-  Move(c.lblExit[0], exitLeft, exitTop, 192, 25);
-  Move(c.lblExit[1], exitLeft - 2, exitTop - 2, 192, 25);
-
-  for (int i = 0; i < 3; ++i)
-    Move(c.PicShiori[i], (c.MainPicture.width - 600) / 2, 40 + 132 * i, 600, 97);
-  c.PicShioriTitle.left = (c.MainPicture.width - 327) / 2;
-  c.PicShioriTitle.top = 3;
+  const Rect title = geometry::ShioriTitle(c.MainPicture.width);
+  c.PicShioriTitle.left = title.left;
+  c.PicShioriTitle.top = title.top;
 }
 
 }  // namespace zurik

@@ -55,6 +55,7 @@ void BitBlt(Image& dest, int x, int y, int width, int height, const Image& sourc
             RasterOp op, const PatternBrush* brush) {
   Span s;
   if (!Clip(dest, source, x, y, width, height, sx, sy, s)) return;
+  dest.Touch(s.x, s.y, s.w, s.h);
   const bool overlap = &dest == &source;
   // Copying within one image may overlap; walk rows in the safe direction.
   const bool upward = overlap && s.y > s.sy;
@@ -95,6 +96,7 @@ void BitBlt(Image& dest, int x, int y, int width, int height, const Image& sourc
 void StretchBlt(Image& dest, int x, int y, int width, int height, const Image& source, int sx,
                 int sy, int sourceWidth, int sourceHeight) {
   if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
+  dest.Touch(x, y, width, height);
   const Image* src = &source;
   Image copy;
   if (&dest == &source) {
@@ -122,6 +124,7 @@ void FillBox(Image& dest, int x1, int y1, int x2, int y2, Rgb color) {
   y2 = std::min(y2, dest.height - 1);
   // A box wholly outside the image leaves nothing to fill.
   if (x1 > x2 || y1 > y2) return;
+  dest.Touch(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
   for (int y = y1; y <= y2; ++y) std::fill(dest.Row(y) + x1, dest.Row(y) + x2 + 1, color);
 }
 
@@ -134,6 +137,7 @@ void BlitKeyed(Image& dest, int x, int y, const Image& source, Rgb key, const Re
   const int y0 = std::max({y, clip.top, 0});
   const int x1 = std::min({x + source.width, clip.left + clip.width, dest.width});
   const int y1 = std::min({y + source.height, clip.top + clip.height, dest.height});
+  dest.Touch(x0, y0, x1 - x0, y1 - y0);
   for (int dy = y0; dy < y1; ++dy) {
     Rgb* d = dest.Row(dy);
     const Rgb* s = source.Row(dy - y);

@@ -16,8 +16,7 @@ bool FileExists(Engine& e, const std::string& path) {
 }
 
 void FileMissing(Engine& e, const std::string& name) {
-  e.platform.MessageBox("ファイル " + name + " が見つかりません", "Zu.Rik", MsgIcon::Stop,
-                        MsgButtons::Ok);
+  e.MessageBox("ファイル " + name + " が見つかりません", "Zu.Rik", MsgIcon::Stop, MsgButtons::Ok);
   QuitNow(e);
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "shell/engine.h"
+#include "shell/geometry.h"
 #include "shell/graphics_library.h"
 #include "shell/layout.h"
 #include "shell/lifecycle.h"
@@ -35,8 +36,8 @@ void OpenFirstScenario(Engine& e, const std::string& argument) {
     // A path given on the command line is taken as it is, and gScnName stays empty.
     if (!OpenScenarioFile(e, argument, argument)) {
       e.platform.Diagnostic(argument + ": cannot open the scenario file");
-      e.platform.MessageBox("ファイル " + argument + " が見つかりません", "Zu.Rik", MsgIcon::Stop,
-                            MsgButtons::Ok);
+      e.MessageBox("ファイル " + argument + " が見つかりません", "Zu.Rik", MsgIcon::Stop,
+                   MsgButtons::Ok);
       QuitNow(e);
     }
     return;
@@ -75,7 +76,7 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
   e.platform.SetCaption(e.caption);
 
   if (e.platform.AnotherInstanceRunning()) {
-    e.platform.MessageBox("既に起動されています", e.caption, MsgIcon::None, MsgButtons::Ok);
+    e.MessageBox("既に起動されています", e.caption, MsgIcon::None, MsgButtons::Ok);
     e.ended = true;
     e.platform.Quit();
     throw EngineQuit{};
@@ -86,10 +87,10 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
   const Size desktop = e.platform.DesktopSize();
   e.g.gScreenW = desktop.width;
   e.g.gScreenH = desktop.height;
-  if (e.g.gScreenW == 640 || e.g.gScreenH == 480) {
+  if (e.g.gScreenW == kSceneWidth || e.g.gScreenH == kSceneHeight) {
     e.g.gFullScreen = kTrue;
     SetMenuEnabled(e, "mnuFullScreen", false);
-    ChangeResolution(e, 640, 480);
+    ChangeResolution(e, kSceneWidth, kSceneHeight);
   } else {
     SetMenuEnabled(e, "mnuWindow", false);
   }
@@ -109,8 +110,8 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
   if (e.g.gFullScreen == kTrue) {
     SetBorderless(e);
     ShowMenuBar(e, false);
-    Move(e.c.MainPicture, 0, 1, 640, 480);
-    Move(e.c.PicText, 0, 1, 640, 480);
+    Move(e.c.MainPicture, 0, 1, kSceneWidth, kSceneHeight);
+    Move(e.c.PicText, 0, 1, kSceneWidth, kSceneHeight);
   } else {
     e.platform.CenterWindow();
   }

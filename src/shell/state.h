@@ -19,6 +19,33 @@ constexpr Flag AsFlag(bool b) {
 constexpr int kScnTableSize = 30;
 constexpr int kFlagCount = 256;
 
+// What tmrGcls runs, with the game's numbers: a mode from 1 to 10 has been started and turns
+// into its running mode, ten higher, at the timer's first tick.
+enum class GclsMode : int16_t {
+  Idle = 0,
+  FadeOutStarting = 2,    // GCLS 1
+  FadeInStarting = 4,     // GCLS 2
+  RestoreStarting = 6,    // bringing the hidden text window back
+  HideStarting = 7,       // hiding the text window
+  WhiteFadeStarting = 8,  // GCLS 3
+  TwoScreenStarting = 9,  // GCLS 4
+  CurtainStarting = 10,   // GCLS 5
+  FadeOut = 12,
+  FadeIn = 14,
+  Restore = 16,
+  Hide = 17,
+  WhiteFade = 18,
+  TwoScreen = 19,
+  Curtain = 20,
+};
+
+constexpr bool IsStarting(GclsMode mode) {
+  return static_cast<int>(mode) >= 1 && static_cast<int>(mode) <= 10;
+}
+constexpr GclsMode RunningMode(GclsMode starting) {
+  return static_cast<GclsMode>(static_cast<int>(starting) + 10);
+}
+
 struct SnowFlake {
   int32_t x = 0;
   int32_t y = 0;
@@ -76,7 +103,7 @@ struct MainWindowState {
   Flag mFastDrawing = kFalse;
   Flag mSelecting = kFalse;
   int16_t mSelRow = 0;
-  int16_t mGclsMode = 0;
+  GclsMode mGclsMode = GclsMode::Idle;
   int16_t mGclsStep = 0;
   Flag mTextHidden = kFalse;
   Flag mTextWasVisible = kFalse;

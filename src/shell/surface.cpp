@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/geometry.h"
 #include "shell/tiles.h"
 
 namespace zurik {
@@ -47,61 +48,59 @@ void InitLabel(LabelPair& pair, const char* name, Surface* parent, Rect shadow, 
 }  // namespace
 
 Controls::Controls() {
-  Init(MainPicture, "MainPicture", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kWhite, kBlack,
-       true);
+  Init(MainPicture, "MainPicture", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, true);
   // Lowest first: the labels and the liner picture lie below the surfaces.
-  InitLabel(lblExit, "lblExit", &MainPicture, {224, 228, 192, 25}, {222, 226, 192, 25}, kSystemText,
-            "ゲームを終了する", false);
+  InitLabel(lblExit, "lblExit", &MainPicture, geometry::ExitLabel(),
+            geometry::Face(geometry::ExitLabel()), kSystemText, "ゲームを終了する", false);
   InitLabel(lblInit, "lblInit", &MainPicture, {444, 425, 168, 24}, {442, 423, 168, 24}, kSystemText,
             "しおりの初期化", false);
   InitLabel(lblPrev, "lblPrev", &MainPicture, {18, 425, 81, 33}, {16, 423, 81, 33}, kSystemText,
             "もどる", false);
   Init(imgStaff, "imgStaff", ControlKind::Picture, &MainPicture, {328, 40, 283, 400}, kSystemWindow,
        kSystemText, false);
-  Init(PicShioriTitle, "PicShioriTitle", ControlKind::Picture, &MainPicture, {156, 3, 327, 33},
-       kSystemWindow, kSystemText, false);
+  Init(PicShioriTitle, "PicShioriTitle", ControlKind::Picture, &MainPicture,
+       geometry::ShioriTitle(), kSystemWindow, kSystemText, false);
   for (int i = 2; i >= 0; --i) {
     const std::string n = "PicShiori(" + std::to_string(i) + ")";
-    Init(PicShiori[i], n.c_str(), ControlKind::Picture, &MainPicture, {20, 40 + 132 * i, 600, 97},
+    Init(PicShiori[i], n.c_str(), ControlKind::Picture, &MainPicture, geometry::ShioriSlot(i),
          MakeRgb(255, 192, 128), kSystemText, false);
     PicShiori[i].drawWidth = 2;
   }
-  Init(PicText, "PicText", ControlKind::Picture, &MainPicture, {0, 0, 640, 480}, kWhite, kWhite,
-       false);
-  Init(PicSelect, "PicSelect", ControlKind::Picture, &MainPicture, {0, 296, 640, 120}, kWhite,
-       kWhite, false);
+  Init(PicText, "PicText", ControlKind::Picture, &MainPicture, kSceneRect, kWhite, kWhite, false);
+  Init(PicSelect, "PicSelect", ControlKind::Picture, &MainPicture,
+       {0, geometry::kSelectTop, kSceneWidth, geometry::kSelectHeight}, kWhite, kWhite, false);
   Init(txtLiner, "txtLiner", ControlKind::Widget, &MainPicture, {16, 40, 297, 377}, kSystemWindow,
        kSystemText, false);
   txtLiner.font = kGothic14;
 
   InitLabel(lblNext, "lblNext", &PicText, {0, 0, 25, 25}, {0, 0, 25, 25}, kBlack, "▼", false,
             kPGothic18);
-  InitLabel(lblAddText, "lblAddText", &PicText, {0, 0, 640, 480}, {-2, -2, 640, 480}, kBlack, "",
+  InitLabel(lblAddText, "lblAddText", &PicText, kSceneRect, geometry::Face(kSceneRect), kBlack, "",
             true);
   for (Surface& s : lblAddText) s.enabled = false;
-  InitLabel(lblSelect1, "lblSelect1", &PicSelect, {0, 16, 640, 25}, {-2, 14, 640, 25}, kBlack, "",
-            true);
-  InitLabel(lblSelect2, "lblSelect2", &PicSelect, {0, 48, 640, 25}, {-2, 46, 640, 25}, kBlack, "",
-            true);
-  InitLabel(lblSelect3, "lblSelect3", &PicSelect, {0, 80, 640, 25}, {-2, 78, 640, 25}, kBlack, "",
-            true);
+  LabelPair* rows[] = {&lblSelect1, &lblSelect2, &lblSelect3};
+  const char* rowNames[] = {"lblSelect1", "lblSelect2", "lblSelect3"};
+  for (int i = 0; i < 3; ++i)
+    InitLabel(*rows[i], rowNames[i], &PicSelect, geometry::SelectRow(i),
+              geometry::Face(geometry::SelectRow(i)), kBlack, "", true);
 
   Init(cmbLiner, "cmbLiner", ControlKind::Widget, nullptr, {328, 10, 283, 24}, kSystemWindow,
        kSystemText, false);
   cmbLiner.font = kGothic14;
   windowChildren = {&MainPicture, &cmbLiner};
 
-  Init(PicTextBuffer, "PicTextBuffer", ControlKind::Picture, nullptr, {0, 0, 640, 480},
+  Init(PicTextBuffer, "PicTextBuffer", ControlKind::Picture, nullptr, kSceneRect,
        MakeRgb(128, 128, 255), kWhite, false);
-  Init(Master, "Master", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kWhite, kBlack, false);
-  Init(PicChr, "PicChr", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kWhite, kBlack, false);
-  Init(PicMask, "PicMask", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kSystemWindow,
+  Init(Master, "Master", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, false);
+  Init(PicChr, "PicChr", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, false);
+  Init(PicMask, "PicMask", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow, kSystemText,
+       false);
+  Init(PicMaskBak, "PicMaskBak", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow,
        kSystemText, false);
-  Init(PicMaskBak, "PicMaskBak", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kSystemWindow,
+  Init(PicMaskBak2, "PicMaskBak2", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow,
        kSystemText, false);
-  Init(PicMaskBak2, "PicMaskBak2", ControlKind::Picture, nullptr, {0, 0, 640, 480}, kSystemWindow,
-       kSystemText, false);
-  Init(Brush, "Brush", ControlKind::Picture, nullptr, {0, 0, 8, 8}, kWhite, kBlack, false);
+  Init(Brush, "Brush", ControlKind::Picture, nullptr,
+       {0, 0, geometry::kBrushSize, geometry::kBrushSize}, kWhite, kBlack, false);
   Init(Pattern, "Pattern", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
        kSystemText, false);
   Init(Masking, "Masking", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
@@ -109,6 +108,9 @@ Controls::Controls() {
   Init(PicSnow, "PicSnow", ControlKind::Picture, nullptr, {0, 0, 96, 16}, kSystemWindow,
        kSystemText, false);
   for (Surface* s : {&Master, &PicChr, &PicMask, &PicSnow}) s->autoSize = true;
+  // These hold pixels only once a figure is loaded or a dissolve sizes them, so their images are
+  // made then rather than at start.
+  for (Surface* s : {&PicChr, &PicMask, &PicMaskBak, &PicMaskBak2}) s->image = Image();
   for (Surface* s : {&PicText, &PicTextBuffer}) s->font = kGothic18;
   SetPicture(Pattern, DitherTiles(false));
   SetPicture(Masking, DitherTiles(true));

@@ -6,23 +6,28 @@
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
 #include "sound/sound.h"
+#include "text/next_mark.h"
 #include "text/text_window.h"
 
 namespace zurik {
 
 Timers::Timers()
-    : tmrText{"tmrText", 1, true, tmrText_Timer},
-      tmrNext{"tmrNext", 300, true, tmrNext_Timer},
+    : tmrText{"tmrText", 1, true, tmrText_Timer, TypewriterIdle},
+      tmrNext{"tmrNext", 300, true, tmrNext_Timer, NextMarkIdle},
       tmrGcls{"tmrGcls", 20, false, tmrGcls_Timer},
       tmrLogo{"tmrLogo", 1, false, tmrLogo_Timer},
-      tmrMidiChk{"tmrMidiChk", 500, true, tmrMidiChk_Timer},
+      tmrMidiChk{"tmrMidiChk", 500, true, tmrMidiChk_Timer, MusicWatchIdle},
       tmrJishin{"tmrJishin", 100, false, tmrJishin_Timer},
       tmrSnow{"tmrSnow", 10, false, tmrSnow_Timer} {}
 
 void StartTimer(Engine& e, Timer& t) {
   if (t.enabled) return;  // enabling a running timer does not restart its count
   t.enabled = true;
-  t.due = e.platform.TimeGetTime() + std::max(t.interval, e.timerGranularity);
+  t.due = e.platform.TimeGetTime() + TimerPeriod(e, t);
+}
+
+uint64_t TimerPeriod(const Engine& e, const Timer& t) {
+  return std::max(t.interval, e.timerGranularity);
 }
 
 void StopTimer(Timer& t) {

@@ -11,7 +11,12 @@ struct Timer {
   uint32_t interval;  // milliseconds; never changes at run time
   bool enabled;
   void (*handler)(Engine&);
-  uint64_t due = 0;  // clock value of the next tick while enabled
+  // True while a tick would change nothing (the typewriter with no line to type): such ticks
+  // are skipped and do not wake the platform. Nothing: every tick counts.
+  bool (*idle)(const Engine&) = nullptr;
+  // Clock value of the next tick while enabled. Ticks keep to the grid laid when the timer was
+  // started, whether they run or are skipped.
+  uint64_t due = 0;
 };
 
 struct Timers {
@@ -32,5 +37,7 @@ struct Timers {
 
 void StartTimer(Engine& e, Timer& t);
 void StopTimer(Timer& t);
+// The time between two ticks: the interval, or the timer granularity when that is longer.
+uint64_t TimerPeriod(const Engine& e, const Timer& t);
 
 }  // namespace zurik

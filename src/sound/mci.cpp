@@ -177,6 +177,11 @@ bool ParseCdPosition(std::string_view text, CdPosition& p) {
   return true;
 }
 
+bool Mci::IsOpen(std::string_view device) const {
+  if (EqualsNoCase(device, "cdaudio")) return cdOpen_;
+  return !sequencerAlias_.empty() && EqualsNoCase(device, sequencerAlias_);
+}
+
 MciAnswer Mci::Send(SoundDevices& devices, std::string_view command) {
   const auto words = SplitWords(command);
   if (!words) return Code(kMciNoClosingQuote);

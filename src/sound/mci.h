@@ -39,8 +39,8 @@ class Mci {
  public:
   MciAnswer Send(SoundDevices& devices, std::string_view command);
 
-  bool CdOpen() const { return cdOpen_; }
-  const std::string& SequencerAlias() const { return sequencerAlias_; }
+  // Whether a command to this device or alias would find it open.
+  bool IsOpen(std::string_view device) const;
 
  private:
   bool cdOpen_ = false;

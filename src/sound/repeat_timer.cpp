@@ -48,4 +48,10 @@ void tmrMidiChk_Timer(Engine& e) {
   if (e.g.gMidiOn == kTrue) PlayMidiAgainWhenItEnds(e);
 }
 
+bool MusicWatchIdle(const Engine& e) {
+  const bool cdWanted = e.m.mCdOpen == kTrue && !e.m.mCdTrack.empty();
+  const bool midiWatched = e.g.gMidiOn == kTrue && e.mci.IsOpen("midifile");
+  return !cdWanted && !midiWatched;
+}
+
 }  // namespace zurik

@@ -35,7 +35,7 @@ struct FastDrawing {
 
 void ReportFailure(Engine& e) {
   ReportLine(e, "text runs below the last position the text window can count (32767)");
-  e.platform.MessageBox("TextDraw Error!!", "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
+  e.MessageBox("TextDraw Error!!", "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
   QuitNow(e);
 }
 

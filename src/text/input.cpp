@@ -1,9 +1,12 @@
 #include "text/input.h"
 
+#include <utility>
+
 #include "effects/pictures.h"
 #include "script/reader.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
+#include "shell/menu.h"
 #include "shell/timers.h"
 #include "sound/sound.h"
 #include "text/choices.h"
@@ -32,30 +35,30 @@ void StartHide(Engine& e) {
   m.mTextHidden = kTrue;
   m.mTextWasVisible = AsFlag(e.c.PicText.visible);
   m.mSelWasVisible = AsFlag(e.c.PicSelect.visible);
-  m.mGclsMode = 7;
+  m.mGclsMode = GclsMode::HideStarting;
   StartTimer(e, e.t.tmrGcls);
 }
 
 void StartRestore(Engine& e) {
   // Until the hide effect has saved the scene there is nothing to bring back; restoring then
   // would paint an old copy over the picture.
-  if (e.m.mGclsMode == 7 || e.m.mGclsMode == 17) return;
+  if (e.m.mGclsMode == GclsMode::HideStarting || e.m.mGclsMode == GclsMode::Hide) return;
   for (Surface& label : e.c.lblExit) label.visible = false;
-  e.m.mGclsMode = 6;
+  e.m.mGclsMode = GclsMode::RestoreStarting;
   StartTimer(e, e.t.tmrGcls);
   e.MarkDirty();
 }
 
 bool HideRefused(const MainWindowState& m) {
-  return m.mTextHidden == kTrue || m.mTypePos > 0 || m.mGclsMode > 0 || m.mShioriOpen == kTrue ||
-         m.mLinerMode == kTrue;
+  return m.mTextHidden == kTrue || m.mTypePos > 0 || m.mGclsMode != GclsMode::Idle ||
+         m.mShioriOpen == kTrue || m.mLinerMode == kTrue;
 }
 
 }  // namespace
 
 void Form_Click(Engine& e) {
   const MainWindowState& m = e.m;
-  if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode > 0 ||
+  if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode != GclsMode::Idle ||
       m.mSelecting == kTrue || m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
     return;
   NextLine(e);
@@ -132,20 +135,18 @@ void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
 }
 
 void RouteMenu(Engine& e, const std::string& name) {
-  if (name == "mnuEnd")
-    mnuEnd_Click(e);
-  else if (name == "mnuNewGame")
-    mnuNewGame_Click(e);
-  else if (name == "mnuTxtSpeed")
-    mnuTxtSpeed_Click(e);
-  else if (name == "mnuChr")
-    mnuChr_Click(e);
-  else if (name == "mnuMidi")
-    mnuMidi_Click(e);
-  else if (name == "mnuCDDA")
-    mnuCDDA_Click(e);
-  else if (name == "mnuWave")
-    mnuWave_Click(e);
+  static const std::pair<const char*, void (*)(Engine&)> kMenuHandlers[] = {
+      {"mnuEnd", mnuEnd_Click},           {"mnuNewGame", mnuNewGame_Click},
+      {"mnuTxtSpeed", mnuTxtSpeed_Click}, {"mnuChr", mnuChr_Click},
+      {"mnuMidi", mnuMidi_Click},         {"mnuCDDA", mnuCDDA_Click},
+      {"mnuWave", mnuWave_Click},
+  };
+  for (const auto& [menu, handler] : kMenuHandlers)
+    if (name == menu) return handler(e);
+  if (FindMenuItem(e.menus, name))
+    e.platform.Diagnostic("not built yet: menu " + name);
+  else
+    e.platform.Diagnostic("unknown menu command: " + name);
 }
 
 }  // namespace zurik

@@ -1,18 +1,12 @@
 #pragma once
 #include <string>
 
+#include "base/keys.h"
+
 namespace zurik {
 
 class Engine;
 struct Surface;
-
-// Key codes of the digits 1 to 3, on the main keyboard and on the numeric keypad.
-constexpr int kKey1 = 49;
-constexpr int kKey2 = 50;
-constexpr int kKey3 = 51;
-constexpr int kKeyNum1 = 97;
-constexpr int kKeyNum2 = 98;
-constexpr int kKeyNum3 = 99;
 
 // Go on with the story, unless something on screen refuses it.
 void Form_Click(Engine& e);

@@ -27,6 +27,10 @@ void HideNextMark(Engine& e) {
   }
 }
 
+bool NextMarkIdle(const Engine& e) {
+  return e.m.mTypePos != -1 && !e.c.lblNext[0].visible && !e.c.lblNext[1].visible;
+}
+
 void tmrNext_Timer(Engine& e) {
   if (e.m.mTypePos != -1) {
     HideNextMark(e);

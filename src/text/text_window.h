@@ -25,6 +25,8 @@ void TextOutAnsi(Engine& e, Surface& s, std::string_view text, int x, int y);
 
 // The typewriter: one character per tick.
 void tmrText_Timer(Engine& e);
+// True while a tick of the typewriter would change nothing: no line is being typed.
+bool TypewriterIdle(const Engine& e);
 // Blinks the next mark while the story waits for the reader.
 void tmrNext_Timer(Engine& e);
 // "文字高速表示(&T)": fast text display on or off.

@@ -25,6 +25,10 @@ void EndOfText(Engine& e, const char* caption) {
 
 }  // namespace
 
+bool TypewriterIdle(const Engine& e) {
+  return e.m.mTypePos <= 0;
+}
+
 void tmrText_Timer(Engine& e) {
   MainWindowState& m = e.m;
   if (m.mTypePos <= 0) return;

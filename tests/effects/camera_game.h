@@ -37,7 +37,7 @@ class RecordingPlatform : public HeadlessPlatform {
   std::vector<int> eventsAfterFrame;  // number of frames shown when events were let run
   std::vector<Ran> ran;
 
-  void PresentFrame(const Image& frame) override;
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override;
   void DoEvents() override;
   void TraceLine(const std::string& file, int line, const std::string& command,
                  const std::string& argument) override;
@@ -76,8 +76,8 @@ Image Distinct(int width, int height, int salt = 0);
 // The part of `picture` at (x, y) of the scene's size.
 Image Crop(const Image& picture, int x, int y, int width = 640, int height = 480);
 
-inline void RecordingPlatform::PresentFrame(const Image& frame) {
-  HeadlessPlatform::PresentFrame(frame);
+inline void RecordingPlatform::PresentFrame(const Image& frame, const std::vector<Rect>& changed) {
+  HeadlessPlatform::PresentFrame(frame, changed);
   if (!recording) return;
   const Point place =
       engine ? Point{engine->c.MainPicture.left, engine->c.MainPicture.top} : Point{};

@@ -63,8 +63,8 @@ inline Image Crop(const Image& img, int x, int y, int w, int h) {
 // A headless platform that keeps every frame shown.
 struct FrameRecorder : HeadlessPlatform {
   std::vector<Image> frames;
-  void PresentFrame(const Image& frame) override {
-    HeadlessPlatform::PresentFrame(frame);
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override {
+    HeadlessPlatform::PresentFrame(frame, changed);
     frames.push_back(frame);
   }
 };

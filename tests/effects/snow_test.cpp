@@ -24,6 +24,7 @@ struct SnowGame : test::Harness {
     engine->timerGranularity = 1;
     Start("", false);
     paint(Scene());
+    Scene().TouchAll();  // painted pixel by pixel, past the drawing operations
     engine->rnd.Seed(seed);
     Advance(1);  // tmrLogo reads the first line
   }

@@ -19,8 +19,8 @@ namespace zurik::test {
 class FrameRecorder : public HeadlessPlatform {
  public:
   std::vector<Image> frames;
-  void PresentFrame(const Image& frame) override {
-    HeadlessPlatform::PresentFrame(frame);
+  void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override {
+    HeadlessPlatform::PresentFrame(frame, changed);
     frames.push_back(frame);
   }
 };
@@ -88,7 +88,7 @@ struct TransitionGame {
   // Ticks until the transition ends; the number of ticks it took.
   int RunToEnd() {
     int ticks = 0;
-    while (engine->m.mGclsMode != 0 && ticks < 1000) {
+    while (engine->m.mGclsMode != GclsMode::Idle && ticks < 1000) {
       Tick();
       ++ticks;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/state_printers.h"
 #include "effects/transition_game.h"
 #include "shell/graphics_library.h"
 #include "support/golden.h"
@@ -135,11 +136,11 @@ TEST(Gcls, TheCurtainTakesSixtySixTicksOneStripFromEachSidePerTick) {
   g.PlayGcls("5|new", "RETURN:1\n");
   const Engine& e = *g.engine;
   const uint64_t started = g.platform.now;
-  EXPECT_EQ(e.m.mGclsMode, 10);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::CurtainStarting);
   EXPECT_TRUE(e.t.tmrGcls.enabled);
 
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, 20);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::Curtain);
   EXPECT_FALSE(e.c.PicText.visible);
   EXPECT_TRUE(g.platform.lastFrame == OldScene());
   for (int strips = 1; strips <= 64; ++strips) {
@@ -150,11 +151,11 @@ TEST(Gcls, TheCurtainTakesSixtySixTicksOneStripFromEachSidePerTick) {
     g.Click();  // a click does not move the story on while the curtain runs
   }
   EXPECT_TRUE(g.platform.lastFrame == NewScene());
-  EXPECT_EQ(e.m.mGclsMode, 20) << "the whole picture shows one tick before the end";
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::Curtain) << "the whole picture shows one tick before the end";
   EXPECT_EQ(g.Ran(), Lines{"GCLS:5|new"});
 
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, 0);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
   EXPECT_FALSE(e.t.tmrGcls.enabled);
   EXPECT_EQ(g.platform.now - started, 66u * 20u);
   EXPECT_EQ(g.Ran(), Lines{":次"}) << "RETURN:1 reads on at the end";
@@ -167,14 +168,14 @@ TEST(Gcls, TheTwoScreenSwitchOpensEveryOtherTileThenShowsTheNewPicture) {
   EXPECT_TRUE(*e.g.gBackDC == OldScene());
 
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, 19);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::TwoScreen);
   EXPECT_TRUE(g.platform.lastFrame == OldScene());
   for (int tile = 0; tile <= 14; tile += 2) {
     g.Tick();
     EXPECT_TRUE(g.platform.lastFrame == Dissolved(OldScene(), NewScene(), tile)) << "tile " << tile;
   }
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, 0);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
   EXPECT_TRUE(g.platform.lastFrame == NewScene());
   EXPECT_TRUE(*e.c.MainPicture.picture == NewScene()) << "the new picture is the scene's";
 }
@@ -226,7 +227,7 @@ TEST(Gcls, FadesTakeTwoTicksAndEndOnTheirColour) {
     const size_t before = g.platform.frames.size();
     const uint64_t due = g.engine->t.tmrGcls.due;
     g.Tick();
-    EXPECT_EQ(g.engine->m.mGclsMode, 0);
+    EXPECT_EQ(g.engine->m.mGclsMode, GclsMode::Idle);
     EXPECT_TRUE(g.Scene() == c.end);
     ASSERT_GT(g.platform.frames.size(), before + 2) << "the fade shows its steps";
     const Image& first = g.platform.frames[before];
@@ -269,13 +270,13 @@ TEST(Gcls, HideAndRestoreStillRunOnTheSameTimerAfterATransition) {
 
   g.engine->MouseDown(kRightButton, kAwayFromTheQuitLabel.x, kAwayFromTheQuitLabel.y);
   g.engine->MouseUp(kRightButton, kAwayFromTheQuitLabel.x, kAwayFromTheQuitLabel.y);
-  EXPECT_EQ(e.m.mGclsMode, 7);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::HideStarting);
   EXPECT_EQ(g.RunToEnd(), 2);
   EXPECT_FALSE(g.Scene() == scene) << "dimmed";
   EXPECT_EQ(e.m.mTextHidden, kTrue);
 
   g.Click(kAwayFromTheQuitLabel);
-  EXPECT_EQ(e.m.mGclsMode, 6);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::RestoreStarting);
   EXPECT_EQ(g.RunToEnd(), 3);
   EXPECT_TRUE(g.Scene() == scene);
   EXPECT_TRUE(e.c.PicText.visible);

@@ -96,7 +96,7 @@ TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
   }));
   // The stream is quiet for a moment between two files: it has decoded one to its end a buffer
   // ahead of the drive's clock, which starts the next.
-  EXPECT_EQ(files.back(), "") << "silent at the end of the disc";
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile.empty(); })) << "silent at the disc's end";
   std::erase(files, "");
   EXPECT_EQ(files,
             (std::vector<std::string>{folder.Path() + "track01.wav", folder.Path() + "track02.wav",

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "base/keys.h"
 #include "platform/desktop/main_window.h"
 
 namespace zurik {
@@ -92,7 +93,7 @@ TEST_F(DesktopWindow, KeysReachTheGameAsKeyCodes) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&window, &event);
   }
-  EXPECT_EQ(keys, (std::vector<int>{13, 98, 40, 0}));
+  EXPECT_EQ(keys, (std::vector<int>{13, 98, 40, kKeyF1 + 4}));
 }
 
 TEST_F(DesktopWindow, TheCloseBoxClosesOnlyWhenTheGameAgrees) {

@@ -68,7 +68,8 @@ TEST(InputScript, ReadsActionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(actions[3].text, "CANCEL");
   EXPECT_EQ(actions[5].line, 8);
 
-  for (const char* bad : {"jump 1 2", "click 1", "wait -5", "answer maybe", "close now"}) {
+  for (const char* bad : {"jump 1 2", "click 1", "wait -5", "answer maybe", "close now",
+                          "key Hyper", "key F13", "menu mnuNothing"}) {
     std::istringstream in(bad);
     EXPECT_THROW(ParseInputScript(in), std::runtime_error) << bad;
   }
@@ -76,8 +77,9 @@ TEST(InputScript, ReadsActionsAndRejectsWhatItDoesNotKnow) {
 
 TEST(InputScript, NamesKeysByTheirCodes) {
   const std::pair<const char*, int> keys[] = {
-      {"Enter", 13}, {"Space", 32}, {"Up", 38}, {"Down", 40}, {"1", 49},      {"3", 51},
-      {"Num1", 97},  {"Num3", 99},  {"a", 65},  {"F1", 112},  {"Escape", 27}, {"Hyper", 0}};
+      {"Enter", 13},    {"Space", 32}, {"Up", 38},   {"Down", 40},   {"1", 49},      {"3", 51},
+      {"Num1", 97},     {"Num3", 99},  {"a", 65},    {"F1", 112},    {"Escape", 27}, {"esc", 27},
+      {"PageDown", 34}, {"ctrl", 17},  {"F12", 123}, {"Return", 13}, {"Hyper", 0}};
   for (const auto& [name, code] : keys) EXPECT_EQ(KeyCodeOf(name), code) << name;
 }
 

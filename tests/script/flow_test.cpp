@@ -96,7 +96,8 @@ TEST(Flow, AnEffectPausesAndReadsOnOnlyUnderAutoNext) {
   };
   for (const Case& c : cases) {
     Game g;
-    g.Play(c.setup + "EXIT:\n");
+    // A text line keeps the game waiting, so the engine is still open for the effect's end.
+    g.Play(c.setup + "待つ\n");
     g.TakeRan();
     const uint64_t before = g.platform.now;
     const Then then = ContinueAfterEffect(*g.engine);

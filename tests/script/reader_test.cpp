@@ -98,7 +98,7 @@ TEST(Reader, RefusesToReadWhileSomethingOnScreenWaits) {
     void (*set)(MainWindowState&);
   } cases[] = {
       {"typing", [](MainWindowState& m) { m.mTypePos = 3; }},
-      {"transition", [](MainWindowState& m) { m.mGclsMode = 2; }},
+      {"transition", [](MainWindowState& m) { m.mGclsMode = GclsMode::FadeOutStarting; }},
       {"choices", [](MainWindowState& m) { m.mSelecting = kTrue; }},
       {"bookmarks", [](MainWindowState& m) { m.mShioriOpen = kTrue; }},
   };

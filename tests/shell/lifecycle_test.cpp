@@ -8,6 +8,7 @@
 namespace zurik {
 namespace {
 
+using test::GameFolder;
 using test::Harness;
 using Texts = std::vector<std::string>;
 
@@ -235,6 +236,48 @@ TEST(Shutdown, NothingRunsAfterTheWindowClosed) {
   h.Advance(1000);
   EXPECT_TRUE(h.platform.lines.empty());
   EXPECT_TRUE(h.platform.messages.empty());
+}
+
+// Sound devices whose wave player fails when asked to stop.
+struct BrokenWaveSound : SoundDevices {
+  struct BrokenWave : SilentWave {
+    void Stop() override { throw std::runtime_error("device gone"); }
+  } wave;
+  SilentSound& silent;
+  explicit BrokenWaveSound(SilentSound& s) : silent(s) {}
+  MidiSequencer& Midi() override { return silent.midi; }
+  CdDrive& Cd() override { return silent.cd; }
+  WavePlayer& Wave() override { return wave; }
+};
+
+TEST(Shutdown, AFailingStepIsReportedAndTheRestStillRuns) {
+  GameFolder folder;
+  folder.WriteScenario("open.scn", "はじめ\nEXIT:\n");
+  HeadlessPlatform platform;
+  BrokenWaveSound broken(platform.silentSound);
+  platform.sound = &broken;
+  platform.programFolder = folder.Path();
+  platform.echoDiagnostics = false;
+  platform.desktop = {640, 480};  // full screen, so the last step restores the desktop
+  Engine engine(platform);
+  engine.Start("");
+  ASSERT_FALSE(engine.Ended());
+  engine.CloseNow();
+  EXPECT_TRUE(engine.Ended());
+  EXPECT_TRUE(platform.quitRequested);
+  EXPECT_EQ(platform.diagnostics, Texts({"shutdown: stopping the wave sound failed: device gone"}));
+  EXPECT_EQ(engine.g.gScnFile, 0) << "the scenario file is closed after the failed step";
+  EXPECT_FALSE(engine.g.gBackDC.has_value());
+  EXPECT_FALSE(platform.fullScreen) << "the desktop is restored";
+}
+
+TEST(Menus, AMenuCommandTheEngineDoesNotKnowIsReported) {
+  Started h;
+  h.TakeRan();
+  h.engine->MenuCommand("mnuNothing");
+  EXPECT_FALSE(h.engine->Ended());
+  EXPECT_EQ(h.platform.diagnostics, Texts({"unknown menu command: mnuNothing"}));
+  EXPECT_TRUE(h.TakeRan().empty());
 }
 
 }  // namespace

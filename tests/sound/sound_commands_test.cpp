@@ -349,18 +349,19 @@ TEST(MusicTimer, PlaysMidiAgainFromItsStartWhenItHasEnded) {
 }
 
 TEST(MusicTimer, WatchesOnlyWhatIsWanted) {
-  // Without a MIDI file the status fails with 263 and nothing is played; with MIDI off it is
-  // not even asked; without a CD track wanted the drive is not asked.
-  SoundGame g;
-  g.Disc({{2, 1000}});
-  g.Play("あ\n");
-  g.TakeMci();
-  g.Advance(500);
-  EXPECT_EQ(g.TakeMci(), Texts({"status midifile mode !263"}));
-  g.engine->MenuCommand("mnuMidi");
-  g.TakeMci();
-  g.Advance(500);
-  EXPECT_EQ(g.TakeMci(), Texts{});
+  // Without a MIDI file the status request fails with 263 and nothing is played, so such ticks
+  // are skipped unless every tick is to run; with MIDI off it is not even asked.
+  for (const bool everyTick : {false, true}) {
+    SoundGame g;
+    g.engine->skipIdleTicks = !everyTick;
+    g.Begin("あ\n");
+    g.Advance(500);
+    EXPECT_EQ(g.TakeMci(), everyTick ? Texts({"status midifile mode !263"}) : Texts{});
+    g.engine->MenuCommand("mnuMidi");
+    g.TakeMci();
+    g.Advance(500);
+    EXPECT_EQ(g.TakeMci(), Texts{});
+  }
 }
 
 TEST(SoundMenus, SwitchEachChannel) {

@@ -1,5 +1,6 @@
 #include "support/game_folder.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -56,6 +57,14 @@ Harness::Harness() {
   platform.libraryMode = HeadlessPlatform::LibraryMode::Linked;
   platform.echoDiagnostics = false;
   engine = std::make_unique<Engine>(platform);
+  engine->checkFrames = true;
+}
+
+Harness::~Harness() {
+  std::string first;
+  for (const std::string& d : platform.diagnostics)
+    if (first.empty() && d.find("frame brought up to date") != std::string::npos) first = d;
+  EXPECT_EQ(engine->frameMismatches, 0) << first;
 }
 
 void Harness::Start(const std::string& scenarioArgument, bool firstTick) {
@@ -71,7 +80,7 @@ void Harness::Click(int x, int y) {
 void Harness::Settle() {
   // Bounded, so a line that never ends fails the test instead of hanging it.
   for (int i = 0; i < 10000 && !engine->Ended(); ++i) {
-    if (engine->m.mTypePos <= 0 && engine->m.mGclsMode == 0) return;
+    if (engine->m.mTypePos <= 0 && engine->m.mGclsMode == GclsMode::Idle) return;
     Advance(engine->timerGranularity);
   }
 }

@@ -34,6 +34,7 @@ struct Harness {
   std::unique_ptr<Engine> engine;
 
   Harness();
+  ~Harness();
   // Runs the start-up sequence and, unless told otherwise, the first timer tick that reads the
   // first line.
   void Start(const std::string& scenarioArgument = "", bool firstTick = true);

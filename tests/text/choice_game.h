@@ -104,6 +104,7 @@ inline void PaintBands(Image& scene) {
                          MakeRgb(160, 60, 140)};
   for (int y = 0; y < scene.height; ++y)
     for (int x = 0; x < scene.width; ++x) scene.At(x, y) = colours[(y / 60 + x / 160) % 4];
+  scene.TouchAll();  // painted pixel by pixel, past the drawing operations
 }
 
 inline const char* const kAllMenus = "mnuDisplay mnuSave mnuSys mnuNewGame mnuHelp mnuEnd";

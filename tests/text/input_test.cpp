@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "support/state_printers.h"
 #include "shell/compositor.h"
 #include "shell/engine.h"
 #include "text/choice_game.h"
@@ -179,7 +180,7 @@ TEST(GoOn, RefusedWhileSomethingElseHoldsTheStory) {
   const std::pair<const char*, std::function<void(MainWindowState&)>> cases[] = {
       {"fast drawing", [](MainWindowState& m) { m.mFastDrawing = kTrue; }},
       {"text hidden", [](MainWindowState& m) { m.mTextHidden = kTrue; }},
-      {"transition", [](MainWindowState& m) { m.mGclsMode = 14; }},
+      {"transition", [](MainWindowState& m) { m.mGclsMode = GclsMode::FadeIn; }},
       {"choices", [](MainWindowState& m) { m.mSelecting = kTrue; }},
       {"bookmark screen", [](MainWindowState& m) { m.mShioriOpen = kTrue; }},
       {"liner notes", [](MainWindowState& m) { m.mLinerMode = kTrue; }},
@@ -243,7 +244,7 @@ TEST(GoOn, APressOnTheNextMarkGoesOn) {
 TEST(Hide, RightPressRefusedWhileTheStoryIsBusyElsewhere) {
   const std::pair<const char*, std::function<void(ChoiceGame&)>> cases[] = {
       {"typing", [](ChoiceGame&) {}},
-      {"transition", [](ChoiceGame& g) { g.engine->m.mGclsMode = 2; }},
+      {"transition", [](ChoiceGame& g) { g.engine->m.mGclsMode = GclsMode::FadeOutStarting; }},
       {"bookmark screen", [](ChoiceGame& g) { g.engine->m.mShioriOpen = kTrue; }},
       {"liner notes", [](ChoiceGame& g) { g.engine->m.mLinerMode = kTrue; }},
       {"already hidden", [](ChoiceGame& g) { g.engine->m.mTextHidden = kTrue; }}};
@@ -265,7 +266,7 @@ TEST(Hide, RightPressRefusedWhileTheStoryIsBusyElsewhere) {
   EXPECT_EQ(g.engine->m.mTextHidden, kFalse) << "other buttons do nothing";
   g.Press(kRightButton, kX, kY);
   EXPECT_EQ(g.engine->m.mTextHidden, kTrue);
-  EXPECT_EQ(g.engine->m.mGclsMode, 7);
+  EXPECT_EQ(g.engine->m.mGclsMode, GclsMode::HideStarting);
   EXPECT_TRUE(g.engine->t.tmrGcls.enabled);
 }
 
@@ -299,7 +300,7 @@ TEST(Hide, HideInOneTickRestoreInTwo) {
   EXPECT_EQ(e.m.mTextWasVisible, kTrue);
   EXPECT_EQ(e.m.mSelWasVisible, kFalse);
   g.GclsTick();  // shared first tick
-  EXPECT_EQ(e.m.mGclsMode, 17);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::Hide);
   EXPECT_FALSE(e.c.PicText.visible);
   EXPECT_TRUE(g.platform.lastFrame == scene);
 
@@ -308,7 +309,7 @@ TEST(Hide, HideInOneTickRestoreInTwo) {
   EXPECT_TRUE(*e.g.gBackDC == scene);
   EXPECT_TRUE(e.c.MainPicture.image == dimmed);
   EXPECT_FALSE(dimmed == scene);
-  EXPECT_EQ(e.m.mGclsMode, 0);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
   EXPECT_FALSE(e.t.tmrGcls.enabled);
   EXPECT_TRUE(e.c.lblExit[0].visible && e.c.lblExit[1].visible);
   EXPECT_EQ(g.platform.lastFrame.At(kX, kY), dimmed.At(kX, kY));
@@ -316,7 +317,7 @@ TEST(Hide, HideInOneTickRestoreInTwo) {
 
   g.Press(kLeftButton, kX, kY);
   EXPECT_FALSE(e.c.lblExit[0].visible || e.c.lblExit[1].visible);
-  EXPECT_EQ(e.m.mGclsMode, 6);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::RestoreStarting);
   g.GclsTick();  // shared first tick
   EXPECT_TRUE(g.platform.lastFrame == dimmed);
 
@@ -331,7 +332,7 @@ TEST(Hide, HideInOneTickRestoreInTwo) {
   g.GclsTick();
   EXPECT_TRUE(e.c.MainPicture.image == scene);
   EXPECT_EQ(e.m.mTextHidden, kFalse);
-  EXPECT_EQ(e.m.mGclsMode, 0);
+  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
   EXPECT_FALSE(e.t.tmrGcls.enabled);
   EXPECT_TRUE(e.c.PicText.visible);
   EXPECT_FALSE(e.c.PicSelect.visible);
@@ -370,7 +371,7 @@ TEST(Hide, WhileHiddenOnlyALeftPressOrTheQuitLabelLeave) {
   g.Press(kRightButton, kX, kY);
   EXPECT_EQ(g.TakeRan(), kNothing) << "no pick behind the dimmed picture";
   EXPECT_EQ(g.engine->m.mTextHidden, kTrue);
-  EXPECT_EQ(g.engine->m.mGclsMode, 0);
+  EXPECT_EQ(g.engine->m.mGclsMode, GclsMode::Idle);
 
   // The quit label asks as the menu's "終了(&Q)" does; Cancel leaves the game hidden.
   g.platform.answers.push_back(MsgAnswer::Cancel);

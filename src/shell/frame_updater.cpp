@@ -1,0 +1,141 @@
+#include "shell/frame_updater.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "shell/geometry.h"
+#include "shell/raster.h"
+#include "shell/surface.h"
+
+namespace zurik {
+
+namespace {
+
+// Smaller changes are handed on as they are; larger ones are first narrowed to the tiles whose
+// pixels really changed (snow copies the whole saved scene back at every tick).
+constexpr int kNarrowArea = 64 * 64;
+constexpr int kTile = 32;
+// More rectangles than this are handed on as their bounding box.
+constexpr size_t kMaxRects = 64;
+
+Rect ToRect(const PixelBox& b) {
+  return {b.left, b.top, b.right - b.left, b.bottom - b.top};
+}
+
+bool SameRows(const Image& a, const Image& b, int left, int top, int right, int bottom) {
+  const size_t bytes = sizeof(Rgb) * static_cast<size_t>(right - left);
+  for (int y = top; y < bottom; ++y)
+    if (std::memcmp(a.Row(y) + left, b.Row(y) + left, bytes) != 0) return false;
+  return true;
+}
+
+void ClearChanges(Surface& s) {
+  s.image.changed = {};
+  for (Surface* child : s.children) ClearChanges(*child);
+}
+
+}  // namespace
+
+void FrameUpdater::List(const Surface& s, int originX, int originY, const PixelBox& parentClip) {
+  if (!s.visible) return;
+  const int x = originX + s.left;
+  const int y = originY + s.top;
+  const PixelBox clip = parentClip.Intersect({x, y, x + s.width, y + s.height});
+  if (clip.Empty()) return;
+  switch (s.kind) {
+    case ControlKind::Picture:
+      drawn_.push_back({&s, x, y, clip, {}, {}, kBlack});
+      break;
+    case ControlKind::Label:
+      if (!s.caption.empty()) drawn_.push_back({&s, x, y, clip, s.caption, s.font, s.foreColor});
+      break;
+    case ControlKind::Widget:
+      break;  // shown by the platform itself
+  }
+  for (const Surface* child : s.children) List(*child, x, y, clip);
+}
+
+std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
+  const PixelBox scene{0, 0, kSceneWidth, kSceneHeight};
+  drawn_.clear();
+  for (const Surface* s : c.windowChildren) List(*s, 0, 0, scene);
+
+  PixelBox box;
+  if (!composed_) {
+    frame_ = Image(kSceneWidth, kSceneHeight);
+    box = scene;
+  }
+  // What appeared, went, moved or looks different now.
+  for (size_t i = 0; i < std::max(drawn_.size(), lastDrawn_.size()); ++i) {
+    const bool now = i < drawn_.size(), before = i < lastDrawn_.size();
+    if (now && before && drawn_[i] == lastDrawn_[i]) continue;
+    if (now) box = box.Union(drawn_[i].clip);
+    if (before) box = box.Union(lastDrawn_[i].clip);
+  }
+  // What was drawn on the surfaces that are shown.
+  for (const Drawn& d : drawn_) {
+    const PixelBox& changed = d.surface->image.changed;
+    if (d.surface->kind != ControlKind::Picture || changed.Empty()) continue;
+    const PixelBox inScene{changed.left + d.x, changed.top + d.y, changed.right + d.x,
+                           changed.bottom + d.y};
+    box = box.Union(inScene.Intersect(d.clip));
+  }
+  for (Surface* s : c.windowChildren) ClearChanges(*s);
+  std::swap(drawn_, lastDrawn_);
+
+  if (box.Empty()) return {};
+  const bool narrow = composed_ && (box.right - box.left) * (box.bottom - box.top) > kNarrowArea;
+  if (narrow) {
+    if (before_.width != frame_.width || before_.height != frame_.height) before_ = frame_;
+    BitBlt(before_, box.left, box.top, box.right - box.left, box.bottom - box.top, frame_, box.left,
+           box.top, RasterOp::SrcCopy);
+  }
+  composed_ = true;
+  Compose(box, platform);
+  if (narrow) return Differences(box, before_);
+  return {ToRect(box)};
+}
+
+void FrameUpdater::Compose(const PixelBox& box, Platform& platform) {
+  FillBox(frame_, box.left, box.top, box.right - 1, box.bottom - 1, kBlack);
+  // lastDrawn_ holds this frame's controls, bottom first.
+  for (const Drawn& d : lastDrawn_) {
+    const PixelBox clip = d.clip.Intersect(box);
+    if (clip.Empty()) continue;
+    if (d.surface->kind == ControlKind::Picture) {
+      BitBlt(frame_, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top,
+             d.surface->image, clip.left - d.x, clip.top - d.y, RasterOp::SrcCopy);
+    } else {
+      const Rect r = ToRect(clip);
+      platform.DrawText(frame_, d.x, d.y, d.caption, d.font, d.color, &r);
+    }
+  }
+}
+
+std::vector<Rect> FrameUpdater::Differences(const PixelBox& box, const Image& before) const {
+  std::vector<Rect> rects;
+  for (int top = box.top - box.top % kTile; top < box.bottom; top += kTile) {
+    const int rowTop = std::max(top, box.top);
+    const int rowBottom = std::min(top + kTile, box.bottom);
+    int runLeft = -1;
+    // Changed tiles next to each other in a row make one rectangle.
+    for (int left = box.left - box.left % kTile; left < box.right + kTile; left += kTile) {
+      const int tileLeft = std::max(left, box.left);
+      const int tileRight = std::min(left + kTile, box.right);
+      const bool changed =
+          tileLeft < tileRight && !SameRows(frame_, before, tileLeft, rowTop, tileRight, rowBottom);
+      if (changed && runLeft < 0) runLeft = tileLeft;
+      if (!changed && runLeft >= 0) {
+        rects.push_back(
+            {runLeft, rowTop, std::min(tileLeft, box.right) - runLeft, rowBottom - rowTop});
+        runLeft = -1;
+      }
+    }
+  }
+  if (rects.size() <= kMaxRects) return rects;
+  PixelBox all;
+  for (const Rect& r : rects) all = all.Union({r.left, r.top, r.left + r.width, r.top + r.height});
+  return {ToRect(all)};
+}
+
+}  // namespace zurik
