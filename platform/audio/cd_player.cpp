@@ -59,14 +59,16 @@ bool MixerCd::Seek(CdPosition p) {
 
 bool MixerCd::Play() {
   std::lock_guard lock(mutex_);
+  const bool wasPlaying = drive_.Playing();
   if (!drive_.Play()) return false;
   if (!worker_.joinable() && output_.Ready()) worker_ = std::thread([this] { Follow(); });
-  Changed();
+  if (!wasPlaying) Changed();  // playing on needs nothing new
   return true;
 }
 
 void MixerCd::Stop() {
   std::lock_guard lock(mutex_);
+  if (!drive_.Playing()) return;
   drive_.Stop();
   Changed();
 }
@@ -93,19 +95,18 @@ void MixerCd::Follow() {
   while (!quit_) {
     const bool restart = followed != change_;
     followed = change_;
-    const bool playing = drive_.Playing();
-    const CdPosition at = drive_.Position();
-    if (!playing) {
+    const auto sounding = drive_.Sounding();
+    if (!sounding) {
       if (track) Halt(lock);
       track = 0;
-    } else if (restart || at.track != track) {
-      Start(lock, at.track, at.ms);
-      track = at.track;
+    } else if (restart || sounding->track != track) {
+      Start(lock, sounding->track, sounding->ms);
+      track = sounding->track;
     }
-    const auto left = drive_.TimeLeftInTrack();
+    const auto next = drive_.TimeToNextChange();
     const auto woken = [&] { return quit_ || followed != change_; };
-    if (left)
-      changed_.wait_for(lock, std::chrono::milliseconds(*left + 1), woken);
+    if (next)
+      changed_.wait_for(lock, std::chrono::milliseconds(*next + 1), woken);
     else
       changed_.wait(lock, woken);
   }

@@ -1,5 +1,6 @@
 #include "platform/sound/silent_devices.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -72,7 +73,8 @@ void SilentCd::Close() {
   lengths_.clear();
   count_ = 0;
   playing_ = false;
-  position_ = {};
+  track_ = 1;
+  offset_ = 0;
 }
 
 std::string SilentCd::TrackFile(int track) const {
@@ -97,25 +99,26 @@ uint32_t SilentCd::Length(int track) {
 
 void SilentCd::Update() {
   if (!playing_) return;
-  uint64_t ms = position_.ms + static_cast<uint64_t>(Now() - startedAt_);
-  int track = position_.track;
-  // Tracks of length zero are passed over; past the last one the drive stops at the disc's end.
-  while (track <= count_ && ms >= Length(track)) {
-    ms -= Length(track);
-    ++track;
+  const int64_t now = Now();
+  offset_ += now - startedAt_;
+  startedAt_ = now;
+  // Tracks of length zero are passed over at once; past the last track the drive stops.
+  while (track_ <= count_ && offset_ >= Length(track_)) {
+    offset_ -= Length(track_);
+    ++track_;
+    while (track_ <= count_ && Length(track_) == 0) ++track_;
+    if (track_ <= count_) offset_ -= kPregapMs;
   }
-  if (track > count_) {
+  if (track_ > count_) {
     playing_ = false;
-    position_ = {count_ + 1, 0};
-    return;
+    track_ = count_ + 1;
+    offset_ = 0;
   }
-  position_ = {track, static_cast<uint32_t>(ms)};
-  startedAt_ = Now();
 }
 
 CdPosition SilentCd::Position() {
   Update();
-  return position_;
+  return {track_, static_cast<uint32_t>(std::max<int64_t>(offset_, 0))};
 }
 
 bool SilentCd::Playing() {
@@ -123,23 +126,30 @@ bool SilentCd::Playing() {
   return playing_;
 }
 
-std::optional<uint32_t> SilentCd::TimeLeftInTrack() {
+std::optional<CdPosition> SilentCd::Sounding() {
+  Update();
+  if (!playing_ || offset_ < 0) return std::nullopt;
+  return CdPosition{track_, static_cast<uint32_t>(offset_)};
+}
+
+std::optional<uint32_t> SilentCd::TimeToNextChange() {
   Update();
   if (!playing_) return std::nullopt;
-  return Length(position_.track) - position_.ms;
+  return static_cast<uint32_t>(offset_ < 0 ? -offset_ : Length(track_) - offset_);
 }
 
 bool SilentCd::Seek(CdPosition p) {
   if (p.track < 1 || p.track > count_ || p.ms > Length(p.track)) return false;
   playing_ = false;
-  position_ = p;
+  track_ = p.track;
+  offset_ = p.ms;
   return true;
 }
 
 bool SilentCd::Play() {
   Update();
   if (playing_) return true;
-  if (position_.track < 1 || position_.track > count_ || Length(position_.track) == 0) return false;
+  if (track_ < 1 || track_ > count_ || Length(track_) == 0) return false;
   playing_ = true;
   startedAt_ = Now();
   return true;
@@ -148,6 +158,7 @@ bool SilentCd::Play() {
 void SilentCd::Stop() {
   Update();
   playing_ = false;
+  offset_ = std::max<int64_t>(offset_, 0);  // stopped in the silence: at the track's start
 }
 
 bool SilentWave::Play(const std::string& path) {

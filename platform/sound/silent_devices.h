@@ -42,9 +42,13 @@ class SilentMidi : public MidiSequencer {
 };
 
 // The CD drive without sound: the disc is the game folder's track files (FindTrackFiles), each
-// as long as its decoder says, played one after the other on the clock.
+// as long as its decoder says, played one after the other on the clock. As on a pressed disc,
+// two seconds of silence come before each track that play moves on to; the drive reports that
+// track from the start of its silence. A seek to a track's start passes over its silence.
 class SilentCd : public CdDrive {
  public:
+  static constexpr uint32_t kPregapMs = 2000;
+
   SilentCd(SoundClock clock, std::function<std::string()> folder)
       : clock_(std::move(clock)), folder_(std::move(folder)) {}
   bool Open() override;
@@ -58,8 +62,11 @@ class SilentCd : public CdDrive {
   bool Playing();
   // The file of a track; empty for a track the disc lacks.
   std::string TrackFile(int track) const;
-  // While playing, the milliseconds until the current track ends.
-  std::optional<uint32_t> TimeLeftInTrack();
+  // Where the drive plays a track's sound now: nothing while it is stopped or in the silence
+  // before a track.
+  std::optional<CdPosition> Sounding();
+  // While playing, the milliseconds until that changes: the track's end, or its sound's start.
+  std::optional<uint32_t> TimeToNextChange();
 
  private:
   int64_t Now() const { return static_cast<int64_t>(clock_()); }
@@ -72,8 +79,9 @@ class SilentCd : public CdDrive {
   std::map<int, uint32_t> lengths_;  // decoded once per track
   int count_ = 0;
   bool playing_ = false;
-  CdPosition position_;    // while stopped; while playing, where play started
-  int64_t startedAt_ = 0;  // while playing: the clock's value when it started
+  int track_ = 1;
+  int64_t offset_ = 0;     // into the track; below 0 in the silence before it
+  int64_t startedAt_ = 0;  // while playing: the clock's value at track_ and offset_
 };
 
 // Wave sounds without sound: a file plays when it can be decoded.

@@ -80,7 +80,7 @@ TEST_F(DummyAudio, AShortMidiPlaysEndsAndLoopsThroughTheTimer) {
 
 TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
   for (int n = 1; n <= 3; ++n)
-    folder.WriteRaw("track0" + std::to_string(n) + ".wav", test::WaveOfLength(300, 200.0f * n));
+    folder.WriteRaw("track0" + std::to_string(n) + ".wav", test::WaveOfLength(200, 200.0f * n));
   DesktopSound sound([&] { return folder.Path(); }, "");
   Mci mci;
   ASSERT_EQ(mci.Send(sound, "open cdaudio shareable").code, 0);
@@ -94,8 +94,7 @@ TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
     if (tracks.empty() || tracks.back() != track) tracks.push_back(track);
     return track == "4";
   }));
-  // The stream is quiet for a moment between two files: it has decoded one to its end a buffer
-  // ahead of the drive's clock, which starts the next.
+  // The stream is quiet between two files: for the two seconds of silence before a track.
   EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile.empty(); })) << "silent at the disc's end";
   std::erase(files, "");
   EXPECT_EQ(files,

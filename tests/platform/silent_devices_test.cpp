@@ -27,18 +27,25 @@ TEST_F(Disc, PlaysOnFromTrackToTrackPassingMissingOnesAndStopsAtTheEnd) {
   EXPECT_EQ(cd.TrackCount(), 5);
   ASSERT_TRUE(cd.Seek({2, 0}));
   ASSERT_TRUE(cd.Play());
+  // Track 2 sounds at once; tracks 3 and 5 each after their two seconds of silence, in which the
+  // drive already reports them; track 4 is passed over.
   const struct {
     uint64_t t;
     CdPosition at;
-    bool playing;
-  } steps[] = {
-      {400, {2, 400}, true},  {1000, {3, 0}, true},  {1499, {3, 499}, true}, {1500, {5, 0}, true},
-      {2299, {5, 799}, true}, {2300, {6, 0}, false},  // past the last track: the track after it
-      {9000, {6, 0}, false}};
+    bool playing, sounding;
+    uint32_t next;
+  } steps[] = {{400, {2, 400}, true, true, 600}, {1000, {3, 0}, true, false, 2000},
+               {2999, {3, 0}, true, false, 1},   {3000, {3, 0}, true, true, 500},
+               {3499, {3, 499}, true, true, 1},  {3500, {5, 0}, true, false, 2000},
+               {5500, {5, 0}, true, true, 800},  {6299, {5, 799}, true, true, 1},
+               {6300, {6, 0}, false, false, 0},  // past the last track: the track after it
+               {9000, {6, 0}, false, false, 0}};
   for (const auto& s : steps) {
     now = s.t;
     EXPECT_EQ(cd.Position(), s.at) << s.t;
     EXPECT_EQ(cd.Playing(), s.playing) << s.t;
+    EXPECT_EQ(cd.Sounding().has_value(), s.sounding) << s.t;
+    EXPECT_EQ(cd.TimeToNextChange().value_or(0), s.next) << s.t;
   }
   EXPECT_FALSE(cd.Play()) << "nothing left to play at the end of the disc";
 }
@@ -47,14 +54,17 @@ TEST_F(Disc, StopsWhereItIsAndPlaysOnFromThere) {
   ASSERT_TRUE(cd.Seek({3, 100}));
   ASSERT_TRUE(cd.Play());
   now = 300;
-  EXPECT_EQ(cd.TimeLeftInTrack(), 100u);
+  EXPECT_EQ(cd.Sounding(), (CdPosition{3, 400}));
   cd.Stop();
   now = 5000;
   EXPECT_EQ(cd.Position(), (CdPosition{3, 400}));
-  EXPECT_FALSE(cd.TimeLeftInTrack().has_value());
+  EXPECT_FALSE(cd.Sounding().has_value());
   ASSERT_TRUE(cd.Play());
   now = 5100;
   EXPECT_EQ(cd.Position(), (CdPosition{5, 0}));
+  cd.Stop();  // in the silence before track 5: stopped at its start
+  ASSERT_TRUE(cd.Play());
+  EXPECT_EQ(cd.Sounding(), (CdPosition{5, 0}));
   EXPECT_TRUE(cd.Seek({2, 0})) << "a seek stops the music";
   now = 6000;
   EXPECT_EQ(cd.Position(), (CdPosition{2, 0}));
