@@ -110,6 +110,7 @@ std::vector<Note> Melody(std::string_view notation, uint32_t start, uint8_t velo
   std::string word;
   uint32_t at = start;
   while (words >> word) {
+    if (word == "|") continue;  // a bar line, for the reader
     double quarters = 1;
     if (const size_t colon = word.find(':'); colon != std::string::npos) {
       quarters = std::stod(word.substr(colon + 1));

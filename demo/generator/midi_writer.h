@@ -36,8 +36,8 @@ std::string WriteMidi(const Song& song);
 // Notes from a line of notation, quarter notes as the unit: "C4 E4:0.5 G4:0.5 r:1 C4+E4+G4:2".
 // A word is a note name with an optional sharp (#) or flat (b) and an octave, or "r" for a
 // rest, or several notes joined by "+" sounding together, then ":" and its length in quarters
-// (1 when left out). Notes follow each other from `start`. Throws std::invalid_argument on a
-// word it cannot read.
+// (1 when left out); "|" marks a bar for the reader. Notes follow each other from `start`.
+// Throws std::invalid_argument on a word it cannot read.
 std::vector<Note> Melody(std::string_view notation, uint32_t start = 0, uint8_t velocity = 90,
                          uint16_t ticksPerQuarter = 480);
 
