@@ -10,8 +10,19 @@ namespace {
 constexpr uint16_t kTpq = 480;
 constexpr uint32_t kBar = 4 * kTpq;
 
-uint32_t Tempo(int beatsPerMinute) {
-  return 60'000'000u / static_cast<uint32_t>(beatsPerMinute);
+// A song of `bars` bars of four beats.
+Song NewSong(int beatsPerMinute, uint32_t bars) {
+  Song song;
+  song.ticksPerQuarter = kTpq;
+  song.usPerQuarter = 60'000'000u / static_cast<uint32_t>(beatsPerMinute);
+  song.endTick = bars * kBar;
+  return song;
+}
+
+// The tune, on channel 0.
+Part Lead(uint8_t program, uint8_t volume, uint8_t pan, std::string_view notation,
+          uint8_t velocity) {
+  return {0, program, volume, pan, Melody(notation, 0, velocity, kTpq)};
 }
 
 // A chord of one bar: the bass note and the chord's tones, as MIDI keys.
@@ -102,16 +113,13 @@ Song TitleTheme() {
   const std::vector<Chord> chords = {
       {D2, {D3, Fs3, A3}},  {Cs2, {A3, Cs4, E4}}, {B2, {B3, D4, Fs4}},    {G2, {G3, B3, D4}},
       {Fs2, {D3, Fs3, A3}}, {G2, {G3, B3, D4}},   {E2, {E3, G3, B3, D4}}, {A2, {A3, Cs4, E4, G4}}};
-  Song song;
-  song.ticksPerQuarter = kTpq;
-  song.usPerQuarter = Tempo(76);
-  song.endTick = 8 * kBar;
+  Song song = NewSong(76, 8);
   song.parts.push_back(
-      {0, 0, 104, 72,
-       Melody("F#5:1.5 E5:0.5 D5:1 A4:1 | E5:1.5 F#5:0.5 E5:1 C#5:1 | D5:1.5 C#5:0.5 B4:1 F#4:1 | "
-              "G4:1 A4:1 B4:1 D5:1 | A5:1.5 G5:0.5 F#5:1 D5:1 | G5:1.5 F#5:0.5 E5:1 B4:1 | "
-              "E5:1 F#5:1 G5:1 E5:1 | A5:2 G5:1 E5:1",
-              0, 92, kTpq)});
+      Lead(0, 104, 72,
+           "F#5:1.5 E5:0.5 D5:1 A4:1 | E5:1.5 F#5:0.5 E5:1 C#5:1 | D5:1.5 C#5:0.5 B4:1 F#4:1 | "
+           "G4:1 A4:1 B4:1 D5:1 | A5:1.5 G5:0.5 F#5:1 D5:1 | G5:1.5 F#5:0.5 E5:1 B4:1 | "
+           "E5:1 F#5:1 G5:1 E5:1 | A5:2 G5:1 E5:1",
+           92));
   song.parts.push_back({1, 0, 84, 56, Arpeggios(chords, 58)});
   song.parts.push_back({2, 48, 72, 64, Held(chords, 48, 1)});
   return song;
@@ -122,17 +130,14 @@ Song TownTheme() {
                                      {C3, {C4, E4, G4}},     {D3, {D4, Fs4, A4}},
                                      {G2, {G3, B3, D4, G4}}, {E2, {E3, G3, B3, E4}},
                                      {A2, {A3, C4, E4, G4}}, {G2, {G3, B3, D4, G4}}};
-  Song song;
-  song.ticksPerQuarter = kTpq;
-  song.usPerQuarter = Tempo(112);
-  song.endTick = 8 * kBar;
+  Song song = NewSong(112, 8);
   song.parts.push_back(
-      {0, 73, 100, 70,
-       Melody("B4:0.5 D5:0.5 G5:1 F#5:0.5 E5:0.5 D5:1 | E5:0.5 G5:0.5 B5:1 A5:0.5 G5:0.5 E5:1 | "
-              "C5:0.5 E5:0.5 G5:1 A5:0.5 G5:0.5 E5:0.5 C5:0.5 | D5:1.5 E5:0.5 F#5:1 A5:1 | "
-              "B5:1 A5:0.5 G5:0.5 D5:1 B4:1 | E5:0.5 F#5:0.5 G5:0.5 A5:0.5 B5:1 G5:1 | "
-              "A5:1 G5:0.5 E5:0.5 F#5:1 D5:1 | G5:3 r:1",
-              0, 88, kTpq)});
+      Lead(73, 100, 70,
+           "B4:0.5 D5:0.5 G5:1 F#5:0.5 E5:0.5 D5:1 | E5:0.5 G5:0.5 B5:1 A5:0.5 G5:0.5 E5:1 | "
+           "C5:0.5 E5:0.5 G5:1 A5:0.5 G5:0.5 E5:0.5 C5:0.5 | D5:1.5 E5:0.5 F#5:1 A5:1 | "
+           "B5:1 A5:0.5 G5:0.5 D5:1 B4:1 | E5:0.5 F#5:0.5 G5:0.5 A5:0.5 B5:1 G5:1 | "
+           "A5:1 G5:0.5 E5:0.5 F#5:1 D5:1 | G5:3 r:1",
+           88));
   song.parts.push_back({1, 24, 80, 50, Strums(chords)});
   std::vector<Note> bass;
   for (size_t bar = 0; bar < chords.size(); ++bar) {
@@ -161,18 +166,15 @@ Song FestivalNight() {
                                    chord(kDm), chord(kAm), chord(kG),  chord(kAm)};
   std::vector<Chord> chords = half;
   chords.insert(chords.end(), half.begin(), half.end());
-  Song song;
-  song.ticksPerQuarter = kTpq;
-  song.usPerQuarter = Tempo(100);
-  song.endTick = 16 * kBar;
+  Song song = NewSong(100, 16);
   song.parts.push_back(
-      {0, 77, 100, 60,
-       Melody("A4:1 C5:1 D5:1.5 E5:0.5 | G5:1 E5:1 D5:2 | E5:1 G5:1 A5:1.5 G5:0.5 | E5:3 r:1 | "
-              "D5:1 E5:0.5 D5:0.5 C5:1 A4:1 | C5:1 D5:1 E5:2 | G4:1 A4:1 C5:1 D5:0.5 C5:0.5 | "
-              "A4:3 r:1 | A5:1 G5:1 E5:1.5 D5:0.5 | E5:1 G5:1 A5:2 | C6:1 A5:1 G5:1.5 E5:0.5 | "
-              "G5:3 r:1 | E5:1 D5:0.5 E5:0.5 G5:1 E5:1 | D5:1 C5:1 A4:2 | "
-              "C5:1 D5:1 E5:1 G5:0.5 E5:0.5 | A5:3 r:1",
-              0, 96, kTpq)});
+      Lead(77, 100, 60,
+           "A4:1 C5:1 D5:1.5 E5:0.5 | G5:1 E5:1 D5:2 | E5:1 G5:1 A5:1.5 G5:0.5 | E5:3 r:1 | "
+           "D5:1 E5:0.5 D5:0.5 C5:1 A4:1 | C5:1 D5:1 E5:2 | G4:1 A4:1 C5:1 D5:0.5 C5:0.5 | "
+           "A4:3 r:1 | A5:1 G5:1 E5:1.5 D5:0.5 | E5:1 G5:1 A5:2 | C6:1 A5:1 G5:1.5 E5:0.5 | "
+           "G5:3 r:1 | E5:1 D5:0.5 E5:0.5 G5:1 E5:1 | D5:1 C5:1 A4:2 | "
+           "C5:1 D5:1 E5:1 G5:0.5 E5:0.5 | A5:3 r:1",
+           96));
   song.parts.push_back({1, 107, 86, 44, Arpeggios(chords, 64)});
   // Taiko: two strokes a bar, and a roll into every fourth bar.
   std::vector<Note> taiko;
@@ -196,16 +198,13 @@ Song WinterReunion() {
   const std::vector<Chord> chords = {{F2, {F3, A3, C4}},   {E2, {C3, E3, G3}}, {D2, {D3, F3, A3}},
                                      {Bb2, {Bb2, D3, F3}}, {A2, {F3, A3, C4}}, {Bb2, {Bb2, D3, F3}},
                                      {G2, {G3, Bb3, D4}},  {C3, {C3, E3, G3}}};
-  Song song;
-  song.ticksPerQuarter = kTpq;
-  song.usPerQuarter = Tempo(66);
-  song.endTick = 8 * kBar;
+  Song song = NewSong(66, 8);
   song.parts.push_back(
-      {0, 10, 96, 70,
-       Melody("A5:1 C6:1 F5:2 | G5:1 A5:0.5 G5:0.5 E5:2 | F5:1 A5:1 D6:1.5 C6:0.5 | Bb5:3 r:1 | "
-              "A5:1 G5:1 F5:1 C5:1 | D5:1 F5:1 Bb5:2 | A5:1 G5:0.5 F5:0.5 G5:1 Bb5:1 | "
-              "G5:1.5 F5:0.5 E5:2",
-              0, 84, kTpq)});
+      Lead(10, 96, 70,
+           "A5:1 C6:1 F5:2 | G5:1 A5:0.5 G5:0.5 E5:2 | F5:1 A5:1 D6:1.5 C6:0.5 | Bb5:3 r:1 | "
+           "A5:1 G5:1 F5:1 C5:1 | D5:1 F5:1 Bb5:2 | A5:1 G5:0.5 F5:0.5 G5:1 Bb5:1 | "
+           "G5:1.5 F5:0.5 E5:2",
+           84));
   song.parts.push_back({1, 0, 80, 58, Arpeggios(chords, 50)});
   song.parts.push_back({2, 49, 76, 64, Held(chords, 44, 1)});
   song.parts.push_back({3, 52, 52, 76, Held(chords, 36, 1)});
