@@ -30,6 +30,9 @@ bool AudioOutput::Ready() {
   if (state_ != State::Untried) return state_ == State::Open;
   state_ = State::Missing;
   snd_lib_error_set_handler(QuietAlsa);
+  // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would no longer
+  // end when told to.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "zurik: no audio (" << SDL_GetError() << "); the game plays silently\n";
     return false;

@@ -2,6 +2,7 @@
 // nothing: each test waits, with a generous limit, for what it expects to sound.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -117,6 +118,18 @@ TEST_F(DummyAudio, ANewWaveReplacesTheOneThatPlays) {
   EXPECT_EQ(sound.Now().waveFile, folder.Path() + "door.wav") << "a bad file changes nothing";
   sound.Wave().Stop();
   EXPECT_EQ(sound.Now().waveFile, "");
+}
+
+TEST_F(DummyAudio, TheGameStillEndsWhenTheSystemTellsItTo) {
+  folder.WriteRaw("chime.wav", test::WaveOfLength(200));
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
+  ASSERT_TRUE(sound.Now().device);
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 TEST_F(DummyAudio, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
