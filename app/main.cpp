@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   }
   const std::string programFolder = ExecutableFolder();
   const std::string gameFolder = AsFolder(options.game);
+  const std::string configFolder = AsFolder(options.config);
 
   if (options.headless) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     zurik::RunnerOptions r;
     r.programFolder = programFolder;
     r.gameFolder = gameFolder;
+    r.configFolder = configFolder;
     r.inputPath = options.input;
     r.logPath = options.log;
     r.seed = options.seed;
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   zurik::DesktopOptions d;
   d.programFolder = programFolder;
   d.gameFolder = gameFolder;
+  d.configFolder = configFolder;
   d.scenario = options.scenario;
   d.timerMs = options.timerMs;
   d.scale = options.scale;

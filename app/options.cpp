@@ -6,9 +6,10 @@
 namespace zurik {
 
 const char* const kUsage =
-    "usage: zurik [--game DIR] [--scale N] [--timer-ms N] [--soundfont FILE] [scenario-path]\n"
-    "       zurik --headless [--game DIR] [--input FILE] [--log FILE] [--seed N]\n"
-    "             [--timer-ms N] [--check-frames] [--every-tick] [scenario-path]\n";
+    "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
+    "             [scenario-path]\n"
+    "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
+    "             [--seed N] [--timer-ms N] [--check-frames] [--every-tick] [scenario-path]\n";
 
 namespace {
 
@@ -40,6 +41,8 @@ Options ParseOptions(int argc, char** argv) {
       o.help = true;
     else if (arg == "--game")
       o.game = value();
+    else if (arg == "--config")
+      o.config = value();
     else if (arg == "--input")
       o.input = value();
     else if (arg == "--log")

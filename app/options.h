@@ -11,6 +11,7 @@ struct Options {
   std::string game;
   std::string input;
   std::string log;
+  std::string config;
   std::optional<uint32_t> seed;
   uint32_t timerMs = 16;
   bool checkFrames = false;

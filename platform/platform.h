@@ -41,6 +41,17 @@ struct Size {
   int height = 0;
 };
 
+// A moment of the local clock, to the second.
+struct DateTime {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;
+  int hour = 0;  // 0 to 23
+  int minute = 0;
+  int second = 0;
+  bool operator==(const DateTime&) const = default;
+};
+
 // One entry of the menu bar as the engine keeps it; a caption of "-" is a separator.
 struct MenuItem {
   std::string name;
@@ -78,6 +89,19 @@ class Platform {
   virtual std::optional<std::string> ReadFileBytes(const std::string& path) = 0;
   virtual std::optional<uint32_t> GetAttributes(const std::string& path) = 0;
   virtual bool SetAttributes(const std::string& path, uint32_t attributes) = 0;
+  // The file's last write, in local time; nothing when the file cannot be looked at.
+  virtual std::optional<DateTime> FileWriteTime(const std::string& path) = 0;
+  // Replaces the whole file with `bytes` so that it holds either its old or its new content
+  // whatever happens meanwhile (the program killed, the disk full), keeping its permission bits
+  // and creating missing folders. A read-only file is not replaced. On failure the file stays
+  // as it was and `error` says why.
+  virtual bool ReplaceFile(const std::string& path, const std::string& bytes,
+                           std::string& error) = 0;
+  // Where the bookmark files live, ending in '/': the game folder, or a folder of the player's
+  // own for this game when the game folder cannot be written.
+  virtual std::string SaveFolder() = 0;
+  // Where the settings file lives, ending in '/'; empty when this run keeps no settings.
+  virtual std::string ConfigFolder() = 0;
 
   // Time. Sleep blocks: nothing else is handled meanwhile.
   virtual uint32_t TimeGetTime() = 0;

@@ -8,6 +8,7 @@ struct DesktopOptions {
   std::string programFolder;
   std::string gameFolder;
   std::string scenario;
+  std::string configFolder;  // the settings file's folder; empty: the XDG config home
   uint32_t timerMs = 16;
   int scale = 1;          // integer window scale
   std::string soundFont;  // empty: found by itself

@@ -125,6 +125,10 @@ std::string DesktopPlatform::GameFolder() {
   return options_.gameFolder.empty() ? options_.programFolder : options_.gameFolder;
 }
 
+std::string DesktopPlatform::ConfigFolder() {
+  return options_.configFolder.empty() ? XdgConfigHome() : options_.configFolder;
+}
+
 bool DesktopPlatform::AnotherInstanceRunning() {
   if (!anotherInstance_) {
     lock_ = std::make_unique<InstanceLock>(DefaultInstanceLockPath());

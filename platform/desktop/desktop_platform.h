@@ -35,6 +35,7 @@ class DesktopPlatform : public QtPlatformBase {
   std::string GameFolder() override;
   bool AnotherInstanceRunning() override;
   uint32_t RandomSeed() override;
+  std::string ConfigFolder() override;
 
   uint32_t TimeGetTime() override;
   void Sleep(uint32_t ms) override;

@@ -2,14 +2,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/files/atomic_file.h"
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/path_resolver.h"
+#include "platform/files/user_folders.h"
 #include "platform/platform.h"
 
 namespace zurik {
 
 // The services both platforms take from the local disk: finding scenario names, reading files,
-// attributes, and loading the graphics library.
+// attributes, writing the game's own files, and loading the graphics library.
 class DiskPlatform : public Platform {
  public:
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override {
@@ -29,10 +31,27 @@ class DiskPlatform : public Platform {
   bool SetAttributes(const std::string& path, uint32_t attributes) override {
     return SetFileAttributes(path, attributes);
   }
+  std::optional<DateTime> FileWriteTime(const std::string& path) override {
+    return LocalWriteTime(path);
+  }
+  bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) override {
+    return ReplaceFileAtomically(path, bytes, error);
+  }
+  // Chosen at the first call, so the saves never move to another folder in the middle of a run.
+  std::string SaveFolder() override {
+    if (saveFolder_.empty())
+      saveFolder_ = ChooseSaveFolder(GameFolder(), GameFolderWritable(), DataHome());
+    return saveFolder_;
+  }
+
+ protected:
+  virtual bool GameFolderWritable() { return FolderWritable(GameFolder()); }
+  virtual std::string DataHome() { return XdgDataHome(); }
 
  private:
   PathResolver files_;
   GraphicsLibraryLoader library_;
+  std::string saveFolder_;
 };
 
 }  // namespace zurik

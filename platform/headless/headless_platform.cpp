@@ -1,7 +1,9 @@
 #include "platform/headless/headless_platform.h"
 
+#include <ctime>
 #include <iostream>
 
+#include "base/text_util.h"
 #include "libvorel/vorel32.h"
 #include "platform/qt/qt_graphics.h"
 
@@ -36,6 +38,29 @@ const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
       break;
   }
   return DiskPlatform::LoadGraphicsLibrary(path);
+}
+
+std::optional<DateTime> HeadlessPlatform::FileWriteTime(const std::string& path) {
+  const auto written = writeTimes_.find(path);
+  if (written == writeTimes_.end()) return QtPlatformBase::FileWriteTime(path);
+  constexpr time_t kVirtualEpoch = 946684800;  // 2000-01-01 00:00:00 UTC
+  const time_t when = kVirtualEpoch + static_cast<time_t>(written->second / 1000);
+  struct tm t;
+  gmtime_r(&when, &t);
+  return DateTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+std::optional<std::string> HeadlessPlatform::ReadFileBytes(const std::string& path) {
+  if (!stopAtFile.empty() && EqualsNoCase(path.substr(path.find_last_of('/') + 1), stopAtFile))
+    stopReached = true;
+  return QtPlatformBase::ReadFileBytes(path);
+}
+
+bool HeadlessPlatform::ReplaceFile(const std::string& path, const std::string& bytes,
+                                   std::string& error) {
+  if (!QtPlatformBase::ReplaceFile(path, bytes, error)) return false;
+  writeTimes_[path] = now;
+  return true;
 }
 
 void HeadlessPlatform::Sleep(uint32_t ms) {

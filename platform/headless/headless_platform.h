@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ class HeadlessPlatform : public QtPlatformBase {
   bool anotherInstance = false;
   Size desktop{1920, 1080};
   bool fullScreenFails = false;
+  std::string configFolder;  // empty: no settings file is read or written
+  std::string dataHome;      // the player's data folder; empty: the XDG one
+  bool gameFolderReadOnly = false;
+  // Set by the input action stop-at: the run ends after the action in which the game opens a
+  // file of that name (a story that comes back to its title, for instance).
+  std::string stopAtFile;
+  bool stopReached = false;
 
   uint64_t now = 0;
   std::deque<MsgAnswer> answers;
@@ -83,6 +91,13 @@ class HeadlessPlatform : public QtPlatformBase {
   uint32_t RandomSeed() override { return seed; }
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override;
 
+  // Files written in this run carry the virtual clock's time, which starts at 2000/01/01
+  // 00:00:00, so what the bookmark screen shows does not depend on when the run was made.
+  std::optional<DateTime> FileWriteTime(const std::string& path) override;
+  bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) override;
+  std::string ConfigFolder() override { return configFolder; }
+  std::optional<std::string> ReadFileBytes(const std::string& path) override;
+
   uint32_t TimeGetTime() override { return static_cast<uint32_t>(now); }
   void Sleep(uint32_t ms) override;
   void DoEvents() override;
@@ -111,9 +126,16 @@ class HeadlessPlatform : public QtPlatformBase {
   void TraceMci(const std::string& command, int code, const std::string& reply) override;
   void TraceWave(const std::string& op, const std::string& path) override;
 
+ protected:
+  bool GameFolderWritable() override {
+    return !gameFolderReadOnly && QtPlatformBase::GameFolderWritable();
+  }
+  std::string DataHome() override { return dataHome.empty() ? XdgDataHome() : dataHome; }
+
  private:
   // The log names files of the game folder relative to it, so that it reads the same anywhere.
   std::string RelativeToGame(std::string text);
+  std::map<std::string, uint64_t> writeTimes_;
 };
 
 }  // namespace zurik

@@ -13,7 +13,7 @@ namespace zurik {
 std::vector<InputAction> ParseInputScript(std::istream& in) {
   static const std::map<std::string, int> kArity = {
       {"wait", 1}, {"click", 2}, {"rclick", 2}, {"press", 2}, {"rpress", 2}, {"move", 2},
-      {"key", 1},  {"menu", 1},  {"answer", 1}, {"shot", 1},  {"close", 0}};
+      {"key", 1},  {"menu", 1},  {"answer", 1}, {"shot", 1},  {"close", 0},  {"stop-at", 1}};
   static std::vector<MenuItem> kMenus = MakeMenuBar();
   std::vector<InputAction> actions;
   std::string raw;

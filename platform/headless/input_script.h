@@ -7,7 +7,8 @@ namespace zurik {
 
 // One action of a playback input script.
 struct InputAction {
-  std::string verb;  // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close
+  // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at
+  std::string verb;
   int x = 0;
   int y = 0;
   std::string text;  // key name, menu name, answer or file

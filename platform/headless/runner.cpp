@@ -19,7 +19,10 @@ namespace {
 
 // A pointer jump made by the engine is reported back as a move, as a real pointer would be.
 void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
-  while (platform.cursorMoved && !engine.Ended()) {
+  // A move may jump the pointer again (a row lights and the pointer follows it), but a handful
+  // of rounds settles any screen of the game.
+  constexpr int kMaxRounds = 16;
+  for (int round = 0; round < kMaxRounds && platform.cursorMoved && !engine.Ended(); ++round) {
     platform.cursorMoved = false;
     engine.MouseMove(0, platform.cursor.x, platform.cursor.y);
   }
@@ -66,6 +69,8 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     }
   } else if (a.verb == "close")
     engine.CloseBox();
+  else if (a.verb == "stop-at")
+    platform.stopAtFile = a.text;
   DeliverPointerJump(engine, platform);
   return true;
 }
@@ -102,6 +107,7 @@ int RunHeadless(const RunnerOptions& options) {
   }
   platform.programFolder = options.programFolder;
   platform.gameFolder = options.gameFolder;
+  platform.configFolder = options.configFolder;
   platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
   platform.seed =
       options.seed
@@ -121,6 +127,10 @@ int RunHeadless(const RunnerOptions& options) {
       if (engine.Ended()) break;
       if (!Perform(engine, platform, a)) {
         status = 2;
+        break;
+      }
+      if (platform.stopReached) {
+        platform.log.Write(platform.now, "stop", {{"file", platform.stopAtFile}});
         break;
       }
     }

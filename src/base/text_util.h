@@ -14,6 +14,9 @@ std::string UpperAscii(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string FoldCase(std::string_view s);
 
+// True when every byte sequence of `s` is well-formed UTF-8.
+bool IsValidUtf8(std::string_view s);
+
 // Number of code points, and the code points themselves.
 size_t CodePointCount(std::string_view s);
 std::u32string ToUtf32(std::string_view s);

@@ -1,14 +1,28 @@
 #include "bookmarks/bookmarks.h"
 
-#include "script/commands.h"
+#include "bookmarks/shiori_screen.h"
+#include "shell/engine.h"
 
 namespace zurik {
 
 Then CmdLoad(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "LOAD", Then::Stop);
+  e.m.mLoadMode = kTrue;
+  OpenShioriOverScene(e);
+  return Then::Stop;
 }
+
+// The mode stays as it is: false whenever the screen is closed, so this is save mode.
 Then CmdSave(Engine& e, const std::string&) {
-  return NotBuiltYet(e, "SAVE", Then::Stop);
+  OpenShioriOverScene(e);
+  return Then::Stop;
+}
+
+void mnuSave_Click(Engine& e) {
+  const MainWindowState& m = e.m;
+  if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode != GclsMode::Idle ||
+      m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
+    return;
+  OpenShioriOverScene(e);
 }
 
 }  // namespace zurik

@@ -173,19 +173,18 @@ void Engine::Present() {
 }
 
 void Engine::CheckFrame() {
-  const Image whole = ComposeFrame();
+  zurik::ComposeFrame(c, platform, checkFrame_);
   const Image& kept = frame_.Frame();
-  for (int y = 0; y < whole.height; ++y)
-    for (int x = 0; x < whole.width; ++x)
-      if (whole.At(x, y) != kept.At(x, y)) {
-        ++frameMismatches;
-        char where[96];
-        std::snprintf(where, sizeof where, "(%d, %d): %06X instead of %06X", x, y, kept.At(x, y),
-                      whole.At(x, y));
-        platform.Diagnostic(std::string("frame brought up to date differs from a whole one at ") +
-                            where);
-        return;
-      }
+  if (checkFrame_.pixels == kept.pixels) return;
+  ++frameMismatches;
+  const auto [k, w] = std::mismatch(kept.pixels.begin(), kept.pixels.end(),
+                                    checkFrame_.pixels.begin(), checkFrame_.pixels.end());
+  const auto at = static_cast<int>(k - kept.pixels.begin());
+  char where[96];
+  std::snprintf(where, sizeof where, "(%d, %d): %06X instead of %06X", at % kSceneWidth,
+                at / kSceneWidth, k == kept.pixels.end() ? 0u : *k,
+                w == checkFrame_.pixels.end() ? 0u : *w);
+  platform.Diagnostic(std::string("frame brought up to date differs from a whole one at ") + where);
 }
 
 }  // namespace zurik

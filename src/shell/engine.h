@@ -10,6 +10,7 @@
 #include "base/rnd.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
+#include "settings/name_dialog.h"
 #include "shell/frame_updater.h"
 #include "shell/state.h"
 #include "shell/surface.h"
@@ -49,6 +50,7 @@ class Engine {
   MainWindowState m;
   Controls c;
   Timers t;
+  NameDialog frmOption;
   std::vector<MenuItem> menus;
   ScenarioFile scn;
   Rnd rnd;
@@ -113,6 +115,7 @@ class Engine {
   bool TickSkipped(const Timer& timer) const;
   void CheckFrame();
   FrameUpdater frame_;
+  Image checkFrame_;
   Surface* pressed_ = nullptr;
   int pressedButton_ = 0;
 };

@@ -58,24 +58,28 @@ void VorTransBlt(Engine& e, Surface& dest, const Surface& back, int width, int h
   e.MarkDirty();
 }
 
-void VorFeedOut(Engine& e, Surface& s, int width, int height, int reserved, int colour) {
+namespace {
+
+// A fade shows its own frames as it goes and waits between them.
+void Feed(Engine& e, Surface& s, decltype(&::VorFeedOut) feed, int width, int height, int reserved,
+          int colour) {
   VorSurface v = View(s);
   HostContext context{&e, &s.image};
   const VorHost h = MakeHost(context);
-  e.vorel->FeedOut(&h, &v, width, height, reserved, colour);
+  feed(&h, &v, width, height, reserved, colour);
   s.image.TouchAll();
   e.ThrowIfEnded();
   e.MarkDirty();
 }
 
+}  // namespace
+
+void VorFeedOut(Engine& e, Surface& s, int width, int height, int reserved, int colour) {
+  Feed(e, s, e.vorel->FeedOut, width, height, reserved, colour);
+}
+
 void VorFeedIn(Engine& e, Surface& s, int width, int height, int reserved, int colour) {
-  VorSurface v = View(s);
-  HostContext context{&e, &s.image};
-  const VorHost h = MakeHost(context);
-  e.vorel->FeedIn(&h, &v, width, height, reserved, colour);
-  s.image.TouchAll();
-  e.ThrowIfEnded();
-  e.MarkDirty();
+  Feed(e, s, e.vorel->FeedIn, width, height, reserved, colour);
 }
 
 }  // namespace zurik

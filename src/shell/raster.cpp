@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/row_loop.h"
+
 namespace zurik {
 
 namespace {
@@ -42,6 +44,40 @@ bool Clip(const Image& dest, const Image& source, int x, int y, int w, int h, in
   return true;
 }
 
+// Each operation is one branch-free loop over a row so that the compiler vectorises it.
+ZURIK_ROW_LOOP void CombineRow(Rgb* d, const Rgb* s, int n, RasterOp op, const Rgb* pattern) {
+  switch (op) {
+    case RasterOp::SrcCopy:
+      std::memmove(d, s, sizeof(Rgb) * n);
+      break;
+    case RasterOp::SrcPaint:
+      for (int i = 0; i < n; ++i) d[i] |= s[i];
+      break;
+    case RasterOp::SrcAnd:
+      for (int i = 0; i < n; ++i) d[i] &= s[i];
+      break;
+    case RasterOp::NotSrcCopy:
+      for (int i = 0; i < n; ++i) d[i] = ~s[i] & kColorMask;
+      break;
+    case RasterOp::MergeCopy: {
+      // `pattern` is the brush row rotated to this row's first pixel: whole runs of 8 pixels take
+      // it as it stands, which the compiler turns into two vector ANDs.
+      int i = 0;
+      for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j) d[i + j] = s[i + j] & pattern[j];
+      for (int j = 0; i < n; ++i, ++j) d[i] = s[i] & pattern[j];
+      break;
+    }
+  }
+}
+
+// Each of `count` source pixels `F` times over; a fixed F lets the compiler vectorise it.
+template <int F>
+void RepeatEach(Rgb* d, const Rgb* s, int count) {
+  for (int i = 0; i < count; ++i)
+    for (int k = 0; k < F; ++k) d[F * i + k] = s[i];
+}
+
 }  // namespace
 
 PatternBrush MakePatternBrush(const Image& source) {
@@ -56,13 +92,25 @@ void BitBlt(Image& dest, int x, int y, int width, int height, const Image& sourc
   Span s;
   if (!Clip(dest, source, x, y, width, height, sx, sy, s)) return;
   dest.Touch(s.x, s.y, s.w, s.h);
+  if (op == RasterOp::MergeCopy && !brush) {
+    // Without a brush the pattern is black, and S AND black is black.
+    for (int r = 0; r < s.h; ++r) std::fill_n(dest.Row(s.y + r) + s.x, s.w, kBlack);
+    return;
+  }
+  if (op == RasterOp::SrcCopy && s.w == dest.width && s.w == source.width) {
+    // Whole rows of both images lie back to back: one move copies them all, overlap included.
+    std::memmove(dest.Row(s.y), source.Row(s.sy), sizeof(Rgb) * s.w * s.h);
+    return;
+  }
   const bool overlap = &dest == &source;
   // Copying within one image may overlap; walk rows in the safe direction.
   const bool upward = overlap && s.y > s.sy;
-  // Within one row only memmove copes with the overlap; the other operations read the source
-  // span from a copy so that every pixel combines with the source as it was.
-  const bool sameRow = overlap && s.y == s.sy && op != RasterOp::SrcCopy;
+  // Within one row only memmove copes with a shifted overlap; the other operations read the
+  // source span from a copy so that every pixel combines with the source as it was. Unshifted,
+  // each pixel reads its own source pixel before writing it, so no copy is needed.
+  const bool sameRow = overlap && s.y == s.sy && s.x != s.sx && op != RasterOp::SrcCopy;
   std::vector<Rgb> rowCopy(sameRow ? s.w : 0);
+  Rgb pattern[8] = {};
   for (int r = 0; r < s.h; ++r) {
     const int row = upward ? s.h - 1 - r : r;
     Rgb* d = dest.Row(s.y + row) + s.x;
@@ -71,25 +119,9 @@ void BitBlt(Image& dest, int x, int y, int width, int height, const Image& sourc
       std::copy_n(src, s.w, rowCopy.begin());
       src = rowCopy.data();
     }
-    switch (op) {
-      case RasterOp::SrcCopy:
-        std::memmove(d, src, sizeof(Rgb) * s.w);
-        break;
-      case RasterOp::SrcPaint:
-        for (int i = 0; i < s.w; ++i) d[i] |= src[i];
-        break;
-      case RasterOp::SrcAnd:
-        for (int i = 0; i < s.w; ++i) d[i] &= src[i];
-        break;
-      case RasterOp::NotSrcCopy:
-        for (int i = 0; i < s.w; ++i) d[i] = ~src[i] & kColorMask;
-        break;
-      case RasterOp::MergeCopy: {
-        const Rgb* p = brush ? brush->px[(s.y + row) & 7] : nullptr;
-        for (int i = 0; i < s.w; ++i) d[i] = p ? src[i] & p[(s.x + i) & 7] : 0;
-        break;
-      }
-    }
+    if (op == RasterOp::MergeCopy)
+      for (int j = 0; j < 8; ++j) pattern[j] = brush->px[(s.y + row) & 7][(s.x + j) & 7];
+    CombineRow(d, src, s.w, op, pattern);
   }
 }
 
@@ -103,15 +135,45 @@ void StretchBlt(Image& dest, int x, int y, int width, int height, const Image& s
     copy = source;
     src = &copy;
   }
+  // The source column only grows with the destination column, so the columns that land inside
+  // both images form one run; their source columns are worked out once for all rows.
+  std::vector<int> columns;
+  int first = -1;
+  for (int dx = std::max(0, -x); dx < width && x + dx < dest.width; ++dx) {
+    const int rx = sx + static_cast<int>(static_cast<int64_t>(dx) * sourceWidth / width);
+    if (rx < 0 || rx >= src->width) continue;
+    if (first < 0) first = x + dx;
+    columns.push_back(rx);
+  }
+  if (columns.empty()) return;
+  const int n = static_cast<int>(columns.size());
+  const int factor = width % sourceWidth == 0 ? width / sourceWidth : 0;
+  const int lead = factor ? std::min(n, (factor - (first - x) % factor) % factor) : 0;
+  const Rgb* previous = nullptr;  // the destination row drawn from the same source row
+  int previousRy = -1;
   for (int dy = std::max(0, -y); dy < height && y + dy < dest.height; ++dy) {
     const int ry = sy + static_cast<int>(static_cast<int64_t>(dy) * sourceHeight / height);
     if (ry < 0 || ry >= src->height) continue;
-    Rgb* d = dest.Row(y + dy);
-    const Rgb* s = src->Row(ry);
-    for (int dx = std::max(0, -x); dx < width && x + dx < dest.width; ++dx) {
-      const int rx = sx + static_cast<int>(static_cast<int64_t>(dx) * sourceWidth / width);
-      if (rx >= 0 && rx < src->width) d[x + dx] = s[rx];
+    Rgb* d = dest.Row(y + dy) + first;
+    if (ry == previousRy) {
+      // An enlarged source row repeats: the row just drawn from it is the same pixels.
+      std::memcpy(d, previous, sizeof(Rgb) * n);
+    } else {
+      const Rgb* s = src->Row(ry);
+      int i = 0;
+      if (factor == 2 || factor == 3) {
+        // Enlarged by a whole factor, destination column dx shows source column sx + dx / factor:
+        // after the first boundary every source pixel fills `factor` columns in a row.
+        for (; i < lead; ++i) d[i] = s[columns[i]];
+        const int runs = (n - i) / factor;
+        if (runs > 0 && factor == 2) RepeatEach<2>(d + i, s + columns[i], runs);
+        if (runs > 0 && factor == 3) RepeatEach<3>(d + i, s + columns[i], runs);
+        i += runs * factor;
+      }
+      for (; i < n; ++i) d[i] = s[columns[i]];
     }
+    previous = d;
+    previousRy = ry;
   }
 }
 
@@ -132,7 +194,8 @@ void RoundRectFill(Image& dest, Rgb color) {
   dest.Fill(color);
 }
 
-void BlitKeyed(Image& dest, int x, int y, const Image& source, Rgb key, const Rect& clip) {
+ZURIK_ROW_LOOP void BlitKeyed(Image& dest, int x, int y, const Image& source, Rgb key,
+                              const Rect& clip) {
   const int x0 = std::max({x, clip.left, 0});
   const int y0 = std::max({y, clip.top, 0});
   const int x1 = std::min({x + source.width, clip.left + clip.width, dest.width});
@@ -141,8 +204,8 @@ void BlitKeyed(Image& dest, int x, int y, const Image& source, Rgb key, const Re
   for (int dy = y0; dy < y1; ++dy) {
     Rgb* d = dest.Row(dy);
     const Rgb* s = source.Row(dy - y);
-    for (int dx = x0; dx < x1; ++dx)
-      if (s[dx - x] != key) d[dx] = s[dx - x];
+    // Rewriting a keyed pixel with itself keeps the loop free of branches, so it vectorises.
+    for (int dx = x0; dx < x1; ++dx) d[dx] = s[dx - x] != key ? s[dx - x] : d[dx];
   }
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "bookmarks/shiori_file.h"
 #include "shell/engine.h"
 #include "shell/geometry.h"
 #include "shell/graphics_library.h"
@@ -9,6 +10,7 @@
 #include "shell/services.h"
 #include "script/reader.h"
 #include "settings/display.h"
+#include "settings/name_dialog.h"
 #include "settings/settings.h"
 #include "sound/sound.h"
 #include "text/input.h"
@@ -22,12 +24,12 @@ constexpr int kVersionMinor = 0;
 constexpr int kVersionRevision = 1;
 
 void FixBookmarkAttributes(Engine& e) {
-  for (int i = 0; i < 3; ++i) {
-    const auto path = e.platform.FindFile(e.g.gAppPath, "zurik" + std::to_string(i) + ".sav");
-    if (!path || !FileExists(e, *path)) continue;
-    const auto attributes = e.platform.GetAttributes(*path);
+  for (int i = 0; i < kShioriSlots; ++i) {
+    const std::string path = ShioriPath(e, ShioriName(i));
+    if (!FileExists(e, path)) continue;
+    const auto attributes = e.platform.GetAttributes(path);
     if (attributes && (*attributes & kAttrReadOnly))
-      e.platform.SetAttributes(*path, *attributes ^ kAttrReadOnly);
+      e.platform.SetAttributes(path, *attributes ^ kAttrReadOnly);
   }
 }
 
@@ -82,6 +84,7 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
     throw EngineQuit{};
   }
 
+  CreateNameDialog(e);
   LoadSettings(e);
 
   const Size desktop = e.platform.DesktopSize();

@@ -35,6 +35,8 @@ void KeepCdOnItsTrack(Engine& e) {
 }
 
 void PlayMidiAgainWhenItEnds(Engine& e) {
+  // With no piece open the status request could only answer 263, so it is not sent.
+  if (!e.mci.IsOpen("midifile")) return;
   std::string mode(16, ' ');
   if (SendMci(e, "status midifile mode", &mode) == kMciInvalidDeviceName) return;
   if (!EqualsNoCase(mode.substr(0, 7), "stopped")) return;

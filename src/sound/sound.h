@@ -29,8 +29,8 @@ int CountCdTracks(Engine& e);
 
 // Every 500 ms: keeps the CD on the wanted track and starts MIDI music again when it ends.
 void tmrMidiChk_Timer(Engine& e);
-// True while a tick would change nothing: no CD track is wanted, and MIDI is off or no piece is
-// open (the status request would only answer 263).
+// True while a tick would do nothing: no CD track is wanted, and MIDI is off or no piece is
+// open.
 bool MusicWatchIdle(const Engine& e);
 
 void mnuMidi_Click(Engine& e);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bookmarks/bookmarks.h"
+#include "bookmarks/shiori_screen.h"
 #include "effects/pictures.h"
 #include "script/reader.h"
 #include "shell/engine.h"
@@ -28,6 +30,13 @@ int IndexIn(const Surface* s, const LabelPair& pair) {
 // the window, so the reader's click goes on wherever it lands.
 bool IsTextWindow(Engine& e, const Surface* s) {
   return s == &e.c.PicText || Is(s, e.c.lblNext);
+}
+
+// The index of a bookmark slot panel, or -1.
+int SlotIndex(Engine& e, const Surface* s) {
+  for (int i = 0; i < 3; ++i)
+    if (s == &e.c.PicShiori[static_cast<size_t>(i)]) return i;
+  return -1;
 }
 
 void StartHide(Engine& e) {
@@ -96,7 +105,8 @@ void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
     MainPicture_MouseDown(e, button, x - origin.x, y - origin.y);
   else if (IsTextWindow(e, target))
     PicText_MouseDown(e, button, x - origin.x, y - origin.y);
-  // The bookmark screen's slots take their presses with the bookmark screen.
+  else if (const int slot = SlotIndex(e, target); slot >= 0)
+    PicShiori_MouseDown(e, slot, button, 0, x - origin.x, y - origin.y);
 }
 
 void RouteClick(Engine& e, Surface* target) {
@@ -112,7 +122,10 @@ void RouteClick(Engine& e, Surface* target) {
     lblSelect2_Click(e, IndexIn(target, e.c.lblSelect2));
   else if (Is(target, e.c.lblSelect3))
     lblSelect3_Click(e, IndexIn(target, e.c.lblSelect3));
-  // "しおりの初期化", "もどる" and the slots answer with the bookmark and liner-notes screens.
+  else if (target == &e.c.lblInit[1])
+    lblInit_Click(e, 1);
+  else if (target == &e.c.lblPrev[1])
+    lblPrev_Click(e, 1);
 }
 
 void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
@@ -131,7 +144,12 @@ void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
     lblSelect2_MouseMove(e, IndexIn(target, e.c.lblSelect2));
   else if (Is(target, e.c.lblSelect3))
     lblSelect3_MouseMove(e, IndexIn(target, e.c.lblSelect3));
-  // The bookmark screen lights up its own rows.
+  else if (const int slot = SlotIndex(e, target); slot >= 0)
+    PicShiori_MouseMove(e, slot);
+  else if (target == &e.c.lblInit[1])
+    lblInit_MouseMove(e, 1);
+  else if (target == &e.c.lblPrev[1])
+    lblPrev_MouseMove(e, 1);
 }
 
 void RouteMenu(Engine& e, const std::string& name) {
@@ -139,7 +157,7 @@ void RouteMenu(Engine& e, const std::string& name) {
       {"mnuEnd", mnuEnd_Click},           {"mnuNewGame", mnuNewGame_Click},
       {"mnuTxtSpeed", mnuTxtSpeed_Click}, {"mnuChr", mnuChr_Click},
       {"mnuMidi", mnuMidi_Click},         {"mnuCDDA", mnuCDDA_Click},
-      {"mnuWave", mnuWave_Click},
+      {"mnuWave", mnuWave_Click},         {"mnuSave", mnuSave_Click},
   };
   for (const auto& [menu, handler] : kMenuHandlers)
     if (name == menu) return handler(e);

@@ -1,3 +1,4 @@
+#include "bookmarks/shiori_screen.h"
 #include "shell/engine.h"
 #include "text/choices.h"
 #include "text/input.h"
@@ -102,7 +103,7 @@ void BookmarkScreenKey(Engine& e, int keyCode) {
   switch (keyCode) {
     case kKeyEnter:
     case kKeySpace:
-      // Activating the row of gSelCursor comes with the bookmark screen itself.
+      ActivateShioriRow(e);
       break;
     case kKeyUp:
       MoveInBookmarkRing(e, true);

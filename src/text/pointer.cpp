@@ -1,3 +1,4 @@
+#include "bookmarks/shiori_screen.h"
 #include "shell/engine.h"
 #include "shell/menu.h"
 #include "text/input.h"
@@ -35,7 +36,7 @@ void ShowMenuBar(Engine& e, bool visible) {
 
 void ClearHighlights(Engine& e) {
   Controls& c = e.c;
-  // The bookmark screen redraws its slots without highlight first, once that screen exists.
+  if (e.m.mShioriOpen == kTrue) UnhighlightShiori(e);
   for (LabelPair* pair :
        {&c.lblSelect1, &c.lblSelect2, &c.lblSelect3, &c.lblPrev, &c.lblInit, &c.lblExit})
     (*pair)[1].foreColor = kWhite;

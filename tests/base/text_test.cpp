@@ -30,6 +30,42 @@ TEST(Cp932, EncodesOnlyWhatTheCodePageHas) {
   EXPECT_EQ(EncodeCp932("😀"), std::nullopt);
 }
 
+TEST(Cp932, WritesScenarioSourcesWithCrLfLineEnds) {
+  struct Case {
+    std::string utf8, bytes;
+  } cases[] = {
+      {"a\nb\n", "a\r\nb\r\n"},
+      {"a\r\nb", "a\r\nb"},  // a last line without a line end keeps none
+      {"\n\n", "\r\n\r\n"},
+      {"", ""},
+      {"a\rb\n", "a\rb\r\n"},  // a CR inside a line is the line's own
+      {"\xEF\xBB\xBFあ\n", "\x82\xa0\r\n"},
+  };
+  for (const Case& c : cases) {
+    const Cp932Scenario out = EncodeCp932Scenario(c.utf8);
+    EXPECT_EQ(out.failedLine, 0) << c.utf8;
+    EXPECT_EQ(out.bytes, c.bytes) << c.utf8;
+  }
+}
+
+TEST(Cp932, NamesTheLineAndColumnOfWhatHasNoShiftJisCode) {
+  struct Case {
+    std::string utf8;
+    int line;
+    std::string problem;
+  } cases[] = {
+      {"ok\nxあ😀y\n", 2, "column 3: the character U+1F600 \"😀\" has no Shift_JIS code"},
+      {"\xEF\xBB\xBF\xFF\n", 1, "column 1 is not UTF-8"},
+      {"a\r\nb\r\nc\xC3", 3, "column 2 is not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    const Cp932Scenario out = EncodeCp932Scenario(c.utf8);
+    EXPECT_EQ(out.failedLine, c.line) << c.utf8;
+    EXPECT_EQ(out.problem, c.problem) << c.utf8;
+    EXPECT_EQ(out.bytes, "") << "nothing is written";
+  }
+}
+
 TEST(Text, TrimsOnlyAsciiSpaces) {
   EXPECT_EQ(TrimSpaces("  a b  "), "a b");
   EXPECT_EQ(TrimSpaces("　a　"), "　a　");

@@ -4,6 +4,9 @@
 #include "effects/picture_game.h"
 #include "shell/engine.h"
 #include "shell/surface.h"
+#include "support/image_match.h"
+#include "support/pictures.h"
+#include "support/recording_platform.h"
 
 namespace zurik {
 namespace {
@@ -11,14 +14,14 @@ namespace {
 using test::Busy;
 using test::Crop;
 using test::Figure;
-using test::FrameRecorder;
 using test::kSteps;
 using test::MaskOf;
 using test::Opens;
+using test::RecordingPlatform;
 
 // An engine whose scene and background are busy pictures, with the figure loaded.
 struct Stage {
-  FrameRecorder platform;
+  RecordingPlatform platform;
   Engine e{platform};
 
   Stage(const Image& figure, const Image& mask) {
@@ -91,8 +94,9 @@ TEST(DissolveFigureIn, EveryStepShowsTheOpenedMaskAndTheFigureAndedIn) {
     const auto expected =
         ExpectedFigureSteps(s.e.c.MainPicture.image, figure, MaskOf(figure), p.x, p.y);
     DissolveFigureIn(s.e, s.e.c.MainPicture, s.e.c.PicMask, 16, 12, p.x, p.y, s.e.c.PicChr, 16, 12);
-    ASSERT_EQ(s.platform.frames.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(s.platform.frames[i] == expected[i]) << "step " << i;
+    ASSERT_EQ(s.platform.shown.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+      EXPECT_SAME_IMAGE(s.platform.shown[i].frame, expected[i]) << "step " << i;
     EXPECT_EQ(s.platform.now, 0u) << "the steps follow each other without a pause";
   }
 }
@@ -102,7 +106,7 @@ TEST(DissolveFigureIn, UnopenedPixelsShowSceneAndFigureAndTheLastStepIsTheFastDr
   Stage s(figure, Image(8, 8, kWhite));
   const Rgb scene = s.e.c.MainPicture.image.At(8, 8);
   DissolveFigureIn(s.e, s.e.c.MainPicture, s.e.c.PicMask, 8, 8, 8, 8, s.e.c.PicChr, 8, 8);
-  const Image& first = s.platform.frames[0];
+  const Image& first = s.platform.shown[0].frame;
   // Tile 0 opens (1,1), (7,3), (0,6) and (3,7) of each cell.
   EXPECT_EQ(first.At(9, 9), figure.At(0, 0));
   EXPECT_EQ(first.At(8, 14), figure.At(0, 0));
@@ -110,7 +114,7 @@ TEST(DissolveFigureIn, UnopenedPixelsShowSceneAndFigureAndTheLastStepIsTheFastDr
 
   Stage fast(figure, Image(8, 8, kWhite));
   DrawFigureFast(fast.e, fast.e.c.MainPicture, fast.e.c.PicChr, fast.e.c.PicMask, 8, 8);
-  EXPECT_TRUE(s.e.c.MainPicture.image == fast.e.c.MainPicture.image);
+  EXPECT_SAME_IMAGE(s.e.c.MainPicture.image, fast.e.c.MainPicture.image);
 }
 
 TEST(DrawFigureFast, AMaskLargerThanTheFigureWhitensTheRestAndOneFrameIsShown) {
@@ -128,8 +132,8 @@ TEST(DrawFigureFast, AMaskLargerThanTheFigureWhitensTheRestAndOneFrameIsShown) {
       if (x < 8 && y < 8) d &= figure.At(x, y);
     }
   DrawFigureFast(s.e, s.e.c.MainPicture, s.e.c.PicChr, s.e.c.PicMask, 40, 30);
-  EXPECT_TRUE(s.e.c.MainPicture.image == expected);
-  EXPECT_EQ(s.platform.frames.size(), 1u);
+  EXPECT_SAME_IMAGE(s.e.c.MainPicture.image, expected);
+  EXPECT_EQ(s.platform.shown.size(), 1u);
   EXPECT_EQ(expected.At(50, 31), kWhite) << "the mask's extra part is white on the scene";
 }
 
@@ -141,8 +145,9 @@ TEST(DissolveArea, EveryStepFollowsBothPatternsAndTheLastIsTheTarget) {
     const auto expected = ExpectedAreaSteps(s.e.c.MainPicture.image, s.e.c.Master.image,
                                             MaskOf(figure), figure, p.x, p.y, 16, 16);
     DissolveArea(s.e, s.e.c.MainPicture, s.e.c.PicMask, p.x, p.y, s.e.c.PicChr, 16, 16);
-    ASSERT_EQ(s.platform.frames.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(s.platform.frames[i] == expected[i]) << "step " << i;
+    ASSERT_EQ(s.platform.shown.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+      EXPECT_SAME_IMAGE(s.platform.shown[i].frame, expected[i]) << "step " << i;
     EXPECT_EQ(s.platform.now, 0u);
   }
 }
@@ -152,7 +157,7 @@ TEST(DissolveArea, OffTheGridSomePixelsShowBlackOrTheOldPixelOrTheTargetUntilThe
   Stage s(figure, Image(8, 8, kWhite));
   const Image before = s.e.c.MainPicture.image;
   DissolveArea(s.e, s.e.c.MainPicture, s.e.c.PicMask, 3, 0, s.e.c.PicChr, 8, 8);
-  const Image& first = s.platform.frames[0];
+  const Image& first = s.platform.shown[0].frame;
   const Rgb target = figure.At(0, 0);
   // Tile 0 opens (1,1), (7,3), (0,6) and (3,7) of each cell. Scene pixels (7,3) and (3,7) open
   // by the scene's pattern but not by the area's (area pixels (4,3) and (0,7)): black.
@@ -161,14 +166,14 @@ TEST(DissolveArea, OffTheGridSomePixelsShowBlackOrTheOldPixelOrTheTargetUntilThe
   // Area pixels (1,1) and (0,6) open by the area's pattern only: old pixel OR target.
   EXPECT_EQ(first.At(4, 1), before.At(4, 1) | target);
   EXPECT_EQ(first.At(3, 6), before.At(3, 6) | target);
-  EXPECT_TRUE(Crop(s.e.c.MainPicture.image, 3, 0, 8, 8) == Image(8, 8, target));
+  EXPECT_SAME_IMAGE(Crop(s.e.c.MainPicture.image, 3, 0, 8, 8), Image(8, 8, target));
 }
 
 TEST(DissolveArea, WithTheBackgroundAsMaskAndFigureTheSceneBecomesTheBackground) {
   Stage s(Figure(8, 8, 0), Image(8, 8, kWhite));
   DissolveArea(s.e, s.e.c.MainPicture, s.e.c.Master, 0, 0, s.e.c.Master, 640, 480);
-  EXPECT_TRUE(s.e.c.MainPicture.image == s.e.c.Master.image);
-  EXPECT_EQ(s.platform.frames.size(), 6u);
+  EXPECT_SAME_IMAGE(s.e.c.MainPicture.image, s.e.c.Master.image);
+  EXPECT_EQ(s.platform.shown.size(), 6u);
 }
 
 }  // namespace

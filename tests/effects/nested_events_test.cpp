@@ -12,7 +12,7 @@ struct NestedGame : CameraGame {
   int framesAtClose = -1;
   size_t linesAtClose = 0;
 
-  NestedGame() { WritePicture("full.bmp", Distinct(640, 480, 3)); }
+  NestedGame() { folder.WritePicture("full.bmp", Distinct(640, 480, 3)); }
 
   std::function<void()> CloseBox() {
     return [this] {

@@ -4,6 +4,8 @@
 #include "shell/engine.h"
 #include "script/reader.h"
 #include "shell/menu.h"
+#include "support/image_match.h"
+#include "support/pictures.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -38,7 +40,7 @@ struct Game : PictureGame {
   Image bg = Busy(640, 480, 11);
   Image fig = Figure(16, 16, 2);
   Game() {
-    WriteBmp("bg.bmp", bg);
+    folder.WritePicture("bg.bmp", bg);
     WriteFigure("fig", fig);
   }
 };
@@ -46,14 +48,14 @@ struct Game : PictureGame {
 TEST(Grp, ShowsTheTopLeftOfALargerPictureAndMasterKeepsItAll) {
   Game g;
   const Image big = Busy(648, 490, 4);
-  g.WriteBmp("big.bmp", big);
+  g.folder.WritePicture("big.bmp", big);
   g.Play("文\nGRP:big\n", true);
   EXPECT_TRUE(g.engine->c.PicText.visible);
   const Image windowBefore = g.engine->c.PicText.image;
   g.Next();
-  EXPECT_TRUE(g.engine->c.Master.image == big);
-  EXPECT_TRUE(g.Scene() == Crop(big, 0, 0, 640, 480));
-  EXPECT_TRUE(g.platform.lastFrame == g.Scene()) << "shown with the text window hidden";
+  EXPECT_SAME_IMAGE(g.engine->c.Master.image, big);
+  EXPECT_SAME_IMAGE(g.Scene(), Crop(big, 0, 0, 640, 480));
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, g.Scene()) << "shown with the text window hidden";
   EXPECT_FALSE(g.engine->c.PicText.visible);
   EXPECT_FALSE(g.engine->c.PicText.image == windowBefore);
   EXPECT_TRUE(TextWindowMatchesScene(*g.engine));
@@ -64,7 +66,7 @@ TEST(Grp, WaitsForTheReaderOrPausesAndReadsOnUnderReturn) {
     Game g;
     g.Play("RETURN:0\nGRP:bg\n次\n", true);
     EXPECT_EQ(g.TakeRan(), Ran({"RETURN:0", "GRP:bg"}));
-    EXPECT_TRUE(g.Scene() == g.bg);
+    EXPECT_SAME_IMAGE(g.Scene(), g.bg);
   }
   {
     Game g;
@@ -87,8 +89,8 @@ TEST(Chr, PlacesTheFigureFromTheArgumentFields) {
     SCOPED_TRACE(c.argument);
     Game g;
     g.Play(std::string("RETURN:1\nGRP:bg\nCHR:") + c.argument + "\n", true);
-    EXPECT_TRUE(g.Scene() == WithFigure(g.bg, g.fig, c.x, c.y));
-    EXPECT_TRUE(g.engine->c.Master.image == g.bg) << "figures never reach the background";
+    EXPECT_SAME_IMAGE(g.Scene(), WithFigure(g.bg, g.fig, c.x, c.y));
+    EXPECT_SAME_IMAGE(g.engine->c.Master.image, g.bg) << "figures never reach the background";
   }
 }
 
@@ -102,7 +104,7 @@ TEST(Chr, FastDisplayDrawsAtOnceAndTheDissolveShowsSixStepsWithoutPausing) {
     EXPECT_EQ(Dispatch(*g.engine, "CHR", "fig|8|8"), Then::ReadOn);
     EXPECT_EQ(g.platform.framesPresented - frames, fast ? 1 : 6);
     EXPECT_EQ(g.platform.now, now);
-    EXPECT_TRUE(g.platform.lastFrame == WithFigure(g.bg, g.fig, 8, 8));
+    EXPECT_SAME_IMAGE(g.platform.lastFrame, WithFigure(g.bg, g.fig, 8, 8));
   }
 }
 
@@ -114,7 +116,7 @@ TEST(Chr, TwiceAtOnePlaceLooksAsOnceAndTheTextWindowFollowsTheScene) {
     g.Next();
     EXPECT_EQ(g.TakeRan(),
               Ran({"RETURN:1", "GRP:bg", ":文", "CHR:fig|3|5", "CHR:fig|3|5", "STOP:"}));
-    EXPECT_TRUE(g.Scene() == WithFigure(g.bg, g.fig, 3, 5));
+    EXPECT_SAME_IMAGE(g.Scene(), WithFigure(g.bg, g.fig, 3, 5));
     EXPECT_FALSE(g.engine->c.PicText.visible);
     EXPECT_TRUE(TextWindowMatchesScene(*g.engine));
   }
@@ -131,7 +133,7 @@ TEST(Cchr, RestoresOnlyTheNewFiguresRectangle) {
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) expected.At(21 + x, 10 + y) = g.bg.At(21 + x, 10 + y);
     expected = WithFigure(expected, small, 21, 10);
-    EXPECT_TRUE(g.Scene() == expected);
+    EXPECT_SAME_IMAGE(g.Scene(), expected);
     EXPECT_TRUE(TextWindowMatchesScene(*g.engine));
   }
 }
@@ -144,8 +146,8 @@ TEST(ChrGcls, RestoresTheWholeBackground) {
     ASSERT_FALSE(g.Scene() == g.bg);
     const int frames = g.platform.framesPresented;
     EXPECT_EQ(Dispatch(*g.engine, "CHRGCLS", "whatever"), Then::ReadOn);
-    EXPECT_TRUE(g.Scene() == g.bg);
-    EXPECT_TRUE(g.platform.lastFrame == g.bg);
+    EXPECT_SAME_IMAGE(g.Scene(), g.bg);
+    EXPECT_SAME_IMAGE(g.platform.lastFrame, g.bg);
     EXPECT_EQ(g.platform.framesPresented - frames, fast ? 1 : 6);
     EXPECT_TRUE(TextWindowMatchesScene(*g.engine));
   }
@@ -170,7 +172,7 @@ TEST(Pictures, FailuresEndTheProgramWithTheGamesMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Game g;
-    g.WriteBmp("nomask.bmp", g.fig);
+    g.folder.WritePicture("nomask.bmp", g.fig);
     g.folder.WriteRaw("text.bmp", "not a picture\r\n");
     g.folder.WriteRaw("Mtext.bmp", "not a picture\r\n");
     g.Play(std::string(c.line) + "\n", true);

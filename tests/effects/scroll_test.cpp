@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/camera_game.h"
+#include "support/image_match.h"
+#include "support/pictures.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -30,16 +32,17 @@ TEST_P(ScrollFrames, EachFrameIsTheNextPartOfThePicture) {
   const ScrollCase& c = GetParam();
   CameraGame g;
   const Image wide = Distinct(c.width, c.height);
-  g.WritePicture("wide.bmp", wide);
+  g.folder.WritePicture("wide.bmp", wide);
   Scroll(g, std::to_string(c.mode) + "|" + std::to_string(c.step) + "|wide");
   const auto& shown = g.platform.shown;
   // The last entry is the frame shown when the command's event ends.
   ASSERT_EQ(shown.size(), c.offsets.size() + 1);
   for (size_t i = 0; i < c.offsets.size(); ++i)
-    ASSERT_EQ(shown[i].frame, Crop(wide, c.offsets[i].x, c.offsets[i].y)) << "frame " << i;
-  EXPECT_EQ(g.Scene().image, Crop(wide, c.offsets.back().x, c.offsets.back().y))
+    ASSERT_SAME_IMAGE(shown[i].frame, Crop(wide, c.offsets[i].x, c.offsets[i].y, 640, 480))
+        << "frame " << i;
+  EXPECT_SAME_IMAGE(g.Scene().image, Crop(wide, c.offsets.back().x, c.offsets.back().y, 640, 480))
       << "the scene keeps the last frame";
-  EXPECT_EQ(g.engine->c.Master.image, wide);
+  EXPECT_SAME_IMAGE(g.engine->c.Master.image, wide);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Scroll, APictureNoLargerThanTheSceneDrawsNoFrame) {
   for (const int mode : {0, 1, 2, 3}) {
     CameraGame g;
-    g.WritePicture("same.bmp", Distinct(640, 480, 2));
+    g.folder.WritePicture("same.bmp", Distinct(640, 480, 2));
     Scroll(g, std::to_string(mode) + "|2|same");
-    EXPECT_EQ(g.Scene().image, Distinct(640, 480, 1)) << "mode " << mode;
-    EXPECT_EQ(g.engine->c.Master.image, Distinct(640, 480, 2)) << "loaded all the same";
+    EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1)) << "mode " << mode;
+    EXPECT_SAME_IMAGE(g.engine->c.Master.image, Distinct(640, 480, 2)) << "loaded all the same";
     EXPECT_EQ(g.platform.shown.size(), 1u) << "only the end of the event";
   }
 }
@@ -72,7 +75,7 @@ TEST(Scroll, EachFrameLastsAtLeastFortyMilliseconds) {
   for (const Case c : {Case{0, 40}, Case{25, 40}, Case{40, 40}, Case{55, 55}}) {
     CameraGame g;
     g.platform.presentCost = c.presentCost;
-    g.WritePicture("wide.bmp", Distinct(700, 480));
+    g.folder.WritePicture("wide.bmp", Distinct(700, 480));
     g.PlayOverScene({"RETURN:1", "WAIT:0", "SCROLL:0|20|wide", "HOLD:end"});
     const auto& shown = g.platform.shown;
     ASSERT_GE(shown.size(), 3u);
@@ -85,14 +88,14 @@ TEST(Scroll, EachFrameLastsAtLeastFortyMilliseconds) {
 
 TEST(Scroll, WaitsForThePlayerUnlessToldToReadOn) {
   CameraGame g;
-  g.WritePicture("wide.bmp", Distinct(700, 480));
+  g.folder.WritePicture("wide.bmp", Distinct(700, 480));
   g.PlayOverScene({"SCROLL:0|20|wide", "HOLD:end"});
   EXPECT_EQ(g.platform.ran.back().command, "SCROLL");
   g.Click();
   EXPECT_EQ(g.platform.ran.back().command, "HOLD");
 
   CameraGame paused;
-  paused.WritePicture("wide.bmp", Distinct(700, 480));
+  paused.folder.WritePicture("wide.bmp", Distinct(700, 480));
   paused.PlayOverScene({"RETURN:1", "WAIT:500", "SCROLL:0|20|wide", "HOLD:end"});
   EXPECT_EQ(paused.RanAt("HOLD", 1) - paused.RanAt("SCROLL"), 3u * 40 + 500);
 }
@@ -100,7 +103,7 @@ TEST(Scroll, WaitsForThePlayerUnlessToldToReadOn) {
 // The text window goes while the view moves and is rebuilt from the scene it ends on.
 TEST(Scroll, HidesTheTextWindowAndRebuildsItFromTheNewScene) {
   CameraGame g;
-  g.WritePicture("wide.bmp", Distinct(700, 480));
+  g.folder.WritePicture("wide.bmp", Distinct(700, 480));
   g.PlayOverScene({"あいう", "SCROLL:0|20|wide", "HOLD:end"});
   g.Advance(1000);
   ASSERT_TRUE(g.engine->c.PicText.visible);
@@ -109,7 +112,7 @@ TEST(Scroll, HidesTheTextWindowAndRebuildsItFromTheNewScene) {
   EXPECT_FALSE(g.engine->c.PicSelect.visible);
   const Image window = g.engine->c.PicText.image;
   RefreshTextWindow(*g.engine);
-  EXPECT_EQ(g.engine->c.PicText.image, window) << "already rebuilt from the last frame";
+  EXPECT_SAME_IMAGE(g.engine->c.PicText.image, window) << "already rebuilt from the last frame";
 }
 
 struct BadScroll {
@@ -126,25 +129,25 @@ TEST(Scroll, BadArgumentsEndTheProgram) {
                             BadScroll{"0|256|wide", kFailure}, BadScroll{"0|-1|wide", kFailure},
                             BadScroll{"0|2|nothere", "ファイル nothere.bmp が見つかりません"}}) {
     CameraGame g;
-    g.WritePicture("wide.bmp", Distinct(700, 480));
+    g.folder.WritePicture("wide.bmp", Distinct(700, 480));
     g.PlayOverScene({"SCROLL:" + std::string(c.argument), "HOLD:never"});
     EXPECT_TRUE(g.engine->Ended()) << c.argument;
     ASSERT_EQ(g.platform.messages.size(), 1u) << c.argument;
     EXPECT_EQ(g.platform.messages[0].text, c.message) << c.argument;
     EXPECT_EQ(g.platform.messages[0].title, "Zu.Rik");
     EXPECT_EQ(g.engine->g.gQuitNow, kTrue);
-    EXPECT_EQ(g.Scene().image, Distinct(640, 480, 1)) << c.argument << ": nothing drawn";
+    EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1)) << c.argument << ": nothing drawn";
   }
 }
 
 TEST(Scroll, AModeAboveThreeIsToldWithoutIconAfterTheLoad) {
   CameraGame g;
-  g.WritePicture("wide.bmp", Distinct(700, 480));
+  g.folder.WritePicture("wide.bmp", Distinct(700, 480));
   g.PlayOverScene({"SCROLL:4|2|wide"});
   ASSERT_EQ(g.platform.messages.size(), 1u);
   EXPECT_EQ(g.platform.messages[0].icon, MsgIcon::None);
   EXPECT_EQ(g.platform.messages[0].buttons, MsgButtons::Ok);
-  EXPECT_EQ(g.engine->c.Master.image, Distinct(700, 480)) << "the picture was loaded first";
+  EXPECT_SAME_IMAGE(g.engine->c.Master.image, Distinct(700, 480)) << "the picture was loaded first";
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "effects/camera_game.h"
 #include "shell/raster.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
 
 using test::CameraGame;
-using test::Crop;
 using test::Distinct;
 
 // The scene with the part of `picture` at (sx, sy), w x h, copied to (x, y).
@@ -36,12 +36,12 @@ TEST_P(SlideFrames, SlidesInFortyPixelsAFrame) {
   const SlideCase& c = GetParam();
   CameraGame g;
   const Image picture = Distinct(130, 90, 2);
-  g.WritePicture("small.bmp", picture);
+  g.folder.WritePicture("small.bmp", picture);
   g.PlayOverScene({"SLID:" + std::to_string(c.mode) + "|small"});
   const Image scene = Distinct(640, 480, 1);
   const auto& shown = g.platform.shown;
   ASSERT_EQ(shown.size(), static_cast<size_t>(c.frames) + 1);
-  EXPECT_EQ(shown[0].frame, scene) << "the first frame shows none of the picture";
+  EXPECT_SAME_IMAGE(shown[0].frame, scene) << "the first frame shows none of the picture";
   const int o = (c.frames - 1) * 40;
   Image last;
   switch (c.mode) {
@@ -58,9 +58,9 @@ TEST_P(SlideFrames, SlidesInFortyPixelsAFrame) {
       last = With(scene, picture, 130 - o, 0, o, 90, 0, 0);
       break;
   }
-  EXPECT_EQ(shown[c.frames - 1].frame, last);
-  EXPECT_EQ(g.Scene().image, last);
-  EXPECT_EQ(g.engine->c.Master.image, picture);
+  EXPECT_SAME_IMAGE(shown[c.frames - 1].frame, last);
+  EXPECT_SAME_IMAGE(g.Scene().image, last);
+  EXPECT_SAME_IMAGE(g.engine->c.Master.image, picture);
   std::vector<int> expectedEvents;
   if (c.eventsBetweenFrames)
     for (int i = 1; i <= c.frames; ++i) expectedEvents.push_back(i);
@@ -79,38 +79,38 @@ TEST(Slide, AWholeScenePictureTakesThirteenOrSeventeenFramesAndEndsWhole) {
   for (const auto& [mode, frames] :
        {std::pair{0, 13}, std::pair{1, 13}, std::pair{2, 17}, std::pair{3, 17}}) {
     CameraGame g;
-    g.WritePicture("full.bmp", Distinct(640, 480, 3));
+    g.folder.WritePicture("full.bmp", Distinct(640, 480, 3));
     g.PlayOverScene({"SLID:" + std::to_string(mode) + "|full"});
     EXPECT_EQ(g.platform.shown.size(), static_cast<size_t>(frames) + 1) << "mode " << mode;
-    EXPECT_EQ(g.Scene().image, Distinct(640, 480, 3)) << "mode " << mode;
+    EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 3)) << "mode " << mode;
   }
 }
 
 TEST(Slide, OtherModesOnlyLoadThePicture) {
   for (const int mode : {-1, 4, 300}) {
     CameraGame g;
-    g.WritePicture("small.bmp", Distinct(130, 90, 2));
+    g.folder.WritePicture("small.bmp", Distinct(130, 90, 2));
     g.PlayOverScene({"SLID:" + std::to_string(mode) + "|small"});
     EXPECT_EQ(g.platform.shown.size(), 1u) << "mode " << mode;
-    EXPECT_EQ(g.Scene().image, Distinct(640, 480, 1));
-    EXPECT_EQ(g.engine->c.Master.image, Distinct(130, 90, 2));
+    EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1));
+    EXPECT_SAME_IMAGE(g.engine->c.Master.image, Distinct(130, 90, 2));
   }
 }
 
 TEST(Slide, LeavesTheTextWindowAsItIs) {
   CameraGame g;
-  g.WritePicture("small.bmp", Distinct(130, 90, 2));
+  g.folder.WritePicture("small.bmp", Distinct(130, 90, 2));
   g.PlayOverScene({"あいう", "SLID:0|small"});
   g.Advance(1000);
   const Image window = g.engine->c.PicText.image;
   g.Click();
   EXPECT_TRUE(g.engine->c.PicText.visible);
-  EXPECT_EQ(g.engine->c.PicText.image, window);
+  EXPECT_SAME_IMAGE(g.engine->c.PicText.image, window);
 }
 
 TEST(Slide, ReadsOnAfterThePauseUnderAutoNext) {
   CameraGame g;
-  g.WritePicture("small.bmp", Distinct(130, 90, 2));
+  g.folder.WritePicture("small.bmp", Distinct(130, 90, 2));
   g.PlayOverScene({"RETURN:1", "WAIT:300", "SLID:0|small", "HOLD:end"});
   EXPECT_EQ(g.RanAt("HOLD", 1) - g.RanAt("SLID"), 300u);
 }
@@ -125,7 +125,7 @@ TEST(Slide, BadArgumentsEndTheProgram) {
                        Case{"0", "ファイル .bmp が見つかりません"},
                        Case{"0|nothere", "ファイル nothere.bmp が見つかりません"}}) {
     CameraGame g;
-    g.WritePicture("small.bmp", Distinct(130, 90, 2));
+    g.folder.WritePicture("small.bmp", Distinct(130, 90, 2));
     g.PlayOverScene({"SLID:" + std::string(c.argument)});
     EXPECT_TRUE(g.engine->Ended()) << c.argument;
     EXPECT_EQ(g.platform.messages.at(0).text, c.message) << c.argument;

@@ -6,8 +6,9 @@
 #include "effects/snow.h"
 #include "effects/snow_sprites.h"
 #include "shell/engine.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 #include "support/golden.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
@@ -20,9 +21,8 @@ struct SnowGame : test::Harness {
   explicit SnowGame(
       const std::string& scenario, uint32_t seed = 1234,
       const std::function<void(Image&)>& paint = [](Image& s) { s.Fill(kSky); }) {
-    folder.WriteScenario("open.scn", scenario);
     engine->timerGranularity = 1;
-    Start("", false);
+    Play(scenario, false);
     paint(Scene());
     Scene().TouchAll();  // painted pixel by pixel, past the drawing operations
     engine->rnd.Seed(seed);
@@ -95,7 +95,7 @@ TEST(Snow, SnowWaitsForThePlayerWithTheTextWindowHidden) {
   EXPECT_EQ(g.TakeRan(), (std::vector<std::string>{":最初の行。", "SNOW:"}));
   EXPECT_TRUE(g.Snowing());
   EXPECT_FALSE(g.engine->c.PicText.visible);
-  EXPECT_TRUE(*g.engine->g.gBackDC == g.Scene()) << "the scene without flakes is saved";
+  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, g.Scene()) << "the scene without flakes is saved";
 }
 
 TEST(Snow, FlakesFallBySizePlusTenEachTickOnTheVirtualClock) {
@@ -196,7 +196,7 @@ TEST(Snow, TheNextCommandStopsTheSnowAndKeepsTheLastFrame) {
   EXPECT_FALSE(g.Snowing());
   const auto flakes = g.engine->m.mSnow;
   g.Advance(500);
-  EXPECT_TRUE(g.Scene() == last) << "the flakes stay in the scene";
+  EXPECT_SAME_IMAGE(g.Scene(), last) << "the flakes stay in the scene";
   EXPECT_EQ(g.engine->m.mSnow[0].y, flakes[0].y);
   EXPECT_TRUE(g.engine->c.PicText.visible) << "the text line shows the window again";
 }
@@ -207,7 +207,7 @@ TEST(Snow, ASecondSnowKeepsTheOldFlakesAsBackground) {
   const Image withFlakes = g.Scene();
   g.Click();
   EXPECT_TRUE(g.Snowing());
-  EXPECT_TRUE(*g.engine->g.gBackDC == withFlakes);
+  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, withFlakes);
 }
 
 TEST(Snow, FrameWithAFixedSeed) {

@@ -7,7 +7,9 @@
 #include "support/state_printers.h"
 #include "effects/transition_game.h"
 #include "shell/graphics_library.h"
+#include "support/dither_order.h"
 #include "support/golden.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
@@ -16,13 +18,6 @@ using test::NewScene;
 using test::OldScene;
 using test::TransitionGame;
 using Lines = std::vector<std::string>;
-
-// Dither order of the 8x8 cell: a pixel joins the new picture at the step of its value.
-constexpr int kOrder[8][8] = {
-    {4, 14, 7, 10, 2, 12, 5, 10}, {9, 0, 10, 2, 15, 1, 8, 6},  {6, 15, 4, 8, 7, 11, 4, 15},
-    {11, 5, 12, 1, 14, 2, 13, 0}, {3, 8, 3, 10, 5, 9, 7, 9},   {14, 2, 13, 7, 8, 1, 11, 6},
-    {0, 11, 4, 12, 3, 12, 3, 14}, {13, 6, 9, 0, 15, 5, 13, 1},
-};
 
 // Old and new scenes mixed pixel by pixel.
 Image Mix(const Image& from, const Image& to, const std::function<bool(int, int)>& isNew) {
@@ -44,8 +39,9 @@ Image Curtain(int strips) {
              [&](int x, int) { return x % 10 < 5 ? x / 10 < strips : (639 - x) / 10 < strips; });
 }
 
+// A pixel joins the new picture at the step of its dither order.
 Image Dissolved(const Image& from, const Image& to, int tile) {
-  return Mix(from, to, [&](int x, int y) { return kOrder[y % 8][x % 8] <= tile; });
+  return Mix(from, to, [&](int x, int y) { return test::Opens(tile, x, y); });
 }
 
 constexpr Point kAwayFromTheQuitLabel{100, 100};
@@ -75,7 +71,7 @@ TEST(Gcls, ModeTextsOtherThanZeroToSixShowTheListAndClose) {
     EXPECT_EQ(box.icon, MsgIcon::None);
     EXPECT_EQ(box.buttons, MsgButtons::Ok);
     EXPECT_TRUE(g.engine->Ended());
-    EXPECT_EQ(g.Ran(), Lines{"GCLS:" + std::string(mode)}) << "nothing read after it";
+    EXPECT_EQ(g.TakeRan(), Lines{"GCLS:" + std::string(mode)}) << "nothing read after it";
     EXPECT_EQ(g.platform.diagnostics.size(), 1u) << "the author learns which line";
   }
 }
@@ -103,32 +99,30 @@ TEST(Gcls, ModeZeroClearsToWhiteUnderAVisibleTextWindowAndGoesOnAfterTheWait) {
   TransitionGame g;
   g.PlayGcls("0|new", "RETURN:1\nWAIT:250\n");
   const Engine& e = *g.engine;
-  EXPECT_TRUE(g.Scene() == Flat(kWhite));
-  EXPECT_TRUE(e.c.Master.image == Flat(kWhite)) << "mode 0 ignores the picture";
+  EXPECT_SAME_IMAGE(g.Scene(), Flat(kWhite));
+  EXPECT_SAME_IMAGE(e.c.Master.image, Flat(kWhite)) << "mode 0 ignores the picture";
   EXPECT_TRUE(e.c.PicText.visible);
-  ASSERT_FALSE(g.platform.frames.empty());
+  ASSERT_FALSE(g.platform.shown.empty());
   // The white scene is on screen during the pause, under the tinted text window.
-  Surface white;
-  white.image = Flat(kWhite);
-  white.width = 640;
-  white.height = 480;
-  VorColorBlt(*g.engine, white, 640, 480, 100);
-  EXPECT_EQ(g.platform.frames.front().At(630, 470), white.image.At(630, 470));
-  EXPECT_EQ(g.Ran(), (Lines{"GCLS:0|new", ":次"}));
+  EXPECT_EQ(g.platform.shown.front().frame.At(630, 470),
+            test::Tinted(*g.engine, Flat(kWhite)).At(630, 470));
+  EXPECT_EQ(g.TakeRan(), (Lines{"GCLS:0|new", ":次"}));
 }
 
 TEST(Gcls, ModeSixOpensEightBlindsAtOnce) {
   TransitionGame g;
   g.PlayGcls("6|new");
-  ASSERT_GE(g.platform.frames.size(), 8u);
-  for (int i = 1; i <= 8; ++i) EXPECT_TRUE(g.platform.frames[i - 1] == Blinds(i)) << "frame " << i;
-  for (size_t i = 8; i < g.platform.frames.size(); ++i)
-    EXPECT_TRUE(g.platform.frames[i] == NewScene()) << "only the last frame is shown again";
-  EXPECT_TRUE(g.engine->c.Master.image == NewScene());
+  ASSERT_GE(g.platform.shown.size(), 8u);
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_SAME_IMAGE(g.platform.shown[i - 1].frame, Blinds(i)) << "frame " << i;
+  for (size_t i = 8; i < g.platform.shown.size(); ++i)
+    EXPECT_SAME_IMAGE(g.platform.shown[i].frame, NewScene())
+        << "only the last frame is shown again";
+  EXPECT_SAME_IMAGE(g.engine->c.Master.image, NewScene());
   EXPECT_FALSE(g.engine->c.PicText.visible);
-  EXPECT_EQ(g.Ran(), Lines{"GCLS:6|new"}) << "without RETURN the story waits for a click";
+  EXPECT_EQ(g.TakeRan(), Lines{"GCLS:6|new"}) << "without RETURN the story waits for a click";
   g.Click();
-  EXPECT_EQ(g.Ran(), Lines{":次"});
+  EXPECT_EQ(g.TakeRan(), Lines{":次"});
 }
 
 TEST(Gcls, TheCurtainTakesSixtySixTicksOneStripFromEachSidePerTick) {
@@ -142,65 +136,64 @@ TEST(Gcls, TheCurtainTakesSixtySixTicksOneStripFromEachSidePerTick) {
   g.Tick();
   EXPECT_EQ(e.m.mGclsMode, GclsMode::Curtain);
   EXPECT_FALSE(e.c.PicText.visible);
-  EXPECT_TRUE(g.platform.lastFrame == OldScene());
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, OldScene());
   for (int strips = 1; strips <= 64; ++strips) {
     g.Tick();
     if (strips == 1 || strips == 32 || strips == 63) {
-      EXPECT_TRUE(g.platform.lastFrame == Curtain(strips)) << strips << " strips";
+      EXPECT_SAME_IMAGE(g.platform.lastFrame, Curtain(strips)) << strips << " strips";
     }
     g.Click();  // a click does not move the story on while the curtain runs
   }
-  EXPECT_TRUE(g.platform.lastFrame == NewScene());
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, NewScene());
   EXPECT_EQ(e.m.mGclsMode, GclsMode::Curtain) << "the whole picture shows one tick before the end";
-  EXPECT_EQ(g.Ran(), Lines{"GCLS:5|new"});
+  EXPECT_EQ(g.TakeRan(), Lines{"GCLS:5|new"});
 
   g.Tick();
   EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
   EXPECT_FALSE(e.t.tmrGcls.enabled);
   EXPECT_EQ(g.platform.now - started, 66u * 20u);
-  EXPECT_EQ(g.Ran(), Lines{":次"}) << "RETURN:1 reads on at the end";
+  EXPECT_EQ(g.TakeRan(), Lines{":次"}) << "RETURN:1 reads on at the end";
 }
 
 TEST(Gcls, TheTwoScreenSwitchOpensEveryOtherTileThenShowsTheNewPicture) {
   TransitionGame g;
   g.PlayGcls("4|new");
   const Engine& e = *g.engine;
-  EXPECT_TRUE(*e.g.gBackDC == OldScene());
+  EXPECT_SAME_IMAGE(*e.g.gBackDC, OldScene());
 
   g.Tick();
   EXPECT_EQ(e.m.mGclsMode, GclsMode::TwoScreen);
-  EXPECT_TRUE(g.platform.lastFrame == OldScene());
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, OldScene());
   for (int tile = 0; tile <= 14; tile += 2) {
     g.Tick();
-    EXPECT_TRUE(g.platform.lastFrame == Dissolved(OldScene(), NewScene(), tile)) << "tile " << tile;
+    EXPECT_SAME_IMAGE(g.platform.lastFrame, Dissolved(OldScene(), NewScene(), tile))
+        << "tile " << tile;
   }
   g.Tick();
   EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
-  EXPECT_TRUE(g.platform.lastFrame == NewScene());
-  EXPECT_TRUE(*e.c.MainPicture.picture == NewScene()) << "the new picture is the scene's";
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, NewScene());
+  EXPECT_SAME_IMAGE(*e.c.MainPicture.picture, NewScene()) << "the new picture is the scene's";
 }
 
 TEST(Gcls, TheTwoScreenSwitchTakesItsOldSceneFromTheScreenNotFromMaster) {
   TransitionGame g;
-  g.WritePicture("other.bmp", Flat(MakeRgb(9, 9, 9)));
-  g.folder.WriteScenario("open.scn", "頁\nGCLS:4|new\n次\nEXIT:\n");
-  g.engine->Start("");
-  g.Advance(g.engine->timerGranularity);
-  while (g.engine->m.mTypePos > 0) g.Advance(g.engine->timerGranularity);
+  g.folder.WritePicture("other.bmp", Flat(MakeRgb(9, 9, 9)));
+  g.Play("頁\nGCLS:4|new\n次\nEXIT:\n");
+  g.TypeOut();
   LoadPictureFile(*g.engine, g.engine->c.Master, "other");
   LoadPictureFile(*g.engine, g.engine->c.MainPicture, "old");
   g.Click();
-  EXPECT_TRUE(*g.engine->g.gBackDC == OldScene());
-  EXPECT_TRUE(g.engine->c.Master.image == NewScene());
+  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, OldScene());
+  EXPECT_SAME_IMAGE(g.engine->c.Master.image, NewScene());
   EXPECT_EQ(g.RunToEnd(), 10);
-  EXPECT_TRUE(g.Scene() == NewScene());
+  EXPECT_SAME_IMAGE(g.Scene(), NewScene());
 }
 
 TEST(Gcls, ATwoScreenSwitchFrameOfFlatPictures) {
   // Flat pictures keep the golden picture small and the pattern easy to see.
   TransitionGame g;
-  g.WritePicture("old.bmp", Flat(MakeRgb(20, 40, 160)));
-  g.WritePicture("new.bmp", Flat(MakeRgb(250, 200, 60)));
+  g.folder.WritePicture("old.bmp", Flat(MakeRgb(20, 40, 160)));
+  g.folder.WritePicture("new.bmp", Flat(MakeRgb(250, 200, 60)));
   g.PlayGcls("4|new");
   for (int tick = 0; tick < 5; ++tick) g.Tick();  // the first tick and tiles 0, 2, 4, 6
   const std::string diff =
@@ -223,27 +216,27 @@ TEST(Gcls, FadesTakeTwoTicksAndEndOnTheirColour) {
     TransitionGame g;
     g.PlayGcls(c.argument, "RETURN:1\nWAIT:100\n");
     g.Tick();
-    EXPECT_TRUE(g.platform.lastFrame == OldScene()) << "the first tick only hides the window";
-    const size_t before = g.platform.frames.size();
+    EXPECT_SAME_IMAGE(g.platform.lastFrame, OldScene()) << "the first tick only hides the window";
+    const size_t before = g.platform.shown.size();
     const uint64_t due = g.engine->t.tmrGcls.due;
     g.Tick();
     EXPECT_EQ(g.engine->m.mGclsMode, GclsMode::Idle);
-    EXPECT_TRUE(g.Scene() == c.end);
-    ASSERT_GT(g.platform.frames.size(), before + 2) << "the fade shows its steps";
-    const Image& first = g.platform.frames[before];
+    EXPECT_SAME_IMAGE(g.Scene(), c.end);
+    ASSERT_GT(g.platform.shown.size(), before + 2) << "the fade shows its steps";
+    const Image& first = g.platform.shown[before].frame;
     EXPECT_FALSE(first == OldScene() || first == c.end);
     if (c.darkensFirst) {
       EXPECT_LT(first.At(600, 400) & 0xFF, c.end.At(600, 400) & 0xFF);
     }
     EXPECT_GE(g.platform.now, due + 100) << "the wait after the fade";
-    EXPECT_EQ(g.Ran(), (Lines{"GCLS:" + std::string(c.argument), ":次"}));
+    EXPECT_EQ(g.TakeRan(), (Lines{"GCLS:" + std::string(c.argument), ":次"}));
   }
 }
 
 TEST(Gcls, AFadeOutGivenAPictureLeavesMasterAsItWas) {
   TransitionGame g;
   g.PlayGcls("1|new");
-  EXPECT_TRUE(g.engine->c.Master.image == Flat(kWhite)) << "Master keeps what it held";
+  EXPECT_SAME_IMAGE(g.engine->c.Master.image, Flat(kWhite)) << "Master keeps what it held";
   EXPECT_EQ(g.RunToEnd(), 2);
 }
 
@@ -252,20 +245,20 @@ TEST(Gcls, WithoutReturnTheBlackScreenStaysUntilAClick) {
   g.PlayGcls("1");
   EXPECT_EQ(g.RunToEnd(), 2);
   g.Advance(5000);
-  EXPECT_EQ(g.Ran(), Lines{"GCLS:1"});
-  EXPECT_TRUE(g.platform.lastFrame == Flat(kBlack));
+  EXPECT_EQ(g.TakeRan(), Lines{"GCLS:1"});
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, Flat(kBlack));
   EXPECT_FALSE(g.engine->c.PicText.visible);
   g.Click();
-  EXPECT_EQ(g.Ran(), Lines{":次"});
+  EXPECT_EQ(g.TakeRan(), Lines{":次"});
 }
 
 TEST(Gcls, HideAndRestoreStillRunOnTheSameTimerAfterATransition) {
   TransitionGame g;
   g.PlayGcls("5|new", "RETURN:1\n");
   g.RunToEnd();
-  while (g.engine->m.mTypePos > 0) g.Advance(g.engine->timerGranularity);
+  g.TypeOut();
   const Image scene = g.Scene();
-  ASSERT_TRUE(scene == NewScene());
+  ASSERT_SAME_IMAGE(scene, NewScene());
   const Engine& e = *g.engine;
 
   g.engine->MouseDown(kRightButton, kAwayFromTheQuitLabel.x, kAwayFromTheQuitLabel.y);
@@ -275,12 +268,12 @@ TEST(Gcls, HideAndRestoreStillRunOnTheSameTimerAfterATransition) {
   EXPECT_FALSE(g.Scene() == scene) << "dimmed";
   EXPECT_EQ(e.m.mTextHidden, kTrue);
 
-  g.Click(kAwayFromTheQuitLabel);
+  g.Click(kAwayFromTheQuitLabel.x, kAwayFromTheQuitLabel.y);
   EXPECT_EQ(e.m.mGclsMode, GclsMode::RestoreStarting);
   EXPECT_EQ(g.RunToEnd(), 3);
-  EXPECT_TRUE(g.Scene() == scene);
+  EXPECT_SAME_IMAGE(g.Scene(), scene);
   EXPECT_TRUE(e.c.PicText.visible);
-  EXPECT_EQ(g.Ran(), (Lines{"GCLS:5|new", ":次"})) << "neither effect moves the story on";
+  EXPECT_EQ(g.TakeRan(), (Lines{"GCLS:5|new", ":次"})) << "neither effect moves the story on";
 }
 
 }  // namespace

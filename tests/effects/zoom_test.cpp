@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/camera_game.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
@@ -36,10 +37,10 @@ TEST_P(ZoomFrames, EnlargesTheChosenPartTwiceThenThreeTimes) {
   const Image scene = Distinct(640, 480, 1);
   const auto& shown = g.platform.shown;
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].frame, Enlarged(scene, 2, c.twice.x, c.twice.y));
-  EXPECT_EQ(shown[1].frame, Enlarged(scene, 3, c.thrice.x, c.thrice.y));
-  EXPECT_EQ(g.Scene().image, shown[1].frame) << "the scene stays at the threefold view";
-  EXPECT_EQ(*g.engine->g.gBackDC, scene) << "the scene as it was is kept";
+  EXPECT_SAME_IMAGE(shown[0].frame, Enlarged(scene, 2, c.twice.x, c.twice.y));
+  EXPECT_SAME_IMAGE(shown[1].frame, Enlarged(scene, 3, c.thrice.x, c.thrice.y));
+  EXPECT_SAME_IMAGE(g.Scene().image, shown[1].frame) << "the scene stays at the threefold view";
+  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, scene) << "the scene as it was is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ZoomFrames,
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ZoomFrames,
 TEST(Zoom, TwiceInARowEnlargesTheEnlargedScene) {
   CameraGame g;
   g.PlayOverScene({"RETURN:1", "ZOOM:1", "ZOOM:1", "HOLD:end"});
-  EXPECT_EQ(g.Scene().image, Enlarged(Distinct(640, 480, 1), 9, 0, 0));
+  EXPECT_SAME_IMAGE(g.Scene().image, Enlarged(Distinct(640, 480, 1), 9, 0, 0));
 }
 
 TEST(Zoom, AnUnknownModeDrawsNothingButHidesTheTextWindow) {
@@ -63,7 +64,7 @@ TEST(Zoom, AnUnknownModeDrawsNothingButHidesTheTextWindow) {
   ASSERT_TRUE(g.engine->c.PicText.visible);
   g.Click();
   EXPECT_FALSE(g.engine->c.PicText.visible);
-  EXPECT_EQ(g.Scene().image, Distinct(640, 480, 1));
+  EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1));
 }
 
 // Two frames of at least 80 ms; slower frames are not stretched further.

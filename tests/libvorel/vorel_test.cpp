@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "libvorel/vorel32.h"
 #include "platform/qt/qt_graphics.h"
 #include "support/golden.h"
+#include "support/image_match.h"
+#include "support/pictures.h"
 
 namespace zurik {
 namespace {
@@ -95,13 +98,10 @@ TEST(VorTransBlt, DrawsTheSourceOverTheBackLeavingOutExactlyTheKeyColour) {
     Image dest = before;
     VorSurface d = View(dest), b = View(const_cast<Image&>(back)), s = View(source);
     VorTransBlt(&d, &b, c.width, c.height, c.backX, c.backY, &s, 8, 6);
-    for (int y = 0; y < dest.height; ++y)
-      for (int x = 0; x < dest.width; ++x) {
-        Rgb expected = before.At(x, y);
-        if (x < c.width && y < c.height)
-          expected = source.At(x, y) != c.key ? source.At(x, y) : back.At(c.backX + x, c.backY + y);
-        ASSERT_EQ(dest.At(x, y), expected) << x << "," << y;
-      }
+    EXPECT_SAME_IMAGE(dest, [&](int x, int y) {
+      if (x >= c.width || y >= c.height) return before.At(x, y);
+      return source.At(x, y) != c.key ? source.At(x, y) : back.At(c.backX + x, c.backY + y);
+    });
   }
 }
 
@@ -115,22 +115,127 @@ TEST(VorTransBlt, DestinationMayBeTheSourceOrTheBack) {
   Image title = layer;
   VorSurface t = View(title), sc = View(const_cast<Image&>(scene));
   VorTransBlt(&t, &sc, 8, 6, 5, 3, &t, 8, 6);
-  for (int y = 0; y < 6; ++y)
-    for (int x = 0; x < 8; ++x)
-      ASSERT_EQ(title.At(x, y), layer.At(x, y) != key ? layer.At(x, y) : scene.At(5 + x, 3 + y))
-          << "title " << x << "," << y;
+  EXPECT_SAME_IMAGE(title, [&](int x, int y) {
+    return layer.At(x, y) != key ? layer.At(x, y) : scene.At(5 + x, 3 + y);
+  });
 
   // The text window: the text layer composed over the window's own image.
   Image window = scene;
   Image text = layer;
   VorSurface w = View(window), tx = View(text);
   VorTransBlt(&w, &w, 8, 6, 0, 0, &tx, 8, 6);
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 20; ++x) {
-      const bool drawn = x < 8 && y < 6 && layer.At(x, y) != key;
-      ASSERT_EQ(window.At(x, y), drawn ? layer.At(x, y) : scene.At(x, y))
-          << "window " << x << "," << y;
+  EXPECT_SAME_IMAGE(window, [&](int x, int y) {
+    const bool drawn = x < 8 && y < 6 && layer.At(x, y) != key;
+    return drawn ? layer.At(x, y) : scene.At(x, y);
+  });
+}
+
+TEST(VorTransBlt, MatchesDrawingPixelByPixelInOrderAtRandom) {
+  // Three surfaces in one buffer: apart, one the same as another, or overlapping at any offset.
+  // Whatever the layout, the result is that of drawing one pixel after another, row by row.
+  std::mt19937 rng(77);
+  const auto between = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(rng); };
+  std::vector<uint32_t> buffer(3000);
+  for (int round = 0; round < 3000; ++round) {
+    SCOPED_TRACE(round);
+    const uint32_t key = 0x80FF80;
+    for (uint32_t& p : buffer) p = between(0, 3) ? rng() & kColorMask : key;
+    const auto surface = [&](int start) {
+      return VorSurface{buffer.data() + start, between(1, 30), between(1, 8), 0};
+    };
+    VorSurface source = surface(0), back = surface(1000), dest = surface(2000);
+    for (VorSurface* s : {&source, &back, &dest}) s->stride = s->width + between(0, 3);
+    switch (between(0, 3)) {
+      case 0:
+        dest = source;
+        break;
+      case 1:
+        dest = back;
+        break;
+      case 2:
+        dest.pixels = back.pixels + between(-40, 40);
+        break;
     }
+    const int width = between(-2, 34), height = between(-1, 10);
+    const int backX = between(-5, 10), backY = between(-3, 4);
+    const int sourceWidth = between(-1, 32), sourceHeight = between(-1, 9);
+
+    std::vector<uint32_t> expected = buffer;
+    const auto at = [&](const VorSurface& s, int x, int y) -> uint32_t& {
+      return expected[s.pixels - buffer.data() + static_cast<ptrdiff_t>(y) * s.stride + x];
+    };
+    const uint32_t sourceKey = at(source, source.width - 1, source.height - 1);
+    for (int y = 0; y < std::clamp(height, 0, dest.height); ++y)
+      for (int x = 0; x < std::clamp(width, 0, dest.width); ++x) {
+        const int bx = backX + x, by = backY + y;
+        if (x < std::min(sourceWidth, source.width) && y < std::min(sourceHeight, source.height) &&
+            at(source, x, y) != sourceKey)
+          at(dest, x, y) = at(source, x, y);
+        else if (bx >= 0 && by >= 0 && bx < back.width && by < back.height)
+          at(dest, x, y) = at(back, bx, by);
+      }
+    VorTransBlt(&dest, &back, width, height, backX, backY, &source, sourceWidth, sourceHeight);
+    ASSERT_EQ(buffer, expected);
+  }
+}
+
+// The tint and the fades blend each channel c towards t by a/256 as (c * (256 - a) + t * a) / 256,
+// rounded down; a row with every channel value in every position, and a few more pixels than a
+// multiple of eight, takes each value through every part of the row loops.
+Image EveryChannelValue() {
+  Image img(259, 3);
+  for (int x = 0; x < img.width; ++x) {
+    const int v = x % 256;
+    img.At(x, 0) = MakeRgb(v, v, v);
+    img.At(x, 1) = MakeRgb(v, 255 - v, v * 7);
+    img.At(x, 2) = MakeRgb(255 - v, v * 13, v);
+  }
+  return img;
+}
+
+Image Blended(const Image& from, int r, int g, int b, int a) {
+  Image img = from;
+  const auto mix = [a](int c, int t) { return (c * (256 - a) + t * a) >> 8; };
+  for (Rgb& p : img.pixels) p = MakeRgb(mix(RedOf(p), r), mix(GreenOf(p), g), mix(BlueOf(p), b));
+  return img;
+}
+
+TEST(VorColorBlt, BlendsEveryChannelValueTowardsNightBlueAtEveryLevel) {
+  const Image before = EveryChannelValue();
+  for (int level = 0; level <= 100; ++level) {
+    SCOPED_TRACE(level);
+    Image img = before;
+    VorSurface s = View(img);
+    VorColorBlt(nullptr, &s, img.width, img.height, level);
+    ASSERT_EQ(img, Blended(before, 16, 16, 64, 20 + level * 120 / 100));
+  }
+}
+
+TEST(VorFades, ShowEveryChannelValueBlendedStepByStep) {
+  const Image picture = EveryChannelValue();
+  for (int colour : {0, 1}) {
+    Image img = picture;
+    Recorder rec;
+    rec.image = &img;
+    const VorHost host = rec.Host();
+    VorSurface s = View(img);
+    VorFeedOut(&host, &s, img.width, img.height, 0, colour);
+    const int end = colour == 0 ? 255 : 0;
+    ASSERT_EQ(rec.shown.size(), 16u);
+    for (int step = 1; step <= 16; ++step)
+      ASSERT_EQ(rec.shown[step - 1], Blended(picture, end, end, end, step * 16))
+          << "fade out to " << colour << ", step " << step;
+  }
+  Image img = picture;
+  Recorder rec;
+  rec.image = &img;
+  const VorHost host = rec.Host();
+  VorSurface s = View(img);
+  VorFeedIn(&host, &s, img.width, img.height, 0, 1);
+  ASSERT_EQ(rec.shown.size(), 17u);
+  for (int step = 0; step <= 16; ++step)
+    ASSERT_EQ(rec.shown[step], Blended(picture, 0, 0, 0, 256 - step * 16))
+        << "fade in, step " << step;
 }
 
 TEST(VorColorBlt, TintsOnlyTheGivenRectangle) {
@@ -169,10 +274,10 @@ TEST(VorFeedOut, FadesStepByStepToBlackOrWhite) {
     const VorHost host = rec.Host();
     VorSurface s = View(img);
     VorFeedOut(&host, &s, 24, 8, 0, c.colour);
-    EXPECT_EQ(img, Image(24, 8, c.end));
+    EXPECT_SAME_IMAGE(img, Image(24, 8, c.end));
     // Several steps, each shown, each closer to the end colour; the last shows the end.
     ASSERT_GE(rec.shown.size(), 8u);
-    EXPECT_EQ(rec.shown.back(), Image(24, 8, c.end));
+    EXPECT_SAME_IMAGE(rec.shown.back(), Image(24, 8, c.end));
     double distance = 1e9;
     for (const Image& step : rec.shown) {
       const double d = std::abs(MeanLightness(step) - Lightness(c.end));
@@ -193,11 +298,11 @@ TEST(VorFeedIn, FadesFromBlackToThePicture) {
   const VorHost host = rec.Host();
   VorSurface s = View(img);
   VorFeedIn(&host, &s, 24, 8, 0, 1);
-  EXPECT_EQ(img, picture);
+  EXPECT_SAME_IMAGE(img, picture);
   ASSERT_GE(rec.shown.size(), 8u);
   for (Rgb p : rec.shown.front().pixels)
     ASSERT_LE(std::max({RedOf(p), GreenOf(p), BlueOf(p)}), 16) << std::hex << p;
-  EXPECT_EQ(rec.shown.back(), picture);
+  EXPECT_SAME_IMAGE(rec.shown.back(), picture);
   double previous = -1;
   for (const Image& step : rec.shown) {
     const double l = MeanLightness(step);
@@ -217,11 +322,10 @@ TEST(VorFades, StayInsideTheGivenRectangle) {
       VorFeedIn(nullptr, &s, 10, 5, 0, 1);
     else
       VorFeedOut(nullptr, &s, 10, 5, 0, 1);
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 24; ++x) {
-        const bool unchanged = x >= 10 || y >= 5 || in;
-        ASSERT_EQ(img.At(x, y), unchanged ? before.At(x, y) : kBlack) << x << "," << y;
-      }
+    EXPECT_SAME_IMAGE(img, [&](int x, int y) {
+      const bool unchanged = x >= 10 || y >= 5 || in;
+      return unchanged ? before.At(x, y) : kBlack;
+    }) << (in ? "fade in" : "fade out");
   }
 }
 

@@ -28,6 +28,13 @@ TEST_F(DesktopPlatformTest, TheGameFolderIsTheProgramFolderUnlessOneIsNamed) {
   EXPECT_EQ(DesktopPlatform(Options("/srv/game/")).GameFolder(), "/srv/game/");
 }
 
+TEST_F(DesktopPlatformTest, TheSettingsFolderIsTheNamedOneOrTheXdgOne) {
+  EXPECT_EQ(DesktopPlatform(Options()).ConfigFolder(), XdgConfigHome());
+  DesktopOptions named = Options();
+  named.configFolder = folder + "settings/";
+  EXPECT_EQ(DesktopPlatform(named).ConfigFolder(), folder + "settings/");
+}
+
 TEST_F(DesktopPlatformTest, TheShellOpensOnlyWebPagesAndFilesOfTheGame) {
   QFile outside(QDir(dir.path()).filePath("outside.htm"));
   ASSERT_TRUE(outside.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 
 #include "platform/files/path_resolver.h"
 #include "platform/headless/input_script.h"
+#include "platform/platform.h"
 #include "support/game_folder.h"
 
 namespace zurik {

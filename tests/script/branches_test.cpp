@@ -4,7 +4,7 @@
 #include <map>
 
 #include "script/reader.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik {
 namespace {
@@ -21,10 +21,6 @@ const std::string kFlagMessage =
 
 // "HALT" is not a command: the reader stands still there until the next click.
 struct Game : Harness {
-  void Play(const std::string& openScn) {
-    folder.WriteScenario("open.scn", openScn);
-    Start();
-  }
   uint8_t& Flag(int i) { return engine->g.gFlags[static_cast<size_t>(i)]; }
 };
 

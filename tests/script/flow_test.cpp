@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "script/reader.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik {
 namespace {
 
-using test::Harness;
 using Ran = std::vector<std::string>;
 
 const std::string kNoExit = "シナリオ記述エラー\n\nEXIT:がありません";
 
-struct Game : Harness {
-  void Play(const std::string& openScn) {
-    folder.WriteScenario("open.scn", openScn);
-    Start();
-  }
-};
+using Game = test::Harness;
 
 TEST(Flow, CallComesBackToTheLineAfterItEveryTime) {
   Game g;

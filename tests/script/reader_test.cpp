@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "script/reader.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik {
 namespace {
@@ -14,10 +14,7 @@ const std::string kBadLabel = "シナリオ記述エラー\n\n無効なラベル
 
 // Plays `open.scn` from its first line; each click reads on from a stop.
 struct Play : Harness {
-  explicit Play(const std::string& scenario) {
-    folder.WriteScenario("open.scn", scenario);
-    Start();
-  }
+  explicit Play(const std::string& scenario) { Harness::Play(scenario); }
 };
 
 TEST(Reader, ReadsLineKindsAsTheyAreWritten) {

@@ -7,6 +7,7 @@
 #include "shell/raster.h"
 #include "shell/surface.h"
 #include "support/golden.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(Compositor, ShowsTheSceneAloneWhenNothingIsOverIt) {
   const Image frame = Frame();
   ASSERT_EQ(frame.width, 640);
   ASSERT_EQ(frame.height, 480);
-  EXPECT_EQ(frame, c.MainPicture.image);
+  EXPECT_SAME_IMAGE(frame, c.MainPicture.image);
 }
 
 TEST_F(Compositor, MovingTheSceneUncoversTheBlackWindow) {
@@ -70,13 +71,12 @@ TEST_F(Compositor, MovingTheSceneUncoversTheBlackWindow) {
     SCOPED_TRACE(std::to_string(k.left) + "," + std::to_string(k.top));
     c.MainPicture.left = k.left;
     c.MainPicture.top = k.top;
-    const Image frame = Frame();
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) {
-        const int sx = x - k.left, sy = y - k.top;
-        const bool scene = sx >= 0 && sy >= 0 && sx < 640 && sy < 480;
-        ASSERT_EQ(frame.At(x, y), scene ? ScenePixel(sx, sy) : kBlack) << x << "," << y;
-      }
+    EXPECT_SAME_IMAGE(Frame(), [&](int x, int y) {
+      const int sx = x - k.left;
+      const int sy = y - k.top;
+      const bool scene = sx >= 0 && sy >= 0 && sx < 640 && sy < 480;
+      return scene ? ScenePixel(sx, sy) : kBlack;
+    });
   }
 }
 
@@ -86,10 +86,7 @@ TEST_F(Compositor, SurfacesMoveWithTheScene) {
   c.PicText.visible = true;
   Move(c.PicText, 0, 0, 640, 480);
   c.PicText.image = UniqueScene();
-  const Image frame = Frame();
-  for (int x = 0; x < 640; ++x) EXPECT_EQ(frame.At(x, 0), kBlack) << x;
-  for (int y = 1; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) ASSERT_EQ(frame.At(x, y), ScenePixel(x, y - 1)) << x << "," << y;
+  EXPECT_SAME_IMAGE(Frame(), [](int x, int y) { return y == 0 ? kBlack : ScenePixel(x, y - 1); });
 }
 
 TEST_F(Compositor, HiddenSurfacesAndLabelsAreNotDrawn) {
@@ -99,12 +96,12 @@ TEST_F(Compositor, HiddenSurfacesAndLabelsAreNotDrawn) {
     Paint(*s, colour);
   c.lblExit[0].foreColor = colour;
   c.lblExit[1].foreColor = colour;
-  EXPECT_EQ(Frame(), c.MainPicture.image);
+  EXPECT_SAME_IMAGE(Frame(), c.MainPicture.image);
 
   // A visible surface inside a hidden one is hidden with it.
   c.MainPicture.visible = false;
   c.PicText.visible = true;
-  EXPECT_EQ(Frame(), Image(640, 480, kBlack));
+  EXPECT_SAME_IMAGE(Frame(), Image(640, 480, kBlack));
 }
 
 TEST_F(Compositor, ChildrenAreClippedToTheirParent) {
@@ -153,7 +150,7 @@ TEST_F(Compositor, LabelPairIsShadowThenFaceAsTransparentText) {
     const Rect r{s.left, s.top, s.width, s.height};
     platform.DrawText(expected, s.left, s.top, s.caption, s.font, s.foreColor, &r);
   }
-  EXPECT_EQ(frame, expected);
+  EXPECT_SAME_IMAGE(frame, expected);
 
   // Only text changed the scene: white face, black shadow, nothing else.
   int face = 0, shadow = 0, other = 0;

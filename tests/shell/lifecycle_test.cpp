@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "shell/menu.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik {
 namespace {
@@ -20,10 +20,7 @@ const MenuItem& Menu(Harness& h, const std::string& name) {
 }
 
 struct Started : Harness {
-  Started() {
-    folder.WriteScenario("open.scn", "TITLE:t\nはじめ\nEXIT:\n");
-    Start();
-  }
+  Started() { Play("TITLE:t\nはじめ\nEXIT:\n"); }
 };
 
 TEST(Startup, ReadsTheFirstLineOneTickAfterTheWindowIsUp) {

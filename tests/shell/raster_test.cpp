@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "shell/raster.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
@@ -19,17 +21,10 @@ Image Tagged(int w, int h, int b = 0x99) {
   return img;
 }
 
-// Checks every pixel of `actual` against `expected(x, y)`; stops at the first few failures.
+// Checks every pixel of `actual` against `expected(x, y)`.
 void ExpectPixels(const Image& actual, const std::function<Rgb(int, int)>& expected,
                   const std::string& what) {
-  int failures = 0;
-  for (int y = 0; y < actual.height && failures < 5; ++y)
-    for (int x = 0; x < actual.width && failures < 5; ++x)
-      if (actual.At(x, y) != expected(x, y)) {
-        ++failures;
-        ADD_FAILURE() << what << ": pixel (" << x << "," << y << ") is " << std::hex
-                      << actual.At(x, y) << ", expected " << expected(x, y);
-      }
+  EXPECT_SAME_IMAGE(actual, expected) << what;
 }
 
 bool Inside(int x, int y, const Rect& r) {
@@ -122,24 +117,29 @@ TEST(BitBlt, DrawsOnlyWhatLiesInsideBothImages) {
   }
 }
 
+// One destination pixel `d` combined with source pixel `s` (and pattern pixel `p`) by `op`.
+Rgb Combine(RasterOp op, Rgb d, Rgb s, Rgb p = kBlack) {
+  switch (op) {
+    case RasterOp::SrcCopy:
+      return s;
+    case RasterOp::SrcPaint:
+      return d | s;
+    case RasterOp::SrcAnd:
+      return d & s;
+    case RasterOp::NotSrcCopy:
+      return ~s & kColorMask;
+    case RasterOp::MergeCopy:
+      return s & p;
+  }
+  return d;
+}
+
 TEST(BitBlt, OverlappingBlitWithinOneImageReadsTheSourceAsItWas) {
   struct Shift {
     int dx, dy;
   } shifts[] = {{2, 0}, {-2, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {3, -2}, {-2, 2}};
   const RasterOp ops[] = {RasterOp::SrcCopy, RasterOp::SrcPaint, RasterOp::SrcAnd,
                           RasterOp::NotSrcCopy};
-  const auto apply = [](RasterOp op, Rgb d, Rgb s) -> Rgb {
-    switch (op) {
-      case RasterOp::SrcPaint:
-        return d | s;
-      case RasterOp::SrcAnd:
-        return d & s;
-      case RasterOp::NotSrcCopy:
-        return ~s & kColorMask;
-      default:
-        return s;
-    }
-  };
   for (RasterOp op : ops)
     for (const Shift& s : shifts) {
       const Image before = Tagged(9, 7);
@@ -151,7 +151,7 @@ TEST(BitBlt, OverlappingBlitWithinOneImageReadsTheSourceAsItWas) {
           img,
           [&](int x, int y) {
             if (!Inside(x, y, to)) return before.At(x, y);
-            return apply(op, before.At(x, y), before.At(x - s.dx, y - s.dy));
+            return Combine(op, before.At(x, y), before.At(x - s.dx, y - s.dy));
           },
           "op " + std::to_string(static_cast<int>(op)) + " shift " + std::to_string(s.dx) + "," +
               std::to_string(s.dy));
@@ -335,6 +335,88 @@ TEST(BlitKeyed, LeavesOutTheKeyColourInsideTheClip) {
           return source.At(sx, sy);
         },
         c.what);
+  }
+}
+
+// Against a pixel-by-pixel reference, over many random rectangles: the fast paths (whole rows at
+// once, vectors, repeated rows) must give exactly what drawing one pixel at a time from the images
+// as they were gives, at every width, offset and overlap.
+
+Image RandomImage(std::mt19937& rng, int w, int h) {
+  Image img(w, h);
+  for (Rgb& p : img.pixels) p = rng() & kColorMask;
+  return img;
+}
+
+TEST(RasterOperations, MatchDrawingPixelByPixelAtRandom) {
+  std::mt19937 rng(20240611);
+  const auto between = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(rng); };
+  const RasterOp ops[] = {RasterOp::SrcCopy, RasterOp::SrcPaint, RasterOp::SrcAnd,
+                          RasterOp::NotSrcCopy, RasterOp::MergeCopy};
+  for (int round = 0; round < 3000; ++round) {
+    const Image before = RandomImage(rng, between(1, 40), between(1, 9));
+    const bool same = between(0, 2) == 0;
+    // A source as wide as the destination lets whole rows lie back to back in both.
+    const Image otherSource =
+        RandomImage(rng, between(0, 1) ? before.width : between(1, 40), between(1, 9));
+    const Image& sourceBefore = same ? before : otherSource;
+    // Now and then whole rows of the destination.
+    const bool wholeRows = between(0, 3) == 0;
+    const int x = wholeRows ? 0 : between(-8, 40), y = between(-4, 9);
+    const int w = wholeRows ? before.width : between(-1, 44), h = between(0, 10);
+    const int sx = between(-8, 40), sy = between(-4, 9);
+    Image dest = before, source = otherSource;
+    const std::string what = "round " + std::to_string(round);
+
+    const RasterOp op = ops[between(0, 4)];
+    const bool withBrush = between(0, 5) != 0;
+    const PatternBrush brush = MakePatternBrush(RandomImage(rng, 8, 8));
+    BitBlt(dest, x, y, w, h, same ? dest : source, sx, sy, op, withBrush ? &brush : nullptr);
+    ExpectPixels(
+        dest,
+        [&](int px, int py) {
+          const Rgb d = before.At(px, py);
+          const int qx = px - x + sx, qy = py - y + sy;
+          if (!Inside(px, py, {x, y, w, h}) || !sourceBefore.Contains(qx, qy)) return d;
+          // Without a brush the pattern is black.
+          const Rgb p = withBrush ? brush.px[py % 8][px % 8] : kBlack;
+          return Combine(op, d, sourceBefore.At(qx, qy), p);
+        },
+        what + " BitBlt op " + std::to_string(static_cast<int>(op)));
+
+    // Stretched by whole factors (as the zoom does) or by any ratio.
+    const int sw = between(1, 12), shh = between(1, 6);
+    const int factor = between(0, 3);
+    const int dw = factor ? factor * sw : between(1, 30),
+              dh = factor ? factor * shh : between(1, 18);
+    dest = before;
+    StretchBlt(dest, x, y, dw, dh, same ? dest : source, sx, sy, sw, shh);
+    ExpectPixels(
+        dest,
+        [&](int px, int py) {
+          const int dx = px - x, dy = py - y;
+          if (!Inside(px, py, {x, y, dw, dh})) return before.At(px, py);
+          const int qx = sx + static_cast<int>(int64_t{dx} * sw / dw);
+          const int qy = sy + static_cast<int>(int64_t{dy} * shh / dh);
+          return sourceBefore.Contains(qx, qy) ? sourceBefore.At(qx, qy) : before.At(px, py);
+        },
+        what + " StretchBlt " + std::to_string(dw) + "x" + std::to_string(dh));
+
+    // Keyed, with a key that some source pixels have.
+    const Rgb key = otherSource.pixels[between(0, static_cast<int>(otherSource.pixels.size()) - 1)];
+    const Rect clip{between(-5, 20), between(-3, 6), between(0, 45), between(0, 10)};
+    dest = before;
+    BlitKeyed(dest, x, y, otherSource, key, clip);
+    ExpectPixels(
+        dest,
+        [&](int px, int py) {
+          const int qx = px - x, qy = py - y;
+          if (!Inside(px, py, clip) || !otherSource.Contains(qx, qy) ||
+              otherSource.At(qx, qy) == key)
+            return before.At(px, py);
+          return otherSource.At(qx, qy);
+        },
+        what + " BlitKeyed");
   }
 }
 

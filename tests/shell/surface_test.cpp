@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/surface.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
@@ -43,7 +44,7 @@ TEST(Cls, PutsTheLoadedPictureBackAndResetsTheTextPosition) {
   s.currentX = 120;
   s.currentY = 39;
   Cls(s);
-  EXPECT_EQ(s.image, picture);
+  EXPECT_SAME_IMAGE(s.image, picture);
   EXPECT_EQ(s.currentX, 0);
   EXPECT_EQ(s.currentY, 0);
 }
@@ -55,7 +56,7 @@ TEST(Cls, FillsWithTheBackColourWithoutAPicture) {
   s.currentX = 5;
   s.currentY = 6;
   Cls(s);
-  EXPECT_EQ(s.image, Image(24, 8, back));
+  EXPECT_SAME_IMAGE(s.image, Image(24, 8, back));
   EXPECT_EQ(s.currentX, 0);
   EXPECT_EQ(s.currentY, 0);
 }
@@ -105,7 +106,7 @@ TEST(CopyImageAsPicture, TakesTheSourcesWholeImageAsItsPicture) {
   Cls(scene);
   ExpectPictureOverBack(scene, big, kWhite);
   ASSERT_TRUE(scene.picture.has_value());
-  EXPECT_EQ(*scene.picture, big);
+  EXPECT_SAME_IMAGE(*scene.picture, big);
 }
 
 TEST(CopyImageAsPicture, TakesWhatWasDrawnNotTheSourcesPicture) {
@@ -114,7 +115,7 @@ TEST(CopyImageAsPicture, TakesWhatWasDrawnNotTheSourcesPicture) {
   source.image.At(3, 4) = MakeRgb(1, 2, 3);
   Surface dest = Box(8, 8, kWhite);
   CopyImageAsPicture(dest, source);
-  EXPECT_EQ(dest.image, source.image);
+  EXPECT_SAME_IMAGE(dest.image, source.image);
 }
 
 TEST(SetSize, KeepsTheSurfacesSettingsAndDrawing) {

@@ -2,17 +2,11 @@
 
 #include "shell/surface.h"
 #include "shell/tiles.h"
+#include "support/dither_order.h"
+#include "support/image_match.h"
 
 namespace zurik {
 namespace {
-
-// The order in which the pixels of a tile turn white: in the masking picture, tile k is white
-// exactly where this value is at most k.
-constexpr int kOrder[8][8] = {
-    {4, 14, 7, 10, 2, 12, 5, 10}, {9, 0, 10, 2, 15, 1, 8, 6},  {6, 15, 4, 8, 7, 11, 4, 15},
-    {11, 5, 12, 1, 14, 2, 13, 0}, {3, 8, 3, 10, 5, 9, 7, 9},   {14, 2, 13, 7, 8, 1, 11, 6},
-    {0, 11, 4, 12, 3, 12, 3, 14}, {13, 6, 9, 0, 15, 5, 13, 1},
-};
 
 bool White(const Image& tiles, int k, int x, int y) {
   return tiles.At(8 * k + x, y) == kWhite;
@@ -43,7 +37,7 @@ TEST(DitherTiles, MaskingTileKIsWhiteWhereTheOrderIsAtMostK) {
   for (int k = 0; k < 16; ++k)
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
-        EXPECT_EQ(White(masking, k, x, y), kOrder[y][x] <= k)
+        EXPECT_EQ(White(masking, k, x, y), test::Opens(k, x, y))
             << "tile " << k << " at " << x << "," << y;
 }
 
@@ -80,13 +74,13 @@ TEST(DitherTiles, PatternIsMaskingWithBlackAndWhiteSwapped) {
 
 TEST(DitherTiles, AreThePicturesOfThePatternAndMaskingSurfaces) {
   const Controls c;
-  EXPECT_EQ(c.Pattern.image, DitherTiles(false));
-  EXPECT_EQ(c.Masking.image, DitherTiles(true));
+  EXPECT_SAME_IMAGE(c.Pattern.image, DitherTiles(false));
+  EXPECT_SAME_IMAGE(c.Masking.image, DitherTiles(true));
   // Clearing them gives the tiles back: they are the surfaces' loaded pictures.
   Controls d;
   d.Masking.image.Fill(kBlack);
   Cls(d.Masking);
-  EXPECT_EQ(d.Masking.image, DitherTiles(true));
+  EXPECT_SAME_IMAGE(d.Masking.image, DitherTiles(true));
 }
 
 }  // namespace

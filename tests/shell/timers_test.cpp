@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik {
 namespace {
@@ -101,14 +101,7 @@ TEST(Timers, SkippedTicksChangeNothingTheGameCanSee) {
     return Run{log.str(), h.platform.framesPresented, h.engine->ComposeFrame(), typed};
   };
   const Run every = play(false), skipping = play(true);
-  // The music timer's question while no piece is open is all a skipped tick leaves out: it
-  // only answers that no piece is open.
-  std::string asked;
-  std::istringstream lines(every.log);
-  for (std::string line; std::getline(lines, line);)
-    if (line.find("\"cmd\":\"status midifile mode\",\"code\":263") == std::string::npos)
-      asked += line + "\n";
-  EXPECT_EQ(asked, skipping.log);
+  EXPECT_EQ(every.log, skipping.log);
   EXPECT_EQ(every.frames, skipping.frames);
   EXPECT_TRUE(every.frame == skipping.frame);
   EXPECT_EQ(every.typed, skipping.typed);

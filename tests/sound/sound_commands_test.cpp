@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/menu.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 #include "support/sound_files.h"
 
 namespace zurik {
@@ -26,10 +26,6 @@ struct SoundGame : test::Harness {
       const std::string name = (n < 10 ? "track0" : "track") + std::to_string(n) + ".wav";
       this->folder.WriteRaw(folder + name, test::WaveOfLength(ms));
     }
-  }
-  void Play(const std::string& scenario) {
-    folder.WriteScenario("open.scn", scenario);
-    Start();
   }
   // Starts the game, clicks the menu items, forgets what was sent so far and reads the first
   // lines.
@@ -349,18 +345,23 @@ TEST(MusicTimer, PlaysMidiAgainFromItsStartWhenItHasEnded) {
 }
 
 TEST(MusicTimer, WatchesOnlyWhatIsWanted) {
-  // Without a MIDI file the status request fails with 263 and nothing is played, so such ticks
-  // are skipped unless every tick is to run; with MIDI off it is not even asked.
+  // With no MIDI piece open the status request could only answer 263: it is not sent, and the
+  // tick is skipped unless every tick runs. With MIDI off nothing is asked either.
   for (const bool everyTick : {false, true}) {
     SoundGame g;
     g.engine->skipIdleTicks = !everyTick;
-    g.Begin("あ\n");
+    g.folder.WriteRaw("m.mid", test::MidiOfLength(5000));
+    g.Begin("あ\nMIDI:m.mid\nい\n");
+    g.Advance(1000);
+    EXPECT_EQ(g.TakeMci(), Texts{}) << everyTick;
+    g.Next();
+    g.TakeMci();
     g.Advance(500);
-    EXPECT_EQ(g.TakeMci(), everyTick ? Texts({"status midifile mode !263"}) : Texts{});
+    EXPECT_EQ(g.TakeMci(), Texts({"status midifile mode -> playing"})) << everyTick;
     g.engine->MenuCommand("mnuMidi");
     g.TakeMci();
     g.Advance(500);
-    EXPECT_EQ(g.TakeMci(), Texts{});
+    EXPECT_EQ(g.TakeMci(), Texts{}) << everyTick;
   }
 }
 

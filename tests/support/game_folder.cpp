@@ -1,15 +1,13 @@
 #include "support/game_folder.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "base/cp932.h"
-#include "platform/headless/virtual_clock.h"
+#include "support/pictures.h"
 
 namespace zurik::test {
 
@@ -28,16 +26,14 @@ GameFolder::~GameFolder() {
 }
 
 void GameFolder::WriteScenario(const std::string& name, const std::string& utf8) const {
-  std::string crlf;
-  for (char c : utf8) {
-    if (c == '\n')
-      crlf += "\r\n";
-    else
-      crlf += c;
-  }
-  const auto sjis = EncodeCp932(crlf);
-  if (!sjis) throw std::runtime_error("text has no Shift_JIS form: " + utf8);
-  WriteRaw(name, *sjis);
+  const Cp932Scenario sjis = EncodeCp932Scenario(utf8);
+  if (sjis.failedLine)
+    throw std::runtime_error(name + ":" + std::to_string(sjis.failedLine) + ": " + sjis.problem);
+  WriteRaw(name, sjis.bytes);
+}
+
+void GameFolder::WritePicture(const std::string& name, const Image& picture) const {
+  WriteBmp(picture, path_ + name);
 }
 
 void GameFolder::WriteRaw(const std::string& name, const std::string& bytes) const {
@@ -50,61 +46,6 @@ void GameFolder::WriteRaw(const std::string& name, const std::string& bytes) con
 
 void GameFolder::Remove(const std::string& name) const {
   std::filesystem::remove(path_ + name);
-}
-
-Harness::Harness() {
-  platform.programFolder = folder.Path();
-  platform.libraryMode = HeadlessPlatform::LibraryMode::Linked;
-  platform.echoDiagnostics = false;
-  engine = std::make_unique<Engine>(platform);
-  engine->checkFrames = true;
-}
-
-Harness::~Harness() {
-  std::string first;
-  for (const std::string& d : platform.diagnostics)
-    if (first.empty() && d.find("frame brought up to date") != std::string::npos) first = d;
-  EXPECT_EQ(engine->frameMismatches, 0) << first;
-}
-
-void Harness::Start(const std::string& scenarioArgument, bool firstTick) {
-  engine->Start(scenarioArgument);
-  if (firstTick) Advance(engine->timerGranularity);
-}
-
-void Harness::Click(int x, int y) {
-  engine->MouseDown(1, x, y);
-  engine->MouseUp(1, x, y);
-}
-
-void Harness::Settle() {
-  // Bounded, so a line that never ends fails the test instead of hanging it.
-  for (int i = 0; i < 10000 && !engine->Ended(); ++i) {
-    if (engine->m.mTypePos <= 0 && engine->m.mGclsMode == GclsMode::Idle) return;
-    Advance(engine->timerGranularity);
-  }
-}
-
-void Harness::Next() {
-  Settle();
-  Click();
-}
-
-void Harness::Advance(uint64_t ms) {
-  AdvanceClock(*engine, platform, ms);
-}
-
-std::vector<std::string> Harness::TakeRan() {
-  std::vector<std::string> ran;
-  for (const auto& l : platform.lines) ran.push_back(l.command + ":" + l.argument);
-  platform.lines.clear();
-  return ran;
-}
-
-std::vector<std::string> Harness::MessageTexts() const {
-  std::vector<std::string> texts;
-  for (const auto& m : platform.messages) texts.push_back(m.text);
-  return texts;
 }
 
 }  // namespace zurik::test

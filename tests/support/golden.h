@@ -10,7 +10,4 @@ namespace zurik::test {
 // file when ZURIK_UPDATE_GOLDEN=1 is set. Returns a message, empty on a match.
 std::string CompareGolden(const Image& actual, const std::string& relativePath);
 
-Image LoadPng(const std::string& path);
-bool SavePng(const Image& image, const std::string& path);
-
 }  // namespace zurik::test

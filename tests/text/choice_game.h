@@ -7,7 +7,7 @@
 #include "shell/engine.h"
 #include "shell/graphics_library.h"
 #include "shell/menu.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik::test {
 
@@ -30,14 +30,17 @@ inline std::string LineOfRow(int row) {
 struct ChoiceGame : Harness {
   void Play(const std::string& scenario, bool fullScreen = false, bool readFirst = true) {
     if (fullScreen) platform.desktop = {640, 480};
-    folder.WriteScenario("open.scn", scenario);
-    Start("", readFirst);
+    Harness::Play(scenario, readFirst);
   }
 
   // The platform reports a move after the engine puts the pointer somewhere, as a real pointer
-  // would.
+  // would. A move that keeps making the engine move the pointer again is a fault.
   void DeliverPointerJump() {
-    while (platform.cursorMoved && !engine->Ended()) {
+    for (int moves = 0; platform.cursorMoved && !engine->Ended(); ++moves) {
+      if (moves == 100) {
+        ADD_FAILURE() << "the engine keeps moving the pointer after each reported move";
+        return;
+      }
       platform.cursorMoved = false;
       engine->MouseMove(0, platform.cursor.x, platform.cursor.y);
     }
@@ -57,11 +60,6 @@ struct ChoiceGame : Harness {
     engine->MouseUp(button, x, y);
   }
 
-  // Ticks the typewriter until the line is fully shown.
-  void TypeOut() {
-    for (int i = 0; i < 100000 && engine->m.mTypePos > 0; ++i) Advance(engine->timerGranularity);
-    ASSERT_EQ(engine->m.mTypePos, -1) << "the line was not finished";
-  }
   // One tick of tmrGcls.
   void GclsTick() { Advance(engine->t.tmrGcls.interval); }
 
@@ -86,15 +84,6 @@ struct ChoiceGame : Harness {
     for (const MenuItem& m : platform.menus)
       if (m.visible) s += (s.empty() ? "" : " ") + m.name;
     return s;
-  }
-
-  Image Tinted(const Image& picture) {
-    Surface s;
-    s.image = picture;
-    s.width = picture.width;
-    s.height = picture.height;
-    VorColorBlt(*engine, s, s.width, s.height, 100);
-    return s.image;
   }
 };
 

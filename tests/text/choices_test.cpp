@@ -2,6 +2,7 @@
 
 #include "shell/engine.h"
 #include "support/golden.h"
+#include "support/image_match.h"
 #include "text/choice_game.h"
 #include "text/choices.h"
 #include "text/input.h"
@@ -89,7 +90,7 @@ TEST(Choices, PanelOpensUnderTheTextOrAtTheChosenRow) {
         strip.At(x, y) = e.c.MainPicture.image.Contains(x, c.top + y)
                              ? e.c.MainPicture.image.At(x, c.top + y)
                              : e.c.PicSelect.backColor;
-    EXPECT_TRUE(e.c.PicSelect.image == g.Tinted(strip)) << name;
+    EXPECT_SAME_IMAGE(e.c.PicSelect.image, test::Tinted(*g.engine, strip)) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/engine.h"
+#include "support/image_match.h"
 #include "text/text_game.h"
 
 namespace zurik {
@@ -93,7 +94,7 @@ TEST(FastText, DrawsWholeLinesByCharacterCount) {
     SCOPED_TRACE(c.name);
     TextGame g;
     g.PlayThrough(c.lines, true);
-    EXPECT_TRUE(g.Page() == test::ExpectedPage(g.platform, c.drawn));
+    EXPECT_SAME_IMAGE(g.Page(), test::ExpectedPage(g.platform, c.drawn));
     EXPECT_EQ(g.TextPos(), c.end);
     EXPECT_EQ(g.engine->m.mLineBreak, c.lineBreak);
     EXPECT_EQ(g.engine->m.mPageBreak, c.pageBreak);

@@ -5,6 +5,7 @@
 #include "support/state_printers.h"
 #include "shell/compositor.h"
 #include "shell/engine.h"
+#include "support/image_match.h"
 #include "text/choice_game.h"
 #include "text/input.h"
 
@@ -234,7 +235,7 @@ TEST(GoOn, APressOnTheNextMarkGoesOn) {
   g.Play("あ\nい\nEXIT:\n");
   g.TypeOut();
   g.TakeRan();
-  while (!g.engine->c.lblNext[1].visible) g.Advance(100);
+  g.AdvanceUntil([&] { return g.engine->c.lblNext[1].visible; }, "the next mark to show", 100);
   const Point mark = WindowOrigin(g.engine->c.lblNext[1]);
   ASSERT_EQ(HitTest(g.engine->c, {mark.x + 3, mark.y + 3}), &g.engine->c.lblNext[1]);
   g.Click(mark.x + 3, mark.y + 3);
@@ -271,12 +272,7 @@ TEST(Hide, RightPressRefusedWhileTheStoryIsBusyElsewhere) {
 }
 
 Image Dimmed(ChoiceGame& g, const Image& picture) {
-  Surface s;
-  s.image = picture;
-  s.width = picture.width;
-  s.height = picture.height;
-  for (int level : {0, 5, 10, 15, 20}) VorColorBlt(*g.engine, s, s.width, s.height, level);
-  return s.image;
+  return test::Tinted(*g.engine, picture, {0, 5, 10, 15, 20});
 }
 
 Image Lightened(const Image& picture, Rgb grey) {
@@ -302,12 +298,12 @@ TEST(Hide, HideInOneTickRestoreInTwo) {
   g.GclsTick();  // shared first tick
   EXPECT_EQ(e.m.mGclsMode, GclsMode::Hide);
   EXPECT_FALSE(e.c.PicText.visible);
-  EXPECT_TRUE(g.platform.lastFrame == scene);
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, scene);
 
   g.GclsTick();
   const Image dimmed = Dimmed(g, scene);
-  EXPECT_TRUE(*e.g.gBackDC == scene);
-  EXPECT_TRUE(e.c.MainPicture.image == dimmed);
+  EXPECT_SAME_IMAGE(*e.g.gBackDC, scene);
+  EXPECT_SAME_IMAGE(e.c.MainPicture.image, dimmed);
   EXPECT_FALSE(dimmed == scene);
   EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
   EXPECT_FALSE(e.t.tmrGcls.enabled);
@@ -319,24 +315,24 @@ TEST(Hide, HideInOneTickRestoreInTwo) {
   EXPECT_FALSE(e.c.lblExit[0].visible || e.c.lblExit[1].visible);
   EXPECT_EQ(e.m.mGclsMode, GclsMode::RestoreStarting);
   g.GclsTick();  // shared first tick
-  EXPECT_TRUE(g.platform.lastFrame == dimmed);
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, dimmed);
 
   g.GclsTick();
   const Image lightened = Lightened(scene, MakeRgb(15, 15, 15));
-  EXPECT_TRUE(e.c.MainPicture.image == lightened);
-  EXPECT_TRUE(g.platform.lastFrame == lightened);
+  EXPECT_SAME_IMAGE(e.c.MainPicture.image, lightened);
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, lightened);
   EXPECT_EQ(e.c.Brush.width, 640);
   EXPECT_EQ(e.c.Brush.height, 480);
   EXPECT_EQ(e.m.mTextHidden, kTrue);
 
   g.GclsTick();
-  EXPECT_TRUE(e.c.MainPicture.image == scene);
+  EXPECT_SAME_IMAGE(e.c.MainPicture.image, scene);
   EXPECT_EQ(e.m.mTextHidden, kFalse);
   EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
   EXPECT_FALSE(e.t.tmrGcls.enabled);
   EXPECT_TRUE(e.c.PicText.visible);
   EXPECT_FALSE(e.c.PicSelect.visible);
-  EXPECT_TRUE(g.platform.lastFrame == window);
+  EXPECT_SAME_IMAGE(g.platform.lastFrame, window);
   g.Advance(1000);
   EXPECT_EQ(g.TakeRan(), kNothing) << "the story does not go on by itself, whatever RETURN says";
   EXPECT_FALSE(g.engine->Ended());
@@ -397,11 +393,11 @@ TEST(Hide, ALeftPressBeforeTheSceneIsSavedIsIgnored) {
   g.GclsTick();
   g.Press(kLeftButton, kX, kY);
   g.GclsTick();
-  EXPECT_TRUE(g.engine->c.MainPicture.image == Dimmed(g, scene));
+  EXPECT_SAME_IMAGE(g.engine->c.MainPicture.image, Dimmed(g, scene));
   EXPECT_TRUE(g.engine->c.lblExit[1].visible);
   g.Press(kLeftButton, kX, kY);
   for (int i = 0; i < 3; ++i) g.GclsTick();
-  EXPECT_TRUE(g.engine->c.MainPicture.image == scene);
+  EXPECT_SAME_IMAGE(g.engine->c.MainPicture.image, scene);
 }
 
 TEST(Hide, TheQuitLabelLightsUpUnderThePointer) {

@@ -41,7 +41,9 @@ TEST(NextMark, HiddenWhileALineIsTyped) {
   g.GoOn();
   g.Advance(g.engine->timerGranularity);
   EXPECT_FALSE(MarkShown(g)) << "the first tick of the next line hides it";
-  while (g.engine->m.mTypePos > 0) {  // 40 ticks of 16 ms span a tick of the mark's timer
+  // 40 ticks of 16 ms span a tick of the mark's timer.
+  for (int tick = 0; g.engine->m.mTypePos > 0; ++tick) {
+    ASSERT_LT(tick, 100) << "the line was not typed out";
     g.Advance(g.engine->timerGranularity);
     if (g.engine->m.mTypePos > 0) {
       ASSERT_FALSE(MarkShown(g));

@@ -7,7 +7,7 @@
 #include "base/image.h"
 #include "base/text_util.h"
 #include "shell/menu.h"
-#include "support/game_folder.h"
+#include "support/harness.h"
 
 namespace zurik::test {
 
@@ -57,19 +57,12 @@ struct TextGame : Harness {
   void Play(const std::vector<std::string>& lines, bool readFirst = true) {
     std::string scn;
     for (const std::string& l : lines) scn += l + "\n";
-    folder.WriteScenario("open.scn", scn + "EXIT:\n");
-    Start("", readFirst);
+    Harness::Play(scn + "EXIT:\n", readFirst);
   }
 
   bool FastDisplay() { return FindMenuItem(engine->menus, "mnuTxtSpeed")->checked; }
   void SetFastDisplay(bool on) {
     if (FastDisplay() != on) engine->MenuCommand("mnuTxtSpeed");
-  }
-
-  // Ticks the typewriter until the line is fully shown.
-  void TypeOut() {
-    for (int i = 0; i < 100000 && engine->m.mTypePos > 0; ++i) Advance(engine->timerGranularity);
-    ASSERT_EQ(engine->m.mTypePos, -1) << "the line was not finished";
   }
 
   // Goes on as the reader's click does.

@@ -3,6 +3,7 @@
 #include "shell/engine.h"
 #include "shell/graphics_library.h"
 #include "support/golden.h"
+#include "support/image_match.h"
 #include "text/text_game.h"
 #include "text/text_window.h"
 
@@ -19,15 +20,6 @@ void PaintScene(Image& scene, Rgb top, Rgb bottom) {
       scene.At(x, y) = (y / 120) % 2 ? bottom : (x < 320 ? top : MakeRgb(200, 160, 60));
 }
 
-Image Tinted(Engine& e, const Image& scene) {
-  Surface s;
-  s.image = scene;
-  s.width = scene.width;
-  s.height = scene.height;
-  VorColorBlt(e, s, s.width, s.height, 100);
-  return s.image;
-}
-
 TEST(TextWindow, RefreshShowsTheNewSceneTintedWithThePagesText) {
   TextGame g;
   g.Play({"あいう;"});
@@ -36,7 +28,7 @@ TEST(TextWindow, RefreshShowsTheNewSceneTintedWithThePagesText) {
   PaintScene(scene, MakeRgb(30, 120, 200), MakeRgb(90, 200, 90));
   RefreshTextWindow(*g.engine);
 
-  const Image tinted = Tinted(*g.engine, scene);
+  const Image tinted = test::Tinted(*g.engine, scene);
   const Image& window = g.engine->c.PicText.image;
   const Image& page = g.Page();
   int textPixels = 0;
@@ -56,8 +48,9 @@ TEST(TextWindow, ClearingEmptiesThePageAndKeepsPendingBreaks) {
   g.TypeOut();
   ClearTextPage(*g.engine);
   EXPECT_EQ(g.TextPos(), (Point{0, 0}));
-  EXPECT_TRUE(g.Page() == Image(640, 480, kKey));
-  EXPECT_TRUE(g.engine->c.PicText.image == Tinted(*g.engine, g.engine->c.MainPicture.image));
+  EXPECT_SAME_IMAGE(g.Page(), Image(640, 480, kKey));
+  EXPECT_SAME_IMAGE(g.engine->c.PicText.image,
+                    test::Tinted(*g.engine, g.engine->c.MainPicture.image));
   EXPECT_EQ(g.engine->m.mLineBreak, kTrue);
 }
 
@@ -68,7 +61,7 @@ TEST(TextWindow, TypedPageOverATintedScene) {
   RefreshTextWindow(*g.engine);
   g.Advance(g.engine->timerGranularity);
   g.TypeOut();
-  while (!g.engine->c.lblNext[1].visible) g.Advance(100);
+  g.AdvanceUntil([&] { return g.engine->c.lblNext[1].visible; }, "the next mark to show", 100);
   EXPECT_EQ(g.engine->c.lblNext[1].caption, "■");
   const std::string diff =
       test::CompareGolden(g.engine->ComposeFrame(), "text/golden/typed_page.png");

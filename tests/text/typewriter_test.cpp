@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/engine.h"
+#include "support/image_match.h"
 #include "text/text_game.h"
 
 namespace zurik {
@@ -101,7 +102,7 @@ TEST(Typewriter, PlacesEveryCharacter) {
       g.TypeOut();
     }
     g.Advance(1000);  // nothing more is drawn once the line is done
-    EXPECT_TRUE(g.Page() == test::ExpectedPage(g.platform, c.drawn));
+    EXPECT_SAME_IMAGE(g.Page(), test::ExpectedPage(g.platform, c.drawn));
     EXPECT_EQ(g.TextPos(), c.end);
     const LabelPair& mark = g.engine->c.lblNext;
     EXPECT_EQ(mark[0].caption, c.mark);
@@ -140,7 +141,8 @@ TEST(Typewriter, OneCharacterPerTickAndASemicolonCostsATick) {
   TextGame g;
   g.Play({"ab;c"});
   std::vector<Point> positions;
-  while (g.engine->m.mTypePos > 0) {
+  for (int tick = 0; g.engine->m.mTypePos > 0; ++tick) {
+    ASSERT_LT(tick, 100) << "the line was not typed out";
     g.Advance(g.engine->timerGranularity);
     positions.push_back(g.TextPos());
   }
@@ -212,7 +214,7 @@ TEST(Typewriter, FastDisplaySwitchedOnMidLinePausesTypingUntilSwitchedOff) {
   g.SetFastDisplay(false);
   EXPECT_TRUE(g.engine->t.tmrText.enabled);
   g.TypeOut();
-  EXPECT_TRUE(g.Page() == test::ExpectedPage(g.platform, Row(U"あいうえお", 0, 0, 24)));
+  EXPECT_SAME_IMAGE(g.Page(), test::ExpectedPage(g.platform, Row(U"あいうえお", 0, 0, 24)));
 }
 
 TEST(Typewriter, NameIsPutInForEveryDollarInOnePass) {

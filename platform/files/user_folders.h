@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace zurik {
+
+// The player's folders for settings and data: $XDG_CONFIG_HOME or ~/.config, $XDG_DATA_HOME or
+// ~/.local/share (a relative value is ignored, as the XDG rules say); each ends in '/'.
+std::string XdgConfigHome();
+std::string XdgDataHome();
+
+// True when files can be made in `folder`.
+bool FolderWritable(const std::string& folder);
+
+// The folder of the bookmark files for the game in `gameFolder`: that folder itself when it can
+// be written; otherwise zurik/saves/<game>-<hash of its path>/ under `dataHome`, made when
+// missing and given a copy of the game folder's own bookmark files the first time, so saves
+// made there before are not lost. Falls back to the game folder when the folder cannot be made.
+std::string ChooseSaveFolder(const std::string& gameFolder, bool gameFolderWritable,
+                             const std::string& dataHome);
+
+}  // namespace zurik

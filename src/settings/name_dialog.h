@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace zurik {
+
+class Engine;
+
+// The name dialog "名前の変更" as the engine keeps it. It exists, hidden, from start-up on, so
+// that the settings can fill its controls before it is ever shown.
+struct NameDialog {
+  bool created = false;
+  bool visible = false;
+  std::string txtName;
+  // Check boxes the dialog keeps hidden and disabled; they still carry two sound settings
+  // between the settings file and the dialog's OK.
+  bool chkMidi = false;
+  bool chkWave = false;
+};
+
+// Creates the dialog without showing it: its controls take the player's name and the MIDI and
+// wave switches.
+void CreateNameDialog(Engine& e);
+
+}  // namespace zurik
