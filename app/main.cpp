@@ -72,5 +72,6 @@ int main(int argc, char** argv) {
   d.scenario = options.scenario;
   d.timerMs = options.timerMs;
   d.scale = options.scale;
+  d.soundFont = options.soundFont;
   return zurik::RunDesktop(argc, argv, d);
 }

@@ -6,7 +6,8 @@
 namespace zurik {
 
 const char* const kUsage =
-    "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [scenario-path]\n"
+    "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
+    "             [scenario-path]\n"
     "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
     "             [--seed N] [--timer-ms N] [--check-frames] [--every-tick] [scenario-path]\n";
 
@@ -50,6 +51,8 @@ Options ParseOptions(int argc, char** argv) {
       o.seed = Number(arg, value(), 0, UINT32_MAX);
     else if (arg == "--timer-ms")
       o.timerMs = Number(arg, value(), 1, 1000);
+    else if (arg == "--soundfont")
+      o.soundFont = value();
     else if (arg == "--check-frames")
       o.checkFrames = true;
     else if (arg == "--every-tick")

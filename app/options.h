@@ -17,6 +17,7 @@ struct Options {
   bool checkFrames = false;
   bool everyTick = false;
   int scale = 1;
+  std::string soundFont;
   std::string scenario;
 };
 

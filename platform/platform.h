@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/image.h"
+#include "platform/sound_devices.h"
 
 struct VorelApi;
 
@@ -138,10 +139,9 @@ class Platform {
   virtual int TextWidth(std::string_view text, const FontSpec& font) = 0;
   virtual std::vector<std::string> FontList() = 0;
 
-  // Sound and shell.
-  virtual int SendMci(const std::string& command, std::string* reply) = 0;
-  virtual void PlayWave(const std::string& path) = 0;
-  virtual void StopWave() = 0;
+  // Sound: the MIDI sequencer, the CD drive and the wave player.
+  virtual SoundDevices& Sound() = 0;
+  // Shell.
   virtual bool ShellOpen(const std::string& verb, const std::string& target) = 0;
 
   // One line for scenario authors on standard error (file, line, text, what is wrong).
@@ -149,6 +149,10 @@ class Platform {
   // Each scenario line run, for the playback log.
   virtual void TraceLine(const std::string& file, int line, const std::string& command,
                          const std::string& argument) = 0;
+  // Each MCI command string with its return code and reply, and each wave call ("play" with
+  // the file, "stop"), for the playback log.
+  virtual void TraceMci(const std::string& command, int code, const std::string& reply) = 0;
+  virtual void TraceWave(const std::string& op, const std::string& path) = 0;
 };
 
 }  // namespace zurik

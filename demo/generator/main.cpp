@@ -1,16 +1,22 @@
 // Writes the demo game's data into the program folder: its pictures, with masks for the
-// figures, and its scenario files converted to the game's encoding.
+// figures, its music and sounds, and its scenario files converted to the game's encoding.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "bmp_file.h"
 #include "figure_mask.h"
+#include "midi_writer.h"
+#include "music.h"
 #include "palette.h"
 #include "pictures.h"
+#include "render.h"
 #include "scenario_convert.h"
+#include "sound_effects.h"
+#include "wave_writer.h"
 
 namespace zurik::demo {
 namespace {
@@ -38,6 +44,43 @@ const std::vector<Figure> kFigures = {
     {"girl2.bmp", [] { return PaintGirl(Expression::Surprise); }},
 };
 
+struct Music {
+  const char* file;  // a MIDI file, or a CD track's name without its extension
+  std::function<Song()> compose;
+};
+
+struct Effect {
+  const char* file;
+  std::function<std::vector<float>()> paint;
+};
+
+const std::vector<Music> kMidiFiles = {{"title.mid", TitleTheme}, {"town.mid", TownTheme}};
+// The disc's first track is its data track, as on the game's own CD: music starts at track 2.
+const std::vector<Music> kCdTracks = {{"track02", FestivalNight}, {"track03", WinterReunion}};
+const std::vector<Effect> kWaves = {{"chime.wav", PaintChime}, {"door.wav", PaintDoor}};
+
+bool WriteBytes(const std::string& bytes, const std::filesystem::path& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (out) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
+
+bool WriteSounds(const std::filesystem::path& out) {
+  bool ok = true;
+  for (const Music& m : kMidiFiles) ok &= WriteBytes(WriteMidi(m.compose()), out / m.file);
+  for (const Music& m : kCdTracks) {
+    const std::string written =
+        WriteCompressed((out / m.file).string(), RenderSong(m.compose(), 3));
+    if (written.empty()) std::fprintf(stderr, "cannot write %s\n", m.file);
+    ok &= !written.empty();
+  }
+  for (const Effect& e : kWaves)
+    ok &= WriteBytes(WriteWave(e.paint(), kAudioRate, 1), out / e.file);
+  return ok;
+}
+
 bool Write(const QImage& image, const std::filesystem::path& path) {
   if (WriteBmp(image, path.string())) return true;
   std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -63,6 +106,7 @@ int Run(int argc, char** argv) {
     ok &= Write(figure.picture, out / f.file);
     ok &= Write(figure.mask, out / (std::string("m") + f.file));
   }
+  ok &= WriteSounds(out);
   for (int i = 2; i < argc; ++i) {
     const std::filesystem::path source = argv[i];
     const std::string message =

@@ -23,9 +23,6 @@ namespace zurik {
 
 namespace {
 
-// No audio device yet: every MCI device is missing.
-constexpr int kMciErrorNoDevice = 263;
-
 bool IsWebAddress(const QString& target) {
   return target.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
          target.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
@@ -43,7 +40,9 @@ bool IsFileInside(const QString& file, const QString& folder) {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
-    : options_(options), window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})) {
+    : options_(options),
+      window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})),
+      sound_([this] { return GameFolder(); }, options.soundFont) {
   clock_.start();
   // One shot, armed for the engine's next due tick: the process sleeps while nothing is due.
   ticker_.setTimerType(Qt::PreciseTimer);
@@ -205,11 +204,6 @@ void DesktopPlatform::SetCursorPos(Point p) {
 void DesktopPlatform::Quit() {
   ticker_.stop();
   QCoreApplication::exit(0);
-}
-
-int DesktopPlatform::SendMci(const std::string&, std::string* reply) {
-  if (reply) reply->clear();
-  return kMciErrorNoDevice;
 }
 
 bool DesktopPlatform::ShellOpen(const std::string& verb, const std::string& target) {

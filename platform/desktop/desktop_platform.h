@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/desktop_sound.h"
 #include "platform/desktop/desktop_main.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
@@ -57,13 +58,14 @@ class DesktopPlatform : public QtPlatformBase {
   void SetCursorPos(Point p) override;
   void Quit() override;
 
-  int SendMci(const std::string& command, std::string* reply) override;
-  void PlayWave(const std::string&) override {}
-  void StopWave() override {}
+  SoundDevices& Sound() override { return sound_; }
+  DesktopSound& Audio() { return sound_; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
   void Diagnostic(const std::string& message) override;
   void TraceLine(const std::string&, int, const std::string&, const std::string&) override {}
+  void TraceMci(const std::string&, int, const std::string&) override {}
+  void TraceWave(const std::string&, const std::string&) override {}
 
  private:
   void Tick();
@@ -81,6 +83,7 @@ class DesktopPlatform : public QtPlatformBase {
   int modalDepth_ = 0;
   std::optional<bool> anotherInstance_;
   std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
+  DesktopSound sound_;
 };
 
 }  // namespace zurik

@@ -25,9 +25,6 @@ const char* IconName(MsgIcon icon) {
   return "none";
 }
 
-// No audio device: every MCI device is missing.
-constexpr int kMciErrorNoDevice = 263;
-
 }  // namespace
 
 const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
@@ -119,19 +116,24 @@ void HeadlessPlatform::SetCursorPos(Point p) {
   cursorMoved = true;
 }
 
-int HeadlessPlatform::SendMci(const std::string& command, std::string* reply) {
+std::string HeadlessPlatform::RelativeToGame(std::string text) {
+  const std::string folder = GameFolder();
+  if (folder.empty()) return text;
+  for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+    text.erase(at, folder.size());
+  return text;
+}
+
+void HeadlessPlatform::TraceMci(const std::string& command, int code, const std::string& reply) {
   mciCommands.push_back(command);
-  if (reply) reply->clear();
-  log.Write(now, "mci", {{"cmd", command}, {"code", kMciErrorNoDevice}, {"reply", ""}});
-  return kMciErrorNoDevice;
+  mciResults.push_back({code, reply});
+  log.Write(now, "mci",
+            {{"cmd", RelativeToGame(command)}, {"code", int64_t{code}}, {"reply", reply}});
 }
 
-void HeadlessPlatform::PlayWave(const std::string& path) {
-  log.Write(now, "wave", {{"op", "play"}, {"name", path}});
-}
-
-void HeadlessPlatform::StopWave() {
-  log.Write(now, "wave", {{"op", "stop"}, {"name", ""}});
+void HeadlessPlatform::TraceWave(const std::string& op, const std::string& path) {
+  waveCalls.push_back(path.empty() ? op : op + " " + path);
+  log.Write(now, "wave", {{"op", op}, {"name", RelativeToGame(path)}});
 }
 
 bool HeadlessPlatform::ShellOpen(const std::string& verb, const std::string& target) {

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_platform_base.h"
 #include "platform/headless/event_log.h"
+#include "platform/sound/silent_devices.h"
 #include "platform/platform.h"
 
 namespace zurik {
@@ -62,6 +63,15 @@ class HeadlessPlatform : public QtPlatformBase {
   bool recordLines = true;
   int64_t linesRun = 0;
   std::vector<std::string> mciCommands;
+  struct MciResult {
+    int code;
+    std::string reply;
+  };
+  std::vector<MciResult> mciResults;   // one for each of mciCommands
+  std::vector<std::string> waveCalls;  // "play PATH" or "stop"
+  // The silent devices on the virtual clock; tests may put others in their place.
+  SilentSound silentSound{[this] { return now; }, [this] { return GameFolder(); }};
+  SoundDevices* sound = &silentSound;
   std::string caption;
   std::vector<MenuItem> menus;
   bool menuBarVisible = true;
@@ -107,14 +117,14 @@ class HeadlessPlatform : public QtPlatformBase {
   void SetCursorPos(Point p) override;
   void Quit() override { quitRequested = true; }
 
-  int SendMci(const std::string& command, std::string* reply) override;
-  void PlayWave(const std::string& path) override;
-  void StopWave() override;
+  SoundDevices& Sound() override { return *sound; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
   void Diagnostic(const std::string& message) override;
   void TraceLine(const std::string& file, int line, const std::string& command,
                  const std::string& argument) override;
+  void TraceMci(const std::string& command, int code, const std::string& reply) override;
+  void TraceWave(const std::string& op, const std::string& path) override;
 
  protected:
   bool GameFolderWritable() override {
@@ -123,6 +133,8 @@ class HeadlessPlatform : public QtPlatformBase {
   std::string DataHome() override { return dataHome.empty() ? XdgDataHome() : dataHome; }
 
  private:
+  // The log names files of the game folder relative to it, so that it reads the same anywhere.
+  std::string RelativeToGame(std::string text);
   std::map<std::string, uint64_t> writeTimes_;
 };
 

@@ -15,6 +15,7 @@
 #include "shell/state.h"
 #include "shell/surface.h"
 #include "shell/timers.h"
+#include "sound/mci.h"
 
 struct VorelApi;
 
@@ -54,6 +55,7 @@ class Engine {
   ScenarioFile scn;
   Rnd rnd;
   const VorelApi* vorel = nullptr;
+  Mci mci;  // the devices the MCI command strings have opened
 
   std::string caption;
   uint32_t timerGranularity = 16;

@@ -16,7 +16,7 @@ Timers::Timers()
       tmrNext{"tmrNext", 300, true, tmrNext_Timer, NextMarkIdle},
       tmrGcls{"tmrGcls", 20, false, tmrGcls_Timer},
       tmrLogo{"tmrLogo", 1, false, tmrLogo_Timer},
-      tmrMidiChk{"tmrMidiChk", 500, true, tmrMidiChk_Timer},
+      tmrMidiChk{"tmrMidiChk", 500, true, tmrMidiChk_Timer, MusicWatchIdle},
       tmrJishin{"tmrJishin", 100, false, tmrJishin_Timer},
       tmrSnow{"tmrSnow", 10, false, tmrSnow_Timer} {}
 

@@ -7,15 +7,34 @@ namespace zurik {
 
 class Engine;
 
+// Scenario commands.
 Then CmdMidi(Engine& e, const std::string& argument);
 Then CmdWave(Engine& e, const std::string& argument);
 Then CmdCda(Engine& e, const std::string& argument);
 
-// An MCI command string without a reply; returns its error code (0 for success).
-int SendMci(Engine& e, const std::string& command);
-int CountCdTracks(Engine& e);
-void StopMidi(Engine& e);
+// Sends an MCI command string and returns its code. With a buffer, the reply is written at its
+// start and ended by a NUL, as the service fills a fixed-length text; the rest stays as it was.
+int SendMci(Engine& e, const std::string& command, std::string* buffer = nullptr);
+// A reply buffer's text up to its first NUL.
+std::string CutAtNul(const std::string& buffer);
+
+int OpenMidi(Engine& e, const std::string& path);
+int PlayMidi(Engine& e);
+int StopMidi(Engine& e);
+int CloseMidi(Engine& e);
+// Plays a wave file without waiting; true when it plays.
+bool PlayWave(Engine& e, const std::string& path);
 void StopWave(Engine& e);
+int CountCdTracks(Engine& e);
+
+// Every 500 ms: keeps the CD on the wanted track and starts MIDI music again when it ends.
 void tmrMidiChk_Timer(Engine& e);
+// True while a tick would do nothing: no CD track is wanted, and MIDI is off or no piece is
+// open.
+bool MusicWatchIdle(const Engine& e);
+
+void mnuMidi_Click(Engine& e);
+void mnuCDDA_Click(Engine& e);
+void mnuWave_Click(Engine& e);
 
 }  // namespace zurik

@@ -10,6 +10,7 @@
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
 #include "shell/timers.h"
+#include "sound/sound.h"
 #include "text/choices.h"
 #include "text/text_window.h"
 
@@ -155,7 +156,8 @@ void RouteMenu(Engine& e, const std::string& name) {
   static const std::pair<const char*, void (*)(Engine&)> kMenuHandlers[] = {
       {"mnuEnd", mnuEnd_Click},           {"mnuNewGame", mnuNewGame_Click},
       {"mnuTxtSpeed", mnuTxtSpeed_Click}, {"mnuChr", mnuChr_Click},
-      {"mnuSave", mnuSave_Click},
+      {"mnuMidi", mnuMidi_Click},         {"mnuCDDA", mnuCDDA_Click},
+      {"mnuWave", mnuWave_Click},         {"mnuSave", mnuSave_Click},
   };
   for (const auto& [menu, handler] : kMenuHandlers)
     if (name == menu) return handler(e);

@@ -35,17 +35,6 @@ TEST_F(DesktopPlatformTest, TheSettingsFolderIsTheNamedOneOrTheXdgOne) {
   EXPECT_EQ(DesktopPlatform(named).ConfigFolder(), folder + "settings/");
 }
 
-TEST_F(DesktopPlatformTest, WithoutASoundDeviceEveryMciCommandFindsNoDevice) {
-  DesktopPlatform platform(Options());
-  for (const char* command :
-       {"open cdaudio shareable", "status cdaudio number of tracks", "play midi from 0"}) {
-    std::string reply = "stale";
-    EXPECT_EQ(platform.SendMci(command, &reply), 263) << command;
-    EXPECT_EQ(reply, "") << command;
-  }
-  EXPECT_EQ(platform.SendMci("close all", nullptr), 263);
-}
-
 TEST_F(DesktopPlatformTest, TheShellOpensOnlyWebPagesAndFilesOfTheGame) {
   QFile outside(QDir(dir.path()).filePath("outside.htm"));
   ASSERT_TRUE(outside.open(QIODevice::WriteOnly));

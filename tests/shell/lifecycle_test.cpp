@@ -125,7 +125,8 @@ TEST(Startup, AMissingGraphicsLibraryStopsBeforeTheSettingsAreRead) {
     EXPECT_EQ(h.platform.messages[0].icon, MsgIcon::Stop);
     EXPECT_TRUE(h.engine->Ended());
     EXPECT_FALSE(h.engine->settingsLoaded) << "nothing read, so nothing may be written back";
-    EXPECT_TRUE(h.platform.mciCommands.empty());
+    EXPECT_EQ(h.platform.mciCommands, Texts({"stop midifile"}))
+        << "the CD was never opened; the shutdown stops the music all the same";
     EXPECT_TRUE(h.platform.lines.empty());
   }
 }
@@ -234,15 +235,24 @@ TEST(Shutdown, NothingRunsAfterTheWindowClosed) {
   EXPECT_TRUE(h.platform.messages.empty());
 }
 
-// A wave device that fails when asked to stop.
-struct BrokenWavePlatform : HeadlessPlatform {
-  void StopWave() override { throw std::runtime_error("device gone"); }
+// Sound devices whose wave player fails when asked to stop.
+struct BrokenWaveSound : SoundDevices {
+  struct BrokenWave : SilentWave {
+    void Stop() override { throw std::runtime_error("device gone"); }
+  } wave;
+  SilentSound& silent;
+  explicit BrokenWaveSound(SilentSound& s) : silent(s) {}
+  MidiSequencer& Midi() override { return silent.midi; }
+  CdDrive& Cd() override { return silent.cd; }
+  WavePlayer& Wave() override { return wave; }
 };
 
 TEST(Shutdown, AFailingStepIsReportedAndTheRestStillRuns) {
   GameFolder folder;
   folder.WriteScenario("open.scn", "はじめ\nEXIT:\n");
-  BrokenWavePlatform platform;
+  HeadlessPlatform platform;
+  BrokenWaveSound broken(platform.silentSound);
+  platform.sound = &broken;
   platform.programFolder = folder.Path();
   platform.echoDiagnostics = false;
   platform.desktop = {640, 480};  // full screen, so the last step restores the desktop

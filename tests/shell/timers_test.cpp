@@ -55,7 +55,7 @@ TEST(Timers, AVeryLatePumpRunsOneTickAndKeepsTheGrid) {
   EXPECT_EQ(*g.engine->NextTimerDue(), due + 6 * 16) << "the next tick stays on the grid";
 }
 
-TEST(Timers, WaitingForTheReaderWakesOnlyForTheMarkAndTheMusicWatch) {
+TEST(Timers, WaitingForTheReaderWithoutMusicWakesOnlyForTheMark) {
   Typing g(16);
   g.Settle();
   ASSERT_EQ(g.engine->m.mTypePos, -1) << "the line waits for the reader";
@@ -66,9 +66,9 @@ TEST(Timers, WaitingForTheReaderWakesOnlyForTheMarkAndTheMusicWatch) {
     g.engine->PumpTimers();
     ++wakes;
   }
-  // One blink every 300 ms and one music check every 500 ms.
-  EXPECT_LE(wakes, 3000 / 300 + 3000 / 500 + 2);
-  EXPECT_GE(wakes, 3000 / 300 + 3000 / 500 - 2);
+  // One blink every 300 ms; with no music to watch, the music timer's ticks are skipped.
+  EXPECT_LE(wakes, 3000 / 300 + 2);
+  EXPECT_GE(wakes, 3000 / 300 - 2);
 }
 
 TEST(Timers, SkippedTicksChangeNothingTheGameCanSee) {

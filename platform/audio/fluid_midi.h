@@ -1,0 +1,62 @@
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/sound/silent_devices.h"
+#include "platform/sound_devices.h"
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+namespace zurik {
+
+class AudioOutput;
+
+// The MIDI sequencer: FluidSynth renders the piece with a General MIDI soundfont and adds it to
+// the mix. Its time is kept by a silent sequencer on the wall clock (the piece ends when its
+// events say so), which is also all there is when there is no audio device or soundfont. The
+// soundfont is loaded at the first MIDI file opened, so start-up does not pay for it.
+class FluidMidi : public MidiSequencer {
+ public:
+  FluidMidi(AudioOutput& output, SilentMidi& time, std::string soundFontOption);
+  ~FluidMidi() override;
+  FluidMidi(const FluidMidi&) = delete;
+  FluidMidi& operator=(const FluidMidi&) = delete;
+
+  bool Open(const std::string& path) override;
+  void Close() override;
+  void Play() override;
+  void Rewind() override;
+  void Stop() override;
+  bool Playing() override { return time_.Playing(); }
+
+  // True once the synthesizer runs with a soundfont.
+  bool Audible() const { return synth_ != nullptr; }
+  // The loudest sample it has added to the mix since the last call (0 when silent).
+  float TakePeak() { return peak_.exchange(0); }
+
+ private:
+  bool StartSynth();
+  void DeletePlayer();
+  // Runs on the audio thread after the mixer's own channels.
+  static void PostMix(void* self, uint8_t* stream, int bytes);
+  void MixInto(int16_t* stereo, int frames);
+
+  AudioOutput& output_;
+  SilentMidi& time_;
+  std::string soundFontOption_;
+  bool triedSynth_ = false;
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+  // Held by the audio thread while it renders and by every change of the player; never while
+  // calling the mixer, which takes the audio thread's lock.
+  std::mutex render_;
+  std::vector<float> buffer_;
+  std::atomic<float> peak_{0};
+};
+
+}  // namespace zurik

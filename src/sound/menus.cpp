@@ -1,0 +1,49 @@
+#include "shell/engine.h"
+#include "shell/menu.h"
+#include "sound/sound.h"
+
+namespace zurik {
+
+namespace {
+
+// Turns the item's check mark over; true when it is now checked.
+bool Toggle(Engine& e, const char* item) {
+  const MenuItem* m = FindMenuItem(e.menus, item);
+  const bool checked = !(m && m->checked);
+  SetMenuChecked(e, item, checked);
+  return checked;
+}
+
+}  // namespace
+
+void mnuMidi_Click(Engine& e) {
+  if (Toggle(e, "mnuMidi")) {
+    e.g.gMidiOn = kTrue;
+    PlayMidi(e);
+  } else {
+    StopMidi(e);
+    e.g.gMidiOn = kFalse;
+  }
+}
+
+void mnuCDDA_Click(Engine& e) {
+  // Switched on, the CD stays silent until the next CDA command.
+  if (Toggle(e, "mnuCDDA")) {
+    e.g.gCddaOn = kTrue;
+  } else {
+    SendMci(e, "stop cdaudio");
+    e.m.mCdTrack.clear();
+    e.g.gCddaOn = kFalse;
+  }
+}
+
+void mnuWave_Click(Engine& e) {
+  if (Toggle(e, "mnuWave")) {
+    e.g.gWaveOn = kTrue;
+  } else {
+    StopWave(e);
+    e.g.gWaveOn = kFalse;
+  }
+}
+
+}  // namespace zurik

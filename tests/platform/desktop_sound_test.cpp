@@ -1,0 +1,189 @@
+// The desktop's real sound devices under SDL's dummy audio driver, which plays in real time into
+// nothing: each test waits, with a generous limit, for what it expects to sound.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/desktop_sound.h"
+#include "platform/audio/soft_clip.h"
+#include "platform/audio/soundfont.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/engine.h"
+#include "sound/sound.h"
+#include "support/game_folder.h"
+#include "support/sound_files.h"
+
+namespace zurik {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Polls `done` every 10 ms for up to ten seconds; true when it came true.
+bool WaitFor(const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + 10s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+struct DummyAudio : testing::Test {
+  test::GameFolder folder;
+  void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(DummyAudio, AShortMidiPlaysEndsAndLoopsThroughTheTimer) {
+  HeadlessPlatform platform;
+  platform.programFolder = folder.Path();
+  platform.echoDiagnostics = false;
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  platform.sound = &sound;
+  folder.WriteRaw("short.mid", test::MidiOfLength(400, 72));
+  folder.WriteScenario("open.scn", "MIDI:short.mid\nあ\n");
+  Engine engine(platform);
+  engine.Start("");
+  platform.now += engine.timerGranularity;
+  engine.PumpTimers();
+  ASSERT_EQ(platform.mciCommands.back(), "play midifile");
+
+  const bool soundfont = FindSoundFont("").has_value();
+  EXPECT_EQ(sound.Now().synthesizer, soundfont) << "the soundfont loads at the first MIDI file";
+  float loudest = 0;
+  std::vector<std::string> modes;  // what the timer saw and did, each change once
+  // The music timer by hand, as the window's clock would run it.
+  const auto tick = [&] {
+    loudest = std::max(loudest, sound.Now().midiPeak);
+    const size_t before = platform.mciCommands.size();
+    tmrMidiChk_Timer(engine);
+    for (size_t i = before; i < platform.mciCommands.size(); ++i) {
+      const std::string& command = platform.mciCommands[i];
+      const std::string seen =
+          command == "status midifile mode" ? platform.mciResults[i].reply : command;
+      if (modes.empty() || modes.back() != seen) modes.push_back(seen);
+    }
+    return modes.size() >= 4;
+  };
+  ASSERT_TRUE(WaitFor(tick));
+  EXPECT_EQ(modes,
+            (std::vector<std::string>{"playing", "stopped", "play midifile from 0", "playing"}));
+  if (soundfont) {
+    EXPECT_GT(loudest, 0.001f) << "FluidSynth renders the note into the mix";
+  }
+  engine.CloseNow();
+}
+
+TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
+  for (int n = 1; n <= 3; ++n)
+    folder.WriteRaw("track0" + std::to_string(n) + ".wav", test::WaveOfLength(200, 200.0f * n));
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  Mci mci;
+  ASSERT_EQ(mci.Send(sound, "open cdaudio shareable").code, 0);
+  ASSERT_EQ(mci.Send(sound, "seek cdaudio to 01:00:00:00").code, 0);
+  ASSERT_EQ(mci.Send(sound, "play cdaudio").code, 0);
+  std::vector<std::string> files, tracks;
+  ASSERT_TRUE(WaitFor([&] {
+    const std::string file = sound.Now().cdFile;
+    const std::string track = mci.Send(sound, "status cdaudio current track").reply;
+    if (files.empty() || files.back() != file) files.push_back(file);
+    if (tracks.empty() || tracks.back() != track) tracks.push_back(track);
+    return track == "4";
+  }));
+  // The stream is quiet between two files: for the two seconds of silence before a track.
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile.empty(); })) << "silent at the disc's end";
+  std::erase(files, "");
+  EXPECT_EQ(files,
+            (std::vector<std::string>{folder.Path() + "track01.wav", folder.Path() + "track02.wav",
+                                      folder.Path() + "track03.wav"}));
+  EXPECT_EQ(tracks, (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_TRUE(sound.Now().device);
+}
+
+TEST_F(DummyAudio, ANewWaveReplacesTheOneThatPlays) {
+  folder.WriteRaw("chime.wav", test::WaveOfLength(2000, 880));
+  folder.WriteRaw("door.wav", test::WaveOfLength(2000, 110));
+  folder.WriteRaw("bad.wav", "RIFF");
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
+  EXPECT_EQ(sound.Now().waveFile, folder.Path() + "chime.wav");
+  ASSERT_TRUE(sound.Wave().Play(folder.Path() + "door.wav"));
+  EXPECT_EQ(sound.Now().waveFile, folder.Path() + "door.wav");
+  EXPECT_FALSE(sound.Wave().Play(folder.Path() + "bad.wav"));
+  EXPECT_EQ(sound.Now().waveFile, folder.Path() + "door.wav") << "a bad file changes nothing";
+  sound.Wave().Stop();
+  EXPECT_EQ(sound.Now().waveFile, "");
+}
+
+TEST_F(DummyAudio, TheGameStillEndsWhenTheSystemTellsItTo) {
+  folder.WriteRaw("chime.wav", test::WaveOfLength(200));
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
+  ASSERT_TRUE(sound.Now().device);
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+  }
+}
+
+TEST_F(DummyAudio, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  folder.WriteRaw("chime.wav", test::WaveOfLength(200));
+  folder.WriteRaw("a.mid", test::MidiOfLength(100));
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
+  EXPECT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
+  ASSERT_TRUE(sound.Midi().Open(folder.Path() + "a.mid"));
+  sound.Midi().Play();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(sound.Now().device);
+  EXPECT_EQ(said.find("plays silently"), said.rfind("plays silently")) << said;
+  EXPECT_NE(said.find("plays silently"), std::string::npos) << said;
+  EXPECT_TRUE(sound.Midi().Playing()) << "the piece keeps its time all the same";
+  EXPECT_TRUE(WaitFor([&] { return !sound.Midi().Playing(); }));
+}
+
+TEST(SoundFont, TheNamedOneComesFirstThenTheVariableThenTheSystems) {
+  test::GameFolder folder;
+  folder.WriteRaw("option.sf2", "x");
+  folder.WriteRaw("variable.sf2", "x");
+  const std::string option = folder.Path() + "option.sf2";
+  const std::string variable = folder.Path() + "variable.sf2";
+  setenv(kSoundFontVariable, variable.c_str(), 1);
+  EXPECT_EQ(FindSoundFont(option), option);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(FindSoundFont(folder.Path() + "gone.sf2"), variable);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("gone.sf2"), std::string::npos);
+  EXPECT_EQ(FindSoundFont(""), variable);
+  unsetenv(kSoundFontVariable);
+  const auto found = FindSoundFont("");
+  if (found) {
+    EXPECT_NE(*found, variable);
+  }
+}
+
+TEST(SoftClip, BendsLoudSamplesBelowFullScaleAndLeavesTheRest) {
+  float last = -2;
+  for (float x = -4; x <= 4; x += 0.01f) {
+    const float y = SoftClip(x);
+    EXPECT_LT(std::fabs(y), 1.0f) << x;
+    EXPECT_GE(y, last) << x;
+    if (std::fabs(x) <= 0.8f) {
+      EXPECT_EQ(y, x);
+    }
+    last = y;
+  }
+  EXPECT_NEAR(SoftClip(0.801f) - 0.8f, 0.001f, 2e-5) << "no kink at the knee";
+  EXPECT_EQ(ToSample16(-1.0f), -29490) << "full scale is bent, not cut";
+  EXPECT_EQ(ToSample16(0.5f), 16384);
+}
+
+}  // namespace
+}  // namespace zurik
