@@ -22,13 +22,6 @@ Rect ToRect(const PixelBox& b) {
   return {b.left, b.top, b.right - b.left, b.bottom - b.top};
 }
 
-bool SameRows(const Image& a, const Image& b, int left, int top, int right, int bottom) {
-  const size_t bytes = sizeof(Rgb) * static_cast<size_t>(right - left);
-  for (int y = top; y < bottom; ++y)
-    if (std::memcmp(a.Row(y) + left, b.Row(y) + left, bytes) != 0) return false;
-  return true;
-}
-
 void ClearChanges(Surface& s) {
   s.image.changed = {};
   for (Surface* child : s.children) ClearChanges(*child);
@@ -85,53 +78,62 @@ std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
 
   if (box.Empty()) return {};
   const bool narrow = composed_ && (box.right - box.left) * (box.bottom - box.top) > kNarrowArea;
-  if (narrow) {
-    if (before_.width != frame_.width || before_.height != frame_.height) before_ = frame_;
-    BitBlt(before_, box.left, box.top, box.right - box.left, box.bottom - box.top, frame_, box.left,
-           box.top, RasterOp::SrcCopy);
-  }
   composed_ = true;
-  Compose(box, platform);
-  if (narrow) return Differences(box, before_);
+  if (narrow) return ComposeByBands(box, platform);
+  Compose(frame_, box, 0, platform);
   return {ToRect(box)};
 }
 
-void FrameUpdater::Compose(const PixelBox& box, Platform& platform) {
+void FrameUpdater::Compose(Image& target, const PixelBox& box, int top, Platform& platform) {
   // The window's black shows only where no picture covers it (the scene shaken aside).
   const bool covered = !lastDrawn_.empty() &&
                        lastDrawn_.front().surface->kind == ControlKind::Picture &&
                        lastDrawn_.front().clip.Intersect(box) == box;
-  if (!covered) FillBox(frame_, box.left, box.top, box.right - 1, box.bottom - 1, kBlack);
+  if (!covered)
+    FillBox(target, box.left, box.top - top, box.right - 1, box.bottom - 1 - top, kBlack);
   // lastDrawn_ holds this frame's controls, bottom first.
   for (const Drawn& d : lastDrawn_) {
     const PixelBox clip = d.clip.Intersect(box);
     if (clip.Empty()) continue;
     if (d.surface->kind == ControlKind::Picture) {
-      BitBlt(frame_, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top,
+      BitBlt(target, clip.left, clip.top - top, clip.right - clip.left, clip.bottom - clip.top,
              d.surface->image, clip.left - d.x, clip.top - d.y, RasterOp::SrcCopy);
     } else {
-      const Rect r = ToRect(clip);
-      platform.DrawText(frame_, d.x, d.y, d.caption, d.font, d.color, &r);
+      const Rect r{clip.left, clip.top - top, clip.right - clip.left, clip.bottom - clip.top};
+      platform.DrawText(target, d.x, d.y - top, d.caption, d.font, d.color, &r);
     }
   }
 }
 
-std::vector<Rect> FrameUpdater::Differences(const PixelBox& box, const Image& before) const {
+std::vector<Rect> FrameUpdater::ComposeByBands(const PixelBox& box, Platform& platform) {
+  // Each band of tiles is composed aside, and only the tiles whose pixels differ from the shown
+  // frame are copied into it: one pass over the frame instead of saving, composing and comparing.
+  if (band_.width != kSceneWidth || band_.height != kTile) band_ = Image(kSceneWidth, kTile);
   std::vector<Rect> rects;
   for (int top = box.top - box.top % kTile; top < box.bottom; top += kTile) {
-    const int rowTop = std::max(top, box.top);
-    const int rowBottom = std::min(top + kTile, box.bottom);
+    const PixelBox band{box.left, std::max(top, box.top), box.right,
+                        std::min(top + kTile, box.bottom)};
+    Compose(band_, band, top, platform);
     int runLeft = -1;
     // Changed tiles next to each other in a row make one rectangle.
     for (int left = box.left - box.left % kTile; left < box.right + kTile; left += kTile) {
       const int tileLeft = std::max(left, box.left);
       const int tileRight = std::min(left + kTile, box.right);
-      const bool changed =
-          tileLeft < tileRight && !SameRows(frame_, before, tileLeft, rowTop, tileRight, rowBottom);
+      bool changed = false;
+      if (tileLeft < tileRight) {
+        const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tileRight - tileLeft);
+        for (int y = band.top; y < band.bottom; ++y) {
+          Rgb* shown = frame_.Row(y) + tileLeft;
+          const Rgb* composed = band_.Row(y - top) + tileLeft;
+          if (std::memcmp(shown, composed, bytes) == 0) continue;
+          std::memcpy(shown, composed, bytes);
+          changed = true;
+        }
+      }
       if (changed && runLeft < 0) runLeft = tileLeft;
       if (!changed && runLeft >= 0) {
         rects.push_back(
-            {runLeft, rowTop, std::min(tileLeft, box.right) - runLeft, rowBottom - rowTop});
+            {runLeft, band.top, std::min(tileLeft, box.right) - runLeft, band.bottom - band.top});
         runLeft = -1;
       }
     }

@@ -34,12 +34,14 @@ class FrameUpdater {
   };
 
   void List(const Surface& s, int originX, int originY, const PixelBox& parentClip);
-  void Compose(const PixelBox& box, Platform& platform);
-  // The parts of `box` whose pixels differ from `before`, as rectangles.
-  std::vector<Rect> Differences(const PixelBox& box, const Image& before) const;
+  // Composes the scene's `box` into `target`, whose row 0 is the scene's row `top`.
+  void Compose(Image& target, const PixelBox& box, int top, Platform& platform);
+  // Composes a large change one band of tiles at a time and copies into the frame only the
+  // tiles that differ; gives those tiles as rectangles.
+  std::vector<Rect> ComposeByBands(const PixelBox& box, Platform& platform);
 
   Image frame_;
-  Image before_;
+  Image band_;  // one band of tiles, composed aside
   std::vector<Drawn> drawn_, lastDrawn_;
   std::vector<Surface*> touched_;
   bool composed_ = false;
