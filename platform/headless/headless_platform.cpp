@@ -6,6 +6,7 @@
 #include "base/text_util.h"
 #include "libvorel/vorel32.h"
 #include "platform/qt/qt_graphics.h"
+#include "shell/raster.h"
 
 namespace zurik {
 
@@ -106,8 +107,17 @@ bool HeadlessPlatform::SetFullScreen(bool on) {
   return true;
 }
 
-void HeadlessPlatform::PresentFrame(const Image& frame, const std::vector<Rect>&) {
+void HeadlessPlatform::PresentFrame(const Image& frame, const std::vector<Rect>& changed) {
   ++framesPresented;
+  // Brought up to date from the changed parts alone, as a window would be; anything they left
+  // out is a part the window would show stale.
+  if (lastFrame.width != frame.width || lastFrame.height != frame.height)
+    lastFrame = Image(frame.width, frame.height, kBlack);
+  for (const Rect& r : changed)
+    BitBlt(lastFrame, r.left, r.top, r.width, r.height, frame, r.left, r.top, RasterOp::SrcCopy);
+  if (lastFrame == frame) return;
+  ++staleFrames;
+  Diagnostic("the changed parts handed to the window left part of the frame stale");
   lastFrame = frame;
 }
 

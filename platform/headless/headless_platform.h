@@ -80,7 +80,8 @@ class HeadlessPlatform : public QtPlatformBase {
   bool quitRequested = false;
   int beeps = 0;
   int framesPresented = 0;
-  Image lastFrame;
+  Image lastFrame;      // the frame as a window would show it
+  int staleFrames = 0;  // frames whose changed parts did not cover every change
   Point cursor;
   bool cursorMoved = false;
   bool echoDiagnostics = true;

@@ -135,8 +135,9 @@ int RunHeadless(const RunnerOptions& options) {
       }
     }
     if (!engine.Ended()) engine.CloseNow();
-    if (engine.frameMismatches > 0) {
-      std::cerr << engine.frameMismatches << " frames differed from whole compositions\n";
+    if (options.checkFrames && (engine.frameMismatches > 0 || platform.staleFrames > 0)) {
+      std::cerr << engine.frameMismatches << " frames differed from whole compositions, "
+                << platform.staleFrames << " were handed on with changes left out\n";
       if (status == 0) status = 3;
     }
   }

@@ -34,6 +34,7 @@ GameHarness<PlatformType>::~GameHarness() {
   for (const std::string& d : platform.diagnostics)
     if (first.empty() && d.find("frame brought up to date") != std::string::npos) first = d;
   EXPECT_EQ(engine->frameMismatches, 0) << first;
+  EXPECT_EQ(platform.staleFrames, 0) << "the changed parts handed to the window missed a change";
 }
 
 template <class PlatformType>
