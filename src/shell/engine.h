@@ -103,7 +103,6 @@ class Engine {
   // Shows the frame now (a refresh).
   void Present();
   void MarkDirty() { frameDirty = true; }
-  const Image& Frame() const { return frame_.Frame(); }
 
  private:
   template <typename F>
