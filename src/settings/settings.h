@@ -7,6 +7,9 @@ class Engine;
 
 // The settings file's name, in the platform's folder for settings.
 inline constexpr const char* kSettingsFileName = "QIRSOFT.INI";
+// Our own section of that file, for what this player adds to the game (display scaling, the
+// home-page address, reading comforts). The game's own section is never given keys of ours.
+inline constexpr const char* kPlayerSection = "zurik";
 
 // Reads the player's name, the sound switches, fast character display and the story font
 // from the settings file (defaults for what is missing) into the engine, the menu check marks
