@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     r.checkFrames = options.checkFrames;
     r.everyTick = options.everyTick;
     r.scenario = options.scenario;
+    r.timeLimitSeconds = options.timeLimitSeconds;
     return zurik::RunHeadless(r);
   }
   zurik::DesktopOptions d;

@@ -9,7 +9,8 @@ const char* const kUsage =
     "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
     "             [scenario-path]\n"
     "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
-    "             [--seed N] [--timer-ms N] [--check-frames] [--every-tick] [scenario-path]\n";
+    "             [--seed N] [--timer-ms N] [--check-frames] [--every-tick]\n"
+    "             [--time-limit SECONDS] [scenario-path]\n";
 
 namespace {
 
@@ -57,6 +58,8 @@ Options ParseOptions(int argc, char** argv) {
       o.checkFrames = true;
     else if (arg == "--every-tick")
       o.everyTick = true;
+    else if (arg == "--time-limit")
+      o.timeLimitSeconds = Number(arg, value(), 0, 86400);
     else if (arg == "--scale")
       o.scale = static_cast<int>(Number(arg, value(), 1, 8));
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
@@ -71,6 +74,8 @@ Options ParseOptions(int argc, char** argv) {
   if (!o.headless && (!o.input.empty() || !o.log.empty() || o.seed || o.checkFrames || o.everyTick))
     throw std::runtime_error(
         "--input, --log, --seed, --check-frames and --every-tick belong to --headless");
+  if (!o.headless && o.timeLimitSeconds != Options{}.timeLimitSeconds)
+    throw std::runtime_error("--time-limit belongs to --headless");
   return o;
 }
 

@@ -19,6 +19,9 @@ struct Options {
   int scale = 1;
   std::string soundFont;
   std::string scenario;
+
+  // The runner's time limit on the wall clock, in seconds; 0 is none.
+  uint32_t timeLimitSeconds = 300;
 };
 
 // Parses the command line; throws std::runtime_error with a message for the user.

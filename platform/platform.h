@@ -153,6 +153,12 @@ class Platform {
   // the file, "stop"), for the playback log.
   virtual void TraceMci(const std::string& command, int code, const std::string& reply) = 0;
   virtual void TraceWave(const std::string& op, const std::string& path) = 0;
+
+  // A scenario that loops without waiting for the player. A long run of commands that finish at
+  // once calls this now and then, so the window stays alive: it paints and answers a request
+  // to close (which runs the game's close, confirmation included); input and the game's timers
+  // wait until the run ends.
+  virtual void ServeWindow() = 0;
 };
 
 }  // namespace zurik

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs from Debian's archive (only what is missing), then configures
 # and builds into the given build folder. Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+# ZURIK_BUILD_TARGET names one target to build instead of all of them.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  # The fuzz targets (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
+  clang libclang-rt-14-dev
 )
 
 missing=()
@@ -31,4 +34,4 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-cmake --build "$build"
+cmake --build "$build" ${ZURIK_BUILD_TARGET:+--target "$ZURIK_BUILD_TARGET"}

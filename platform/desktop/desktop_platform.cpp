@@ -60,27 +60,22 @@ void DesktopPlatform::Attach(Engine& engine) {
 WindowHandlers DesktopPlatform::Handlers() {
   WindowHandlers h;
   h.mouse = [this](MouseAction action, int button, Point p) {
-    switch (action) {
-      case MouseAction::Down:
-        engine_->MouseDown(button, p.x, p.y);
-        break;
-      case MouseAction::Up:
-        engine_->MouseUp(button, p.x, p.y);
-        break;
-      case MouseAction::Move:
-        engine_->MouseMove(button, p.x, p.y);
-        break;
-    }
-    AfterEvent();
+    Input([this, action, button, p] {
+      switch (action) {
+        case MouseAction::Down:
+          engine_->MouseDown(button, p.x, p.y);
+          break;
+        case MouseAction::Up:
+          engine_->MouseUp(button, p.x, p.y);
+          break;
+        case MouseAction::Move:
+          engine_->MouseMove(button, p.x, p.y);
+          break;
+      }
+    });
   };
-  h.key = [this](int code) {
-    engine_->KeyDown(code);
-    AfterEvent();
-  };
-  h.menu = [this](const std::string& name) {
-    engine_->MenuCommand(name);
-    AfterEvent();
-  };
+  h.key = [this](int code) { Input([this, code] { engine_->KeyDown(code); }); };
+  h.menu = [this](const std::string& name) { Input([this, name] { engine_->MenuCommand(name); }); };
   h.closeBox = [this] {
     if (!engine_->Ended()) engine_->CloseBox();
     AfterEvent();
@@ -89,14 +84,37 @@ WindowHandlers DesktopPlatform::Handlers() {
   return h;
 }
 
+void DesktopPlatform::Input(std::function<void()> event) {
+  if (serving_ > 0) {
+    keptInput_.push_back(std::move(event));
+    return;
+  }
+  event();
+  AfterEvent();
+}
+
+void DesktopPlatform::ServeWindow() {
+  ++serving_;
+  QCoreApplication::processEvents();
+  --serving_;
+}
+
+void DesktopPlatform::ReplayKeptInput() {
+  if (keptInput_.empty() || !engine_ || engine_->Ended()) return;
+  const std::function<void()> event = std::move(keptInput_.front());
+  keptInput_.pop_front();
+  Input(event);
+}
+
 void DesktopPlatform::Show() {
   window_->ShowFirst();
   ArmTicker();
 }
 
 void DesktopPlatform::Tick() {
-  // A message box stops the game's clockwork until it is answered; it arms the ticker again.
-  if (!engine_ || modalDepth_ > 0 || engine_->Ended()) return;
+  // A message box stops the game's clockwork until it is answered, and a run of commands until
+  // it ends; each arms the ticker again.
+  if (!engine_ || modalDepth_ > 0 || serving_ > 0 || engine_->Ended()) return;
   engine_->PumpTimers();
   AfterEvent();
 }
@@ -119,6 +137,8 @@ void DesktopPlatform::AfterEvent() {
     return;
   }
   ArmTicker();
+  if (serving_ == 0 && !keptInput_.empty())
+    QTimer::singleShot(0, window_.get(), [this] { ReplayKeptInput(); });
 }
 
 std::string DesktopPlatform::GameFolder() {

@@ -2,6 +2,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +69,9 @@ class DesktopPlatform : public QtPlatformBase {
   void TraceMci(const std::string&, int, const std::string&) override {}
   void TraceWave(const std::string&, const std::string&) override {}
 
+  // Events are handled, but the game's timers wait and input is kept for after the run.
+  void ServeWindow() override;
+
  private:
   void Tick();
   // Wakes the process when the engine's next timer falls due.
@@ -74,6 +79,10 @@ class DesktopPlatform : public QtPlatformBase {
   // After each event handed to the engine: once it has ended, the event loop ends too.
   void AfterEvent();
   WindowHandlers Handlers();
+  // Hands one input event to the engine, or keeps it while a run of commands is being served.
+  void Input(std::function<void()> event);
+  // Hands on the input kept during a run, one event per turn of the event loop.
+  void ReplayKeptInput();
 
   DesktopOptions options_;
   std::unique_ptr<MainWindow> window_;
@@ -81,6 +90,8 @@ class DesktopPlatform : public QtPlatformBase {
   QElapsedTimer clock_;
   QTimer ticker_;
   int modalDepth_ = 0;
+  int serving_ = 0;  // inside ServeWindow
+  std::deque<std::function<void()>> keptInput_;
   std::optional<bool> anotherInstance_;
   std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
   DesktopSound sound_;

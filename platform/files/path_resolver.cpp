@@ -1,10 +1,11 @@
 #include "platform/files/path_resolver.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 
 #include "base/cp932.h"
 #include "base/text_util.h"
@@ -102,12 +103,27 @@ bool SetFileAttributes(const std::string& path, uint32_t attributes) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(data).str();
+  // Only a plain file: a name that leads to a device, a pipe or a folder (a scenario may name
+  // "..\\..\\dev\\zero") would block or never end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  std::string data;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) data.reserve(static_cast<size_t>(st.st_size));
+  char chunk[65536];
+  while (ok) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    data.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return data;
 }
 
 }  // namespace zurik

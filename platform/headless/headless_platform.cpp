@@ -78,6 +78,11 @@ void HeadlessPlatform::DoEvents() {
   }
 }
 
+void HeadlessPlatform::ServeWindow() {
+  DoEvents();
+  if (onOverTime && OverTime()) onOverTime();
+}
+
 MsgAnswer HeadlessPlatform::MessageBox(const std::string& text, const std::string& title,
                                        MsgIcon icon, MsgButtons buttons) {
   MsgAnswer answer = MsgAnswer::Ok;

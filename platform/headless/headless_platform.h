@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -86,6 +87,12 @@ class HeadlessPlatform : public QtPlatformBase {
   bool cursorMoved = false;
   bool echoDiagnostics = true;
 
+  // A time limit on the wall clock (the runner's): past it, the virtual clock stops advancing
+  // and the next turn of the window (ServeWindow) calls onOverTime, which ends the run.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  std::function<void()> onOverTime;
+  bool OverTime() const { return deadline && std::chrono::steady_clock::now() >= *deadline; }
+
   std::string ProgramFolder() override { return programFolder; }
   std::string GameFolder() override { return gameFolder.empty() ? programFolder : gameFolder; }
   bool AnotherInstanceRunning() override { return anotherInstance; }
@@ -126,6 +133,8 @@ class HeadlessPlatform : public QtPlatformBase {
                  const std::string& argument) override;
   void TraceMci(const std::string& command, int code, const std::string& reply) override;
   void TraceWave(const std::string& op, const std::string& path) override;
+  // Delivers the pending events, as DoEvents does, then looks at the time limit.
+  void ServeWindow() override;
 
  protected:
   bool GameFolderWritable() override {

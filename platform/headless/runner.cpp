@@ -117,6 +117,23 @@ int RunHeadless(const RunnerOptions& options) {
   int status = 0;
   {
     Engine engine(platform);
+    bool timedOut = false;
+    if (options.timeLimitSeconds > 0) {
+      platform.deadline =
+          std::chrono::steady_clock::now() + std::chrono::seconds(options.timeLimitSeconds);
+      platform.onOverTime = [&] {
+        if (timedOut) return;
+        timedOut = true;
+        const CurrentLine& at = engine.current;
+        std::cerr << "time limit of " << options.timeLimitSeconds << " s reached";
+        if (at.number > 0) std::cerr << " at " << at.file << ":" << at.number << ": " << at.text;
+        std::cerr << ", after " << platform.linesRun
+                  << " scenario lines; the run ends (a loop without a wait for the player?)\n";
+        platform.log.Write(platform.now, "time-limit",
+                           {{"seconds", int64_t{options.timeLimitSeconds}}});
+        engine.CloseNow();
+      };
+    }
     engine.timerGranularity = options.timerMs;
     engine.checkFrames = options.checkFrames;
     engine.skipIdleTicks = !options.everyTick;
@@ -133,7 +150,10 @@ int RunHeadless(const RunnerOptions& options) {
         platform.log.Write(platform.now, "stop", {{"file", platform.stopAtFile}});
         break;
       }
+      if (platform.OverTime()) break;
     }
+    if (!engine.Ended() && platform.OverTime()) platform.onOverTime();
+    if (timedOut) status = kRunnerTimeLimitStatus;
     if (!engine.Ended()) engine.CloseNow();
     if (options.checkFrames && (engine.frameMismatches > 0 || platform.staleFrames > 0)) {
       std::cerr << engine.frameMismatches << " frames differed from whole compositions, "

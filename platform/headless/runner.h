@@ -18,7 +18,13 @@ struct RunnerOptions {
   bool everyTick = false;
   std::string scenario;
   std::string configFolder;  // the settings file's folder; empty: no settings are kept
+  // Ends the run once this much real time has passed (a scenario that loops without waiting for
+  // the player, or a very long wait); 0 is no limit.
+  uint32_t timeLimitSeconds = 0;
 };
+
+// The exit status of a run that reached its time limit.
+constexpr int kRunnerTimeLimitStatus = 4;
 
 // Plays the game without a screen from an input script; returns the exit status.
 int RunHeadless(const RunnerOptions& options);

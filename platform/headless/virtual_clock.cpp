@@ -7,7 +7,7 @@ namespace zurik {
 
 void AdvanceClock(Engine& engine, HeadlessPlatform& platform, uint64_t ms) {
   const uint64_t target = platform.now + ms;
-  while (!engine.Ended()) {
+  while (!engine.Ended() && !platform.OverTime()) {
     const auto due = engine.NextTimerDue();
     if (!due || *due > target) break;
     if (*due > platform.now) platform.now = *due;

@@ -101,12 +101,22 @@ std::optional<Image> QtLoadPicture(const std::string& path) {
   // Read through our own file layer: the path may hold raw Shift_JIS bytes.
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
-  QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  return QtDecodePicture(*bytes);
+}
+
+std::optional<Image> QtDecodePicture(std::string_view bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
+  // The header's size, read before decoding; Qt's own limit stays as a second guard.
+  const QSize size = reader.size();
+  if (size.isValid() && int64_t{size.width()} * size.height() > kMaxPicturePixels)
+    return std::nullopt;
+  reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)));
   QImage loaded = reader.read();
-  if (loaded.isNull()) return std::nullopt;
+  if (loaded.isNull() || int64_t{loaded.width()} * loaded.height() > kMaxPicturePixels)
+    return std::nullopt;
   loaded = loaded.convertToFormat(QImage::Format_RGB32);
   Image img(loaded.width(), loaded.height());
   for (int y = 0; y < img.height; ++y) {

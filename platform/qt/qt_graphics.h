@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +23,11 @@ int QtTextWidth(std::string_view text, const FontSpec& font);
 std::vector<std::string> QtFontList();
 // Any picture Qt reads (BMP of every depth, RLE included); nothing when it is not a picture.
 std::optional<Image> QtLoadPicture(const std::string& path);
+// The same from the file's bytes.
+std::optional<Image> QtDecodePicture(std::string_view bytes);
+// The most pixels a picture may have (8192 x 4096, 128 MB as the engine keeps it); a header that
+// asks for more is refused before anything is allocated, so a damaged or hostile file cannot
+// take gigabytes.
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
 
 }  // namespace zurik

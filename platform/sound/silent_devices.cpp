@@ -1,10 +1,9 @@
 #include "platform/sound/silent_devices.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
+#include "platform/files/path_resolver.h"
 #include "platform/sound/audio_length.h"
 #include "platform/sound/midi_length.h"
 #include "platform/sound/track_files.h"
@@ -13,12 +12,12 @@ namespace zurik {
 
 bool SilentMidi::Open(const std::string& path) {
   Close();
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto length = MidiFileLength(bytes);
-  if (!in || !length) return false;
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return false;
+  const auto length = MidiFileLength(*bytes);
+  if (!length) return false;
   open_ = true;
-  bytes_ = std::move(bytes);
+  bytes_ = std::move(*bytes);
   length_ = *length;
   return true;
 }

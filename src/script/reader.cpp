@@ -11,6 +11,12 @@ namespace zurik {
 
 namespace {
 
+// A chain gives the window a turn after this many lines or this much time, whichever comes
+// first: a scenario looping without a wait (through blocking effects, too) must not freeze it,
+// and a turn with nothing to do costs next to nothing beside this many lines.
+constexpr int kLinesPerWindowTurn = 4096;
+constexpr uint32_t kMsPerWindowTurn = 250;
+
 bool ReadingRefused(const Engine& e) {
   return e.m.mTypePos > 0 || e.m.mGclsMode != GclsMode::Idle || e.m.mSelecting == kTrue ||
          e.m.mShioriOpen == kTrue;
@@ -58,7 +64,13 @@ void ScenarioFailure(Engine& e, const std::string& what) {
 
 void NextLine(Engine& e) {
   // Commands that finish at once come back here, so a chain of them is a loop, not a recursion.
-  for (;;) {
+  uint32_t lastTurn = e.platform.TimeGetTime();
+  for (int lines = 1;; ++lines) {
+    if (lines % kLinesPerWindowTurn == 0 ||
+        e.platform.TimeGetTime() - lastTurn >= kMsPerWindowTurn) {
+      e.ServeWindow();
+      lastTurn = e.platform.TimeGetTime();
+    }
     if (ReadingRefused(e)) return;
     e.MarkDirty();
     Then then = Then::Stop;

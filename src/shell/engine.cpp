@@ -42,6 +42,11 @@ void Engine::DoEvents() {
   ThrowIfEnded();
 }
 
+void Engine::ServeWindow() {
+  platform.ServeWindow();
+  ThrowIfEnded();
+}
+
 MsgAnswer Engine::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
   const MsgAnswer answer = platform.MessageBox(text, title, icon, buttons);

@@ -97,6 +97,9 @@ class Engine {
                        MsgButtons buttons);
   // Unwinds with EngineQuit once the window has closed.
   void ThrowIfEnded() const;
+  // Lets the window answer a close during a long run of commands (Platform::ServeWindow);
+  // unwinds with EngineQuit when it closed.
+  void ServeWindow();
 
   // The frame the player sees, composed from the control tree.
   Image ComposeFrame();

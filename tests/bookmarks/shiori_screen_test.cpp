@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "bookmarks/bookmark_game.h"
@@ -342,6 +345,54 @@ TEST(BookmarkScreen, AFailedSaveIsToldAndTheOldBookmarkStays) {
             "しおり2を初期化できませんでした。\n前のしおりはそのまま残っています。");
   EXPECT_EQ(init.FileBytes("zurik1.sav"), old);
   EXPECT_EQ(init.FileBytes("zurik0.sav"), Record(0, 0, 0));
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
+// full disk (EFBIG instead of ENOSPC), through the very write path the game uses.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
+TEST(BookmarkScreen, ADiskThatFillsDuringASaveLeavesTheOldBookmark) {
+  AtSavePoint g;
+  const std::string old = Record(1, 1, 4) + "kept";
+  g.folder.WriteRaw("zurik2.sav", old);
+  g.Answer(MsgAnswer::Ok);
+  {
+    const FileSizeLimit full(8);  // the new record stops after 8 of its 16 bytes
+    g.ClickSlot(2);
+  }
+  ASSERT_EQ(g.platform.messages.size(), 2u);
+  EXPECT_EQ(g.LastMessage().text,
+            "しおり3に保存できませんでした。\n前のしおりはそのまま残っています。");
+  EXPECT_EQ(g.FileBytes("zurik2.sav"), old);
+  ASSERT_FALSE(g.platform.diagnostics.empty());
+  EXPECT_NE(g.platform.diagnostics.back().find("cannot write"), std::string::npos)
+      << g.platform.diagnostics.back();
+  for (const auto& entry : std::filesystem::directory_iterator(g.folder.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".zurik"), std::string::npos)
+        << "no half-written temporary file is left behind";
+
+  // With room again, the same save goes through.
+  g.Answer(MsgAnswer::Ok);
+  g.ClickSlot(2);
+  EXPECT_EQ(g.FileBytes("zurik2.sav").substr(0, 2), std::string("\x01\x00", 2));
+  EXPECT_EQ(g.FileBytes("zurik2.sav").substr(12), "kept");
 }
 
 TEST(BookmarkScreen, TheTitleIsLaidOverTheSceneAtEveryOpening) {

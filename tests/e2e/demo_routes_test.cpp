@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "e2e/demo_route_script.h"
 #include "support/program.h"
 
 namespace zurik {
@@ -28,13 +29,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far more going on than any route of the demo needs; a story that does not end stops here.
-constexpr int kMaxGoOns = 2000;
+constexpr int kRunLimitSeconds = 100;
 // Routes tried, each with a seed of its own, until every random branch was taken.
 constexpr uint32_t kMaxRoutes = 36;
-constexpr int kRunLimitSeconds = 100;
-// The title: where the story starts over.
-constexpr const char* kTitle = "open_l.scn";
+
+using test::kMaxGoOns;
+using test::kTitle;
+using test::Route;
+using test::Script;
+using test::SeedOf;
 
 struct LineRun {
   std::string file;
@@ -45,48 +48,12 @@ struct LineRun {
   std::string What() const { return Where() + " " + command + ":" + argument; }
 };
 
-struct Route {
-  std::string name;
-  int row;           // the row picked on every panel; row 1 where the panel has no such row
-  bool typed;        // lines typed out as a reader sees them, or shown at once (fast display)
-  bool newGame;      // starts over from the menu first, through the new-game scenario
-  uint32_t seed;     // picks the random branches
-  int titleRow = 1;  // the row picked on the title, the first panel of every route
-};
-
 struct Played {
   std::vector<LineRun> lines;
   std::vector<std::string> messages;  // texts of the message boxes shown
   bool ended = false;                 // the log was closed with its "end" event
   bool backAtTitle = false;           // the run stopped where the title was opened again
 };
-
-// Goes on until the story ends: each round waits, picks the route's row if a panel is up (row 1
-// where the panel lacks it; a key without a panel does nothing), then clicks on. The click lands
-// where "もどる" stands on the bookmark screen, so save points are passed without saving; and
-// the run stops when the title comes again.
-std::string Script(const Route& route) {
-  std::ostringstream s;
-  if (route.newGame) s << "wait 1000\nmenu mnuNewGame\n";
-  // Fast display is switched on between lines: switching it on while a line is being typed
-  // would stop the typewriter halfway.
-  if (!route.typed) s << "wait 5000\nmenu mnuTxtSpeed\n";
-  // The title's line is shown by now; the click on it brings up the title's panel.
-  s << "wait 5000\nclick 50 433\nwait 500\nkey " << route.titleRow << "\nstop-at " << kTitle
-    << "\n";
-  for (int i = 0; i < kMaxGoOns; ++i)
-    s << "wait " << (route.typed ? 500 : 300) << "\nkey " << route.row << "\nkey 1\nclick 50 433\n";
-  return s.str();
-}
-
-// Seeds far apart: the generator's first draws from neighbouring seeds lie close together.
-uint32_t SeedOf(uint32_t n) {
-  n ^= n >> 16;
-  n *= 0x7FEB352Du;
-  n ^= n >> 15;
-  n *= 0x846CA68Bu;
-  return n ^ (n >> 16);
-}
 
 std::string Text(const QJsonObject& o, const char* key) {
   return o.value(key).toString().toStdString();

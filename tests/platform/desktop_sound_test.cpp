@@ -150,6 +150,24 @@ TEST_F(DummyAudio, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
   EXPECT_TRUE(WaitFor([&] { return !sound.Midi().Playing(); }));
 }
 
+TEST_F(DummyAudio, ASoundfontThatCannotBeLoadedLeavesTheMusicSilentAndSaysSoOnce) {
+  folder.WriteRaw("broken.sf2", "RIFF not really a soundfont");
+  folder.WriteRaw("a.mid", test::MidiOfLength(100));
+  folder.WriteRaw("b.mid", test::MidiOfLength(100));
+  DesktopSound sound([&] { return folder.Path(); }, folder.Path() + "broken.sf2");
+  testing::internal::CaptureStderr();
+  for (const char* piece : {"a.mid", "b.mid"}) {
+    ASSERT_TRUE(sound.Midi().Open(folder.Path() + piece)) << piece;
+    sound.Midi().Play();
+    EXPECT_TRUE(sound.Midi().Playing()) << piece << ": the piece keeps its time all the same";
+    EXPECT_TRUE(WaitFor([&] { return !sound.Midi().Playing(); })) << piece;
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(sound.Now().synthesizer);
+  EXPECT_NE(said.find("broken.sf2 cannot be loaded"), std::string::npos) << said;
+  EXPECT_EQ(said.find("cannot be loaded"), said.rfind("cannot be loaded")) << said;
+}
+
 TEST(SoundFont, TheNamedOneComesFirstThenTheVariableThenTheSystems) {
   test::GameFolder folder;
   folder.WriteRaw("option.sf2", "x");

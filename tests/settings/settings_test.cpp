@@ -117,6 +117,24 @@ TEST(Settings, AStoredFontOtherThanTheDesignFontIsPutOnTheTextAtOnce) {
   }
 }
 
+TEST(Settings, AFontThatIsNotInstalledStillShowsTheStoryText) {
+  for (const char* font : {"どこにもない書体", "No Such Face"}) {
+    SettingsRun run("[ZU_RIK]\r\nFontName=" + Sjis(font) + "\r\n");
+    run.folder.WriteScenario("open.scn", "あいうえお\nEXIT:\n");
+    run.Start();
+    ASSERT_EQ(run.engine->c.PicText.font.name, font);
+    const Image before = run.engine->c.PicText.image;
+    run.TypeOut();
+    const Image& after = run.engine->c.PicText.image;
+    int drawn = 0;
+    for (size_t i = 0; i < after.pixels.size(); ++i) drawn += after.pixels[i] != before.pixels[i];
+    // Five characters with their shadows, in whatever face stands in for the missing one.
+    EXPECT_GT(drawn, 5 * 20) << font;
+    EXPECT_TRUE(run.platform.messages.empty()) << font;
+    EXPECT_FALSE(run.engine->Ended()) << font;
+  }
+}
+
 TEST(Settings, ChangesComeBackAtTheNextRunButTheScreenModeDoesNot) {
   SettingsRun first("", false);
   first.platform.desktop = {640, 480};
