@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "platform/desktop/desktop_platform.h"
+#include "shell/engine.h"
 
 namespace zurik {
 namespace {
@@ -64,6 +69,38 @@ TEST_F(DesktopPlatformTest, APointerJumpIsReportedAsAMoveToItsTarget) {
   ASSERT_FALSE(moves.empty());
   EXPECT_EQ(moves.back(), (Point{26, 322}));
   EXPECT_EQ(platform.CursorPos(), (Point{26, 322}));
+}
+
+// A scenario that loops without a wait keeps the window alive: a close asked for meanwhile gets
+// the game's confirmation, and OK ends the game and the event loop. Input that comes meanwhile
+// waits for the end of the run.
+TEST_F(DesktopPlatformTest, ALoopWithoutAWaitStillClosesWhenAsked) {
+  QFile scenario(QDir(dir.path()).filePath("open.scn"));
+  ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+  scenario.write("*:a\r\nGOTO:a\r\n");
+  scenario.close();
+  DesktopOptions options = Options(folder);
+  options.programFolder = ZURIK_PROGRAM_DIR "/";
+  options.configFolder = folder + "settings/";
+  DesktopPlatform platform(options);
+  Engine engine(platform);
+  platform.Attach(engine);
+  engine.Start("");
+  ASSERT_FALSE(engine.Ended());
+  platform.Show();
+  std::vector<std::string> asked;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    asked.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  });
+  answer.start(20);
+  QTimer::singleShot(300, &platform.Window(), [&] { platform.Window().close(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(engine.Ended());
+  EXPECT_EQ(asked, std::vector<std::string>({"終了します。よろしいですか？"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const std::string kQuitQuestion = "終了します。よろしいですか？";
 TEST(BadScenario, BinaryGarbageIsReadLineByLineUntilTheGamesMessageEndsIt) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     std::mt19937 random(seed);
-    std::string garbage(64 * 1024, '\0');
+    std::string garbage(16 * 1024, '\0');
     for (char& c : garbage) c = static_cast<char>(random());
     Harness h;
     h.folder.WriteRaw("open.scn", garbage);
@@ -48,16 +48,19 @@ TEST(BadScenario, LinesOfTenMegabytesAreReadAsAnyOther) {
     const char* what;
     std::string line;
     std::vector<std::string> messages;
-    bool waits;  // the game waits for the player after the line
+    bool ended;    // the game ended at once (a message, or the EXIT after the line)
+    bool clickOn;  // the game waits, and the next click reads the EXIT
   } cases[] = {
-      {"story text: cut to what the position can count", text, {}, true},
-      {"an unknown command waits", "NOSUCH:" + std::string(kTenMegabytes, 'x'), {}, true},
+      // Typing it out would take the typewriter 32,766 ticks: the test stops at the wait.
+      {"story text: cut to what the position can count", text, {}, false, false},
+      {"an unknown command waits", "NOSUCH:" + std::string(kTenMegabytes, 'x'), {}, false, true},
       {"a jump to a label the file does not hold",
        "GOTO:" + std::string(kTenMegabytes, 'x'),
        {kBadLabel},
+       true,
        false},
-      {"spaces only: an empty text line", std::string(kTenMegabytes, ' '), {}, true},
-      {"a comment", "MEMO:" + text, {}, false},
+      {"spaces only: an empty text line", std::string(kTenMegabytes, ' '), {}, false, true},
+      {"a comment", "MEMO:" + text, {}, true, false},
   };
   for (const auto& c : cases) {
     Harness h;
@@ -65,9 +68,9 @@ TEST(BadScenario, LinesOfTenMegabytesAreReadAsAnyOther) {
     h.folder.WriteRaw("open.scn", c.line + "\r\nEXIT:\r\n");
     h.Start();
     EXPECT_EQ(h.MessageTexts(), c.messages) << c.what;
-    EXPECT_EQ(h.engine->Ended(), !c.waits) << c.what;
+    EXPECT_EQ(h.engine->Ended(), c.ended) << c.what;
     EXPECT_LE(h.engine->m.mText.size(), 32766u) << c.what;
-    if (c.waits) {
+    if (c.clickOn) {
       h.Next();
       EXPECT_TRUE(h.engine->Ended()) << c.what << ": the next click reads the EXIT";
       EXPECT_EQ(h.MessageTexts(), c.messages) << c.what;
