@@ -48,7 +48,8 @@ size_t HeapInUse() {
 #ifdef ZURIK_ASAN
   return __sanitizer_get_current_allocated_bytes();
 #else
-  return mallinfo2().uordblks;
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;  // small blocks in the arenas, and large ones mapped apart
 #endif
 }
 
