@@ -24,6 +24,7 @@ struct OverBudget {};
 class BoundedPlatform : public HeadlessPlatform {
  public:
   Engine* engine = nullptr;
+  int turns = 0;  // of the window, in this input
   void TraceLine(const std::string& file, int line, const std::string& command,
                  const std::string& argument) override {
     if (linesRun >= kLineBudget) throw OverBudget{};
@@ -33,10 +34,11 @@ class BoundedPlatform : public HeadlessPlatform {
     if (now > kTimeBudgetMs) throw OverBudget{};
     HeadlessPlatform::Sleep(ms);
   }
-  // A long run of commands (past the window's turn) is closed as a player would close it.
+  // A long run of commands is closed as a player would close it, after a few turns of the
+  // window (a chain of effects under RETURN takes the window's turns too).
   void ServeWindow() override {
     HeadlessPlatform::ServeWindow();
-    engine->CloseBox();
+    if (++turns > 8) engine->CloseBox();
   }
 };
 

@@ -27,7 +27,9 @@
 #define ZURIK_ASAN 1
 #endif
 #ifdef ZURIK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes allocated and not yet freed (its runtime has it with
+// either compiler; only clang ships the header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace zurik {

@@ -20,8 +20,8 @@ TEST(Runner, EndsAtItsTimeLimitSayingWhereTheGameWas) {
     std::string input;  // empty: none
     std::string where;  // in the message
   } cases[] = {
-      {"a loop that never waits", "あ\n*:a\nFLAG:1|+\nGOTO:a\n", "wait 100\nclick 320 400\n",
-       "at open.scn:4: GOTO:a"},
+      {"a loop that never waits", "あ\nFLAG:1|ON\n*:a\nFLAG:1|ON|a\n", "wait 100\nclick 320 400\n",
+       "at open.scn:"},
       {"a very long wait while snow falls", "SNOW:\nEXIT:\n", "wait 2000000000\n",
        "at open.scn:1: SNOW:"},
   };

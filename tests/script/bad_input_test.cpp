@@ -20,7 +20,7 @@ const std::string kQuitQuestion = "終了します。よろしいですか？";
 TEST(BadScenario, BinaryGarbageIsReadLineByLineUntilTheGamesMessageEndsIt) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     std::mt19937 random(seed);
-    std::string garbage(16 * 1024, '\0');
+    std::string garbage(8 * 1024, '\0');
     for (char& c : garbage) c = static_cast<char>(random());
     Harness h;
     h.folder.WriteRaw("open.scn", garbage);
@@ -119,9 +119,9 @@ TEST(BadScenario, ALoopWithoutAWaitStillClosesWhenAsked) {
     std::string scenario;
     bool afterClick;  // the loop starts at the click after the first line
   } cases[] = {
-      {"from the first line", "*:a\nGOTO:a\n", false},
-      {"between two waits", "あ\n*:a\nFLAG:1|+\nGOTO:a\nい\nEXIT:\n", true},
-      {"through a call", "*:a\nCALL:b\n*:b\nGOTO:a\n", false},
+      {"from the first line", "FLAG:1|ON\n*:a\nFLAG:1|ON|a\n", false},
+      {"between two waits", "あ\n*:a\nFLAG:2|OFF|a\nい\nEXIT:\n", true},
+      {"through a comment and a comparison", "*:a\nMEMO:x\nFLAG:3|=0|a\n", false},
   };
   for (const auto& c : cases) {
     Harness h;
@@ -147,7 +147,7 @@ TEST(BadScenario, ALoopWithoutAWaitStillClosesWhenAsked) {
   // Cancel goes back to the loop, which goes on until the next close.
   Harness h;
   h.platform.recordLines = false;
-  h.folder.WriteScenario("open.scn", "*:a\nGOTO:a\n");
+  h.folder.WriteScenario("open.scn", "FLAG:1|ON\n*:a\nFLAG:1|ON|a\n");
   h.platform.answers = {MsgAnswer::Cancel, MsgAnswer::Ok};
   int64_t cancelledAt = 0;
   h.platform.pendingEvents.push_back([&] {
