@@ -100,7 +100,8 @@ void DesktopPlatform::ServeWindow() {
 }
 
 void DesktopPlatform::ReplayKeptInput() {
-  if (keptInput_.empty() || !engine_ || engine_->Ended()) return;
+  // Inside another run the kept input stays where it is, in order, until that run ends.
+  if (serving_ > 0 || keptInput_.empty() || !engine_ || engine_->Ended()) return;
   const std::function<void()> event = std::move(keptInput_.front());
   keptInput_.pop_front();
   Input(event);
