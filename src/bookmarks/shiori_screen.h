@@ -4,6 +4,9 @@ namespace zurik {
 
 class Engine;
 
+// Keeps a clean copy of the scene in gBackDC, tints the scene and remembers whether the text
+// window and the choice panel were up: the first steps of the bookmark and liner-notes screens.
+void DimSceneForScreen(Engine& e);
 // Opens the bookmark screen over the scene: keeps a clean copy of the scene in gBackDC, tints
 // the scene, remembers whether the text window and the choice panel were up, and draws the
 // screen. The mode (mLoadMode) is the caller's.
