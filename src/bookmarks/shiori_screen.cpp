@@ -213,7 +213,7 @@ void lblInit_MouseMove(Engine& e, int) {
   e.MarkDirty();
 }
 
-void lblPrev_Click(Engine& e, int) {
+void CloseScreenOverScene(Engine& e) {
   Controls& c = e.c;
   HideLinerControls(e);
   HideShioriScreen(e);
@@ -222,6 +222,10 @@ void lblPrev_Click(Engine& e, int) {
   RestoreScene(e);
   c.PicSelect.visible = e.m.mSelWasVisible == kTrue;
   c.PicText.visible = e.m.mTextWasVisible == kTrue;
+}
+
+void lblPrev_Click(Engine& e, int) {
+  CloseScreenOverScene(e);
   // The liner-notes screen, which this label leaves too, goes on to its return scenario. That
   // scenario may open the load screen at once; its mLoadMode is then not this screen's.
   if (e.m.mLinerMode == kTrue)

@@ -128,6 +128,20 @@ TEST(LinerScreen, WithoutAReturnKeyBackStartsOpenScnAndClearsItsFlags) {
   EXPECT_EQ(e.m.mLinerMode, kTrue) << "and opens the screen again";
 }
 
+TEST(LinerScreen, ANewGameFromTheMenuClosesTheScreenAndTheTitleCanBeRead) {
+  LinerGame g;
+  Engine& e = *g.engine;
+  g.folder.WriteScenario("open_l.scn", "タイトル\nEXIT:\n");
+  e.MenuCommand("mnuNewGame");
+  EXPECT_EQ(e.m.mLinerMode, kFalse);
+  for (const Surface* s : {&e.c.cmbLiner, &e.c.txtLiner, &e.c.imgStaff, &e.c.lblPrev[1]})
+    EXPECT_FALSE(s->visible) << s->name;
+  EXPECT_TRUE(e.c.MainPicture.image == g.scene) << "the scene is no longer dimmed";
+  EXPECT_EQ(g.TakeRan(), Ran{":タイトル"});
+  g.Next();
+  EXPECT_EQ(g.TakeRan(), Ran{"EXIT:"});
+}
+
 TEST(LinerScreen, TheFilesAreReadAgainAtEachOpening) {
   // Entry 1 has no block of its own: at the first opening it is empty; at the second it keeps
   // what the first file gave it.
