@@ -37,6 +37,10 @@ const std::vector<Background> kBackgrounds = {
     {"street.bmp", PaintStreet, false},
     {"room.bmp", PaintRoom, true},
     {"wide.bmp", PaintHarbour, false},
+    // The liner notes' pictures.
+    {"liner_slope.bmp", PaintLinerSlope, false},
+    {"liner_cast.bmp", PaintLinerCast, false},
+    {"liner_harbour.bmp", PaintLinerHarbour, false},
 };
 
 const std::vector<Figure> kFigures = {

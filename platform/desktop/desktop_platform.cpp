@@ -70,6 +70,9 @@ WindowHandlers DesktopPlatform::Handlers() {
       case MouseAction::Move:
         engine_->MouseMove(button, p.x, p.y);
         break;
+      case MouseAction::Wheel:
+        engine_->MouseWheel(button, p.x, p.y);
+        break;
     }
     AfterEvent();
   };

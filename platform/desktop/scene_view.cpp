@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdint>
@@ -130,6 +131,19 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
   if (!onMouse_) return;
   onMouse_(MouseAction::Move, GameButtons(event->buttons()),
            Geometry().ToSceneClamped(ViewPoint(event)));
+}
+
+void SceneView::wheelEvent(QWheelEvent* event) {
+  // A fine-grained wheel or touchpad sends parts of a notch; they are added up to whole ones.
+  constexpr int kNotch = 120;
+  wheelTurned_ += event->angleDelta().y();
+  const int steps = -(wheelTurned_ / kNotch);
+  wheelTurned_ %= kNotch;
+  const QPoint at = event->position().toPoint();
+  const auto scene = Geometry().ToScene({at.x(), at.y()});
+  event->accept();
+  if (steps == 0 || !scene || !onMouse_) return;
+  onMouse_(MouseAction::Wheel, steps, *scene);
 }
 
 }  // namespace zurik

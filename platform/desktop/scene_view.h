@@ -11,7 +11,7 @@
 
 namespace zurik {
 
-enum class MouseAction { Down, Up, Move };
+enum class MouseAction { Down, Up, Move, Wheel };
 
 // The widget that shows the presented frame, scaled to the largest size that fits with its
 // aspect kept (pixels repeated, never blended), centred on black. Mouse events come out in scene
@@ -19,7 +19,7 @@ enum class MouseAction { Down, Up, Move };
 class SceneView : public QWidget {
  public:
   // button: the button pressed or released (1 left, 2 right, 4 middle); for moves, the
-  // buttons held.
+  // buttons held; for the wheel, the notches turned, positive towards the player.
   using MouseHandler = std::function<void(MouseAction, int button, Point scene)>;
 
   explicit SceneView(QWidget* parent = nullptr);
@@ -38,12 +38,14 @@ class SceneView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage frame_;
   QRegion pending_;  // asked for and not painted yet
   MouseHandler onMouse_;
-  int pressed_ = 0;  // buttons whose press the game was given
+  int pressed_ = 0;      // buttons whose press the game was given
+  int wheelTurned_ = 0;  // eighths of a degree not yet a whole notch
 };
 
 // The game's button value of one Qt button, or of the buttons held.

@@ -12,8 +12,21 @@ namespace zurik {
 
 std::vector<InputAction> ParseInputScript(std::istream& in) {
   static const std::map<std::string, int> kArity = {
-      {"wait", 1}, {"click", 2}, {"rclick", 2}, {"press", 2}, {"rpress", 2}, {"move", 2},
-      {"key", 1},  {"menu", 1},  {"answer", 1}, {"shot", 1},  {"close", 0},  {"stop-at", 1}};
+      {"wait", 1},
+      {"click", 2},
+      {"rclick", 2},
+      {"press", 2},
+      {"rpress", 2},
+      {"move", 2},
+      {"key", 1},
+      {"menu", 1},
+      {"answer", 1},
+      {"shot", 1},
+      {"close", 0},
+      {"stop-at", 1},
+      // The liner screen: an entry of its list, the wheel over its text.
+      {"choose", 1},
+      {"wheel", 3}};
   static std::vector<MenuItem> kMenus = MakeMenuBar();
   std::vector<InputAction> actions;
   std::string raw;
@@ -28,7 +41,11 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
     };
     const auto arity = kArity.find(a.verb);
     if (arity == kArity.end()) fail("unknown action");
-    if (arity->second == 2) {
+    if (a.verb == "choose") {
+      if (!(words >> a.count) || a.count < 0) fail("expected an entry number");
+    } else if (a.verb == "wheel") {
+      if (!(words >> a.x >> a.y >> a.count)) fail("expected X Y NOTCHES");
+    } else if (arity->second == 2) {
       if (!(words >> a.x >> a.y)) fail("expected X Y");
     } else if (a.verb == "wait") {
       if (!(words >> a.x) || a.x < 0) fail("expected milliseconds");

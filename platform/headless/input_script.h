@@ -7,10 +7,12 @@ namespace zurik {
 
 // One action of a playback input script.
 struct InputAction {
-  // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at
+  // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at, choose,
+  // wheel
   std::string verb;
   int x = 0;
   int y = 0;
+  int count = 0;     // the entry to choose; the wheel's notches
   std::string text;  // key name, menu name, answer or file
   int line = 0;
 };

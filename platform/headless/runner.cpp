@@ -11,6 +11,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/virtual_clock.h"
+#include "liner/drop_down_list.h"
 #include "shell/engine.h"
 
 namespace zurik {
@@ -36,12 +37,31 @@ bool WriteShot(Engine& engine, const std::string& file) {
   return out.save(QString::fromStdString(file), "PNG");
 }
 
+void Press(Engine& engine, HeadlessPlatform& platform, int button, int x, int y, bool release) {
+  platform.cursor = {x, y};
+  engine.MouseMove(0, x, y);
+  engine.MouseDown(button, x, y);
+  if (release) engine.MouseUp(button, x, y);
+}
+
+// Opens the liner screen's list with a click on its arrow and clicks entry `entry`; false
+// when the screen is not up or the list has no such entry.
+bool ChooseEntry(Engine& engine, HeadlessPlatform& platform, int entry) {
+  const Surface& list = engine.c.cmbLiner;
+  if (!list.visible || entry >= static_cast<int>(engine.liner.list.items.size())) return false;
+  const Point at = WindowOrigin(list);
+  if (!engine.liner.list.dropped)
+    Press(engine, platform, kLeftButton, at.x + list.width - 8, at.y + drop_down::kFaceHeight / 2,
+          true);
+  const int rowHeight = drop_down::RowHeight(list);
+  Press(engine, platform, kLeftButton, at.x + list.width / 2,
+        at.y + drop_down::kFaceHeight + 1 + entry * rowHeight + rowHeight / 2, true);
+  return true;
+}
+
 bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
   const auto mouse = [&](int button, bool release) {
-    platform.cursor = {a.x, a.y};
-    engine.MouseMove(0, a.x, a.y);
-    engine.MouseDown(button, a.x, a.y);
-    if (release) engine.MouseUp(button, a.x, a.y);
+    Press(engine, platform, button, a.x, a.y, release);
   };
   if (a.verb == "wait")
     AdvanceClock(engine, platform, static_cast<uint64_t>(a.x));
@@ -71,6 +91,16 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     engine.CloseBox();
   else if (a.verb == "stop-at")
     platform.stopAtFile = a.text;
+  else if (a.verb == "choose") {
+    if (!ChooseEntry(engine, platform, a.count)) {
+      std::cerr << "input line " << a.line << ": the liner list shows no entry " << a.count << '\n';
+      return false;
+    }
+  } else if (a.verb == "wheel") {
+    platform.cursor = {a.x, a.y};
+    engine.MouseMove(0, a.x, a.y);
+    engine.MouseWheel(a.count, a.x, a.y);
+  }
   DeliverPointerJump(engine, platform);
   return true;
 }

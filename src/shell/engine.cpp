@@ -113,7 +113,8 @@ void Engine::MouseDown(int button, int x, int y) {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
-    RouteMouseDown(*this, pressed_, button, x, y);
+    // A press a control keeps for itself (an open list closing) is followed by no click.
+    if (RouteMouseDown(*this, pressed_, button, x, y)) pressedButton_ = 0;
   });
 }
 
@@ -124,6 +125,7 @@ void Engine::MouseUp(int button, int x, int y) {
     const bool click = target == pressed_ && button == pressedButton_;
     Surface* pressed = pressed_;
     pressed_ = nullptr;
+    if (RouteMouseUp(*this, target, button, x, y)) return;
     // A click completes a left press on the same control.
     if (click && button == kLeftButton) RouteClick(*this, pressed);
   });
@@ -134,6 +136,10 @@ void Engine::MouseMove(int button, int x, int y) {
     MarkDirty();
     RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
   });
+}
+
+void Engine::MouseWheel(int steps, int x, int y) {
+  HandleInput([&] { RouteMouseWheel(*this, HitTest(c, {x, y}), steps); });
 }
 
 void Engine::KeyDown(int keyCode) {

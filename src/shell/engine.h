@@ -8,6 +8,7 @@
 #include "base/image.h"
 #include "base/keys.h"
 #include "base/rnd.h"
+#include "liner/liner_widgets.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
 #include "settings/name_dialog.h"
@@ -55,7 +56,8 @@ class Engine {
   ScenarioFile scn;
   Rnd rnd;
   const VorelApi* vorel = nullptr;
-  Mci mci;  // the devices the MCI command strings have opened
+  Mci mci;             // the devices the MCI command strings have opened
+  LinerWidgets liner;  // what the liner screen's list and text box hold and show
 
   std::string caption;
   uint32_t timerGranularity = 16;
@@ -80,6 +82,8 @@ class Engine {
   void MouseDown(int button, int x, int y);
   void MouseUp(int button, int x, int y);
   void MouseMove(int button, int x, int y);
+  // `steps` notches of the wheel at a point, positive towards the player.
+  void MouseWheel(int steps, int x, int y);
   void KeyDown(int keyCode);
   void MenuCommand(const std::string& name);
   void CloseBox();

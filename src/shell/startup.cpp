@@ -1,6 +1,7 @@
 #include <string>
 
 #include "bookmarks/shiori_file.h"
+#include "bookmarks/shiori_screen.h"
 #include "shell/engine.h"
 #include "shell/geometry.h"
 #include "shell/graphics_library.h"
@@ -137,6 +138,12 @@ void mnuEnd_Click(Engine& e) {
 }
 
 void mnuNewGame_Click(Engine& e) {
+  // The liner screen would stay over the title and, refusing every click, keep it from being
+  // read; it is closed first, without going on to its return scenario.
+  if (e.m.mLinerMode == kTrue) {
+    CloseScreenOverScene(e);
+    e.m.mLinerMode = kFalse;
+  }
   RunCommand(e, "SCN", "open_l.scn");
 }
 

@@ -5,6 +5,7 @@
 #include "bookmarks/bookmarks.h"
 #include "bookmarks/shiori_screen.h"
 #include "effects/pictures.h"
+#include "liner/liner.h"
 #include "script/reader.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
@@ -99,7 +100,8 @@ void lblExit_MouseMove(Engine& e, int) {
   e.MarkDirty();
 }
 
-void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
+bool RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
+  if (LinerMouseDown(e, target, button, x, y)) return true;
   const Point origin = target ? WindowOrigin(*target) : Point{};
   if (target == &e.c.MainPicture)
     MainPicture_MouseDown(e, button, x - origin.x, y - origin.y);
@@ -107,6 +109,15 @@ void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
     PicText_MouseDown(e, button, x - origin.x, y - origin.y);
   else if (const int slot = SlotIndex(e, target); slot >= 0)
     PicShiori_MouseDown(e, slot, button, 0, x - origin.x, y - origin.y);
+  return false;
+}
+
+bool RouteMouseUp(Engine& e, Surface* target, int button, int x, int y) {
+  return LinerMouseUp(e, target, button, x, y);
+}
+
+void RouteMouseWheel(Engine& e, Surface* target, int steps) {
+  LinerMouseWheel(e, target, steps);
 }
 
 void RouteClick(Engine& e, Surface* target) {
@@ -129,6 +140,7 @@ void RouteClick(Engine& e, Surface* target) {
 }
 
 void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
+  if (LinerMouseMove(e, target, button, x, y)) return;
   const Point origin = target ? WindowOrigin(*target) : Point{};
   if (target == nullptr)
     Form_MouseMove(e, button, x, y);

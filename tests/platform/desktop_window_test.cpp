@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "base/keys.h"
 #include "platform/desktop/main_window.h"
@@ -137,6 +138,28 @@ TEST(DesktopSceneView, PressesOnTheBarsAreNotTheGamesAndReleasesFollowPresses) {
       {MouseAction::Down, 1, {320, 240}},
       {MouseAction::Move, 1, {639, 0}},
       {MouseAction::Up, 1, {639, 0}},
+  };
+  EXPECT_EQ(calls, expected);
+}
+
+TEST(DesktopSceneView, WheelTurnsAreAddedUpToWholeNotchesTowardsThePlayer) {
+  std::vector<MouseCall> calls;
+  SceneView view;
+  view.SetMouseHandler([&](MouseAction a, int b, Point p) { calls.push_back({a, b, p}); });
+  view.resize(640, 480);
+  const auto turn = [&](int eighths, QPoint at) {
+    QWheelEvent event(QPointF(at), QPointF(view.mapToGlobal(at)), QPoint(), QPoint(0, eighths),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &event);
+  };
+  turn(-240, {100, 200});  // two notches towards the player
+  turn(60, {100, 200});    // half a notch away: nothing yet
+  turn(60, {100, 200});
+  turn(120, {10, 20});
+  const std::vector<MouseCall> expected = {
+      {MouseAction::Wheel, 2, {100, 200}},
+      {MouseAction::Wheel, -1, {100, 200}},
+      {MouseAction::Wheel, -1, {10, 20}},
   };
   EXPECT_EQ(calls, expected);
 }
