@@ -15,10 +15,17 @@ int FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-SceneGeometry::SceneGeometry(int viewWidth, int viewHeight) {
+SceneGeometry::SceneGeometry(int viewWidth, int viewHeight, ScaleMode mode) {
   const int64_t w = std::max(viewWidth, 1);
   const int64_t h = std::max(viewHeight, 1);
-  if (w * kSceneHeight <= h * kSceneWidth) {
+  const int64_t multiple = std::min(w / kSceneWidth, h / kSceneHeight);
+  if (mode == ScaleMode::Stretch) {
+    target_.width = static_cast<int>(w);
+    target_.height = static_cast<int>(h);
+  } else if (mode == ScaleMode::WholeMultiples && multiple >= 1) {
+    target_.width = static_cast<int>(multiple * kSceneWidth);
+    target_.height = static_cast<int>(multiple * kSceneHeight);
+  } else if (w * kSceneHeight <= h * kSceneWidth) {
     target_.width = static_cast<int>(w);
     target_.height = std::max(1, static_cast<int>(w * kSceneHeight / kSceneWidth));
   } else {

@@ -36,7 +36,7 @@ struct DesktopWindow : testing::Test {
   WindowHandlers Handlers() {
     WindowHandlers h;
     h.mouse = [this](MouseAction a, int b, Point p) { mouse.push_back({a, b, p}); };
-    h.key = [this](int code) { keys.push_back(code); };
+    h.key = [this](int code, bool) { keys.push_back(code); };
     h.closeBox = [this] {
       ++closeAsked;
       return mayClose;
