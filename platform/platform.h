@@ -141,9 +141,9 @@ class Platform {
   // Ends the event loop after the current handler; the process then ends.
   virtual void Quit() = 0;
 
-  // Display mode and the main window's frame. The scene is never drawn at any size but its own:
-  // the window shows it scaled by the player's scaling choices (full screen, window scale).
-  // Depth of the screen in bits per pixel.
+  // Display mode and the main window's frame. The display's own mode is never changed: full
+  // screen is the window covering the screen, showing the scene as the Scaling says.
+  // The screen's colour depth in bits per pixel.
   virtual int DisplayBitsPerPixel() = 0;
   // Title bar and border on (true) or off, leaving place, size and order alone.
   virtual void SetWindowFrame(bool withCaption) = 0;
