@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "app/install_layout.h"
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
 #include "platform/headless/runner.h"
@@ -45,8 +47,17 @@ int main(int argc, char** argv) {
     std::cout << zurik::kUsage;
     return 0;
   }
-  const std::string programFolder = ExecutableFolder();
-  const std::string gameFolder = AsFolder(options.game);
+  // A folder given where a scenario path may stand is the game to play: the desktop's file
+  // manager starts the program so with a game folder.
+  std::error_code ec;
+  if (options.game.empty() && std::filesystem::is_directory(options.scenario, ec)) {
+    options.game = options.scenario;
+    options.scenario.clear();
+  }
+  const zurik::ProgramFolders folders =
+      zurik::LocateProgramFolders(ExecutableFolder(), "libvorel32.so");
+  const std::string programFolder = folders.program;
+  const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
 
   if (options.headless) {
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
     r.timerMs = options.timerMs;
     r.checkFrames = options.checkFrames;
     r.everyTick = options.everyTick;
+    r.windowScale = options.scale;
     r.scenario = options.scenario;
     return zurik::RunHeadless(r);
   }

@@ -9,7 +9,8 @@ const char* const kUsage =
     "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
     "             [scenario-path]\n"
     "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
-    "             [--seed N] [--timer-ms N] [--check-frames] [--every-tick] [scenario-path]\n";
+    "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
+    "             [scenario-path]\n";
 
 namespace {
 

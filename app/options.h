@@ -16,7 +16,7 @@ struct Options {
   uint32_t timerMs = 16;
   bool checkFrames = false;
   bool everyTick = false;
-  int scale = 1;
+  std::optional<int> scale;  // the window scale; none: the stored one
   std::string soundFont;
   std::string scenario;
 };

@@ -41,6 +41,17 @@ struct Size {
   int height = 0;
 };
 
+// How full screen shows the 640x480 scene: as large as fits with its aspect kept, as large as a
+// whole multiple of it fits, or stretched over the whole screen; pixels repeated (sharp) or
+// blended (smooth). A window shows it at a whole multiple of its own size.
+enum class ScaleMode { Fit, WholeMultiples, Stretch };
+struct Scaling {
+  ScaleMode mode = ScaleMode::Fit;
+  bool smooth = false;
+  int windowScale = 1;  // the window shows the scene this many times larger
+  bool operator==(const Scaling&) const = default;
+};
+
 // A moment of the local clock, to the second.
 struct DateTime {
   int year = 0;
@@ -129,6 +140,18 @@ class Platform {
   virtual void SetCursorPos(Point p) = 0;
   // Ends the event loop after the current handler; the process then ends.
   virtual void Quit() = 0;
+
+  // Display mode and the main window's frame. The display's own mode is never changed: full
+  // screen is the window covering the screen, showing the scene as the Scaling says.
+  // The screen's colour depth in bits per pixel.
+  virtual int DisplayBitsPerPixel() = 0;
+  // Title bar and border on (true) or off, leaving place, size and order alone.
+  virtual void SetWindowFrame(bool withCaption) = 0;
+  // Sizes the window so that its client area shows a scene of `size` at the window scale.
+  virtual void SetClientSize(Size size) = 0;
+  // Moves the window's top-left corner to a point of the desktop.
+  virtual void MoveWindow(Point topLeft) = 0;
+  virtual void SetScaling(const Scaling& scaling) = 0;
 
   // Pictures and text.
   virtual std::optional<Image> LoadPicture(const std::string& path) = 0;

@@ -16,6 +16,7 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   DesktopPlatform platform(options);
   Engine engine(platform);
   engine.timerGranularity = options.timerMs;
+  engine.windowScaleArgument = options.scale;
   platform.Attach(engine);
   engine.Start(options.scenario);
   if (engine.Ended()) return 0;

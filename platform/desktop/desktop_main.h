@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zurik {
@@ -10,8 +11,8 @@ struct DesktopOptions {
   std::string scenario;
   std::string configFolder;  // the settings file's folder; empty: the XDG config home
   uint32_t timerMs = 16;
-  int scale = 1;          // integer window scale
-  std::string soundFont;  // empty: found by itself
+  std::optional<int> scale;  // integer window scale; none: the stored one
+  std::string soundFont;     // empty: found by itself
 };
 
 // Runs the game in its desktop window; returns the exit status.

@@ -41,7 +41,7 @@ bool IsFileInside(const QString& file, const QString& folder) {
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : options_(options),
-      window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})),
+      window_(std::make_unique<MainWindow>(options.scale.value_or(1), WindowHandlers{})),
       sound_([this] { return GameFolder(); }, options.soundFont) {
   clock_.start();
   // One shot, armed for the engine's next due tick: the process sleeps while nothing is due.
@@ -76,8 +76,8 @@ WindowHandlers DesktopPlatform::Handlers() {
     }
     AfterEvent();
   };
-  h.key = [this](int code) {
-    engine_->KeyDown(code);
+  h.key = [this](int code, bool alt) {
+    engine_->KeyDown(code, alt);
     AfterEvent();
   };
   h.menu = [this](const std::string& name) {
@@ -183,8 +183,15 @@ Size DesktopPlatform::DesktopSize() {
 }
 
 bool DesktopPlatform::SetFullScreen(bool on) {
+  // Without a screen there is nothing to cover.
+  if (on && !QGuiApplication::primaryScreen()) return false;
   window_->SetFullScreen(on);
   return true;
+}
+
+int DesktopPlatform::DisplayBitsPerPixel() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 32;
 }
 
 Point DesktopPlatform::CursorPos() {

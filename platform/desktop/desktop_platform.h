@@ -51,6 +51,11 @@ class DesktopPlatform : public QtPlatformBase {
   void ShowMenuBar(bool visible) override { window_->SetMenuBarShown(visible); }
   bool SetFullScreen(bool on) override;
   void CenterWindow() override { window_->Center(); }
+  int DisplayBitsPerPixel() override;
+  void SetWindowFrame(bool withCaption) override { window_->SetFrameShown(withCaption); }
+  void SetClientSize(Size size) override { window_->SetClientSize(size); }
+  void MoveWindow(Point topLeft) override { window_->MoveTo(topLeft); }
+  void SetScaling(const Scaling& scaling) override { window_->SetScaling(scaling); }
   void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override {
     window_->SetFrame(frame, changed);
   }

@@ -101,10 +101,51 @@ void HeadlessPlatform::Beep() {
   log.Write(now, "beep");
 }
 
+namespace {
+
+const char* OnOff(bool on) {
+  return on ? "on" : "off";
+}
+
+}  // namespace
+
+void HeadlessPlatform::WindowEvent(std::initializer_list<EventLog::Field> fields) {
+  if (logWindow) log.Write(now, "window", fields);
+}
+
 bool HeadlessPlatform::SetFullScreen(bool on) {
-  if (on && fullScreenFails) return false;
-  fullScreen = on;
-  return true;
+  const bool ok = !(on && fullScreenFails);
+  WindowEvent({{"op", "full-screen"}, {"arg", OnOff(on)}, {"ok", int64_t{ok}}});
+  if (ok) fullScreen = on;
+  return ok;
+}
+
+void HeadlessPlatform::ShowMenuBar(bool visible) {
+  WindowEvent({{"op", "menu-bar"}, {"arg", OnOff(visible)}});
+  menuBarVisible = visible;
+}
+
+void HeadlessPlatform::CenterWindow() {
+  WindowEvent({{"op", "center"}, {"arg", ""}});
+  centered = true;
+}
+
+void HeadlessPlatform::SetWindowFrame(bool withCaption) {
+  WindowEvent({{"op", "frame"}, {"arg", OnOff(withCaption)}});
+  framed = withCaption;
+}
+
+void HeadlessPlatform::SetClientSize(Size size) {
+  WindowEvent({{"op", "client-size"},
+               {"arg", std::to_string(size.width) + "x" + std::to_string(size.height)}});
+  clientSize = size;
+}
+
+void HeadlessPlatform::MoveWindow(Point topLeft) {
+  WindowEvent(
+      {{"op", "move"}, {"arg", std::to_string(topLeft.x) + "," + std::to_string(topLeft.y)}});
+  windowPos = topLeft;
+  centered = false;
 }
 
 void HeadlessPlatform::PresentFrame(const Image& frame, const std::vector<Rect>& changed) {

@@ -40,6 +40,7 @@ class HeadlessPlatform : public QtPlatformBase {
   bool anotherInstance = false;
   Size desktop{1920, 1080};
   bool fullScreenFails = false;
+  bool logWindow = false;    // the log records the window's display calls
   std::string configFolder;  // empty: no settings file is read or written
   std::string dataHome;      // the player's data folder; empty: the XDG one
   bool gameFolderReadOnly = false;
@@ -78,6 +79,12 @@ class HeadlessPlatform : public QtPlatformBase {
   bool fullScreen = false;
   bool centered = false;
   bool quitRequested = false;
+  // The window as the display calls left it; what the desktop reports.
+  int depth = 32;
+  bool framed = true;
+  Size clientSize{640, 480};
+  Point windowPos;
+  Scaling scaling;
   int beeps = 0;
   int framesPresented = 0;
   Image lastFrame;      // the frame as a window would show it
@@ -110,13 +117,21 @@ class HeadlessPlatform : public QtPlatformBase {
   void SetCaption(const std::string& text) override { caption = text; }
   Size DesktopSize() override { return desktop; }
   void SetMenuBar(const std::vector<MenuItem>& m) override { menus = m; }
-  void ShowMenuBar(bool visible) override { menuBarVisible = visible; }
+  void ShowMenuBar(bool visible) override;
   bool SetFullScreen(bool on) override;
-  void CenterWindow() override { centered = true; }
+  void CenterWindow() override;
   void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override;
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void Quit() override { quitRequested = true; }
+
+  // The window's display calls, logged as "window" events in the order they come while
+  // logWindow is set.
+  int DisplayBitsPerPixel() override { return depth; }
+  void SetWindowFrame(bool withCaption) override;
+  void SetClientSize(Size size) override;
+  void MoveWindow(Point topLeft) override;
+  void SetScaling(const Scaling& s) override { scaling = s; }
 
   SoundDevices& Sound() override { return *sound; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
@@ -136,6 +151,7 @@ class HeadlessPlatform : public QtPlatformBase {
  private:
   // The log names files of the game folder relative to it, so that it reads the same anywhere.
   std::string RelativeToGame(std::string text);
+  void WindowEvent(std::initializer_list<EventLog::Field> fields);
   std::map<std::string, uint64_t> writeTimes_;
 };
 

@@ -24,6 +24,9 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       {"shot", 1},
       {"close", 0},
       {"stop-at", 1},
+      {"desktop", 2},
+      {"full-screen", 1},
+      {"log-window", 0},
       // The liner screen: an entry of its list, the wheel over its text.
       {"choose", 1},
       {"wheel", 3}};
@@ -47,11 +50,22 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       if (!(words >> a.x >> a.y >> a.count)) fail("expected X Y NOTCHES");
     } else if (arity->second == 2) {
       if (!(words >> a.x >> a.y)) fail("expected X Y");
+      if (a.verb == "desktop" && (a.x <= 0 || a.y <= 0)) fail("expected a width and a height");
     } else if (a.verb == "wait") {
       if (!(words >> a.x) || a.x < 0) fail("expected milliseconds");
     } else if (arity->second == 1) {
       if (!(words >> a.text)) fail("expected a name");
-      if (a.verb == "key" && !KeyCodeByName(a.text)) fail("unknown key name");
+      if (a.verb == "key") {
+        if (a.text.size() > 4 && EqualsNoCase(a.text.substr(0, 4), "Alt+")) {
+          a.alt = true;
+          a.text.erase(0, 4);
+        }
+        if (!KeyCodeByName(a.text)) fail("unknown key name");
+      }
+      if (a.verb == "full-screen") {
+        a.text = UpperAscii(a.text);
+        if (a.text != "REFUSE" && a.text != "ALLOW") fail("full-screen is refuse or allow");
+      }
       if (a.verb == "menu" && !FindMenuItem(kMenus, a.text)) fail("unknown menu name");
       if (a.verb == "answer") {
         const std::string upper = UpperAscii(a.text);
@@ -64,6 +78,10 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
     actions.push_back(a);
   }
   return actions;
+}
+
+bool IsDesktopSetup(const InputAction& a) {
+  return a.verb == "desktop" || a.verb == "full-screen" || a.verb == "log-window";
 }
 
 int KeyCodeOf(const std::string& name) {

@@ -59,6 +59,15 @@ bool ChooseEntry(Engine& engine, HeadlessPlatform& platform, int entry) {
   return true;
 }
 
+void SetUpDesktop(HeadlessPlatform& platform, const InputAction& a) {
+  if (a.verb == "desktop")
+    platform.desktop = {a.x, a.y};
+  else if (a.verb == "full-screen")
+    platform.fullScreenFails = a.text == "REFUSE";
+  else if (a.verb == "log-window")
+    platform.logWindow = true;
+}
+
 bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
   const auto mouse = [&](int button, bool release) {
     Press(engine, platform, button, a.x, a.y, release);
@@ -77,7 +86,7 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     platform.cursor = {a.x, a.y};
     engine.MouseMove(0, a.x, a.y);
   } else if (a.verb == "key")
-    engine.KeyDown(KeyCodeOf(a.text));
+    engine.KeyDown(KeyCodeOf(a.text), a.alt);
   else if (a.verb == "menu")
     engine.MenuCommand(a.text);
   else if (a.verb == "answer")
@@ -100,7 +109,8 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     platform.cursor = {a.x, a.y};
     engine.MouseMove(0, a.x, a.y);
     engine.MouseWheel(a.count, a.x, a.y);
-  }
+  } else if (IsDesktopSetup(a))
+    SetUpDesktop(platform, a);
   DeliverPointerJump(engine, platform);
   return true;
 }
@@ -150,10 +160,16 @@ int RunHeadless(const RunnerOptions& options) {
     engine.timerGranularity = options.timerMs;
     engine.checkFrames = options.checkFrames;
     engine.skipIdleTicks = !options.everyTick;
+    engine.windowScaleArgument = options.windowScale;
+    // The desktop set up at the top of the script is the one the game starts on.
+    size_t first = 0;
+    for (; first < actions.size() && IsDesktopSetup(actions[first]); ++first)
+      SetUpDesktop(platform, actions[first]);
     engine.Start(options.scenario);
     // The first line is read one timer tick after start-up.
     if (!engine.Ended()) AdvanceClock(engine, platform, options.timerMs);
-    for (const InputAction& a : actions) {
+    for (size_t i = first; i < actions.size(); ++i) {
+      const InputAction& a = actions[i];
       if (engine.Ended()) break;
       if (!Perform(engine, platform, a)) {
         status = 2;

@@ -17,7 +17,8 @@ struct RunnerOptions {
   // Runs every timer tick, also those that would change nothing.
   bool everyTick = false;
   std::string scenario;
-  std::string configFolder;  // the settings file's folder; empty: no settings are kept
+  std::string configFolder;        // the settings file's folder; empty: no settings are kept
+  std::optional<int> windowScale;  // as given on the command line
 };
 
 // Plays the game without a screen from an input script; returns the exit status.

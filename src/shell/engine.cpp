@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "settings/display.h"
 #include "shell/compositor.h"
 #include "shell/geometry.h"
 #include "shell/lifecycle.h"
@@ -142,10 +143,14 @@ void Engine::MouseWheel(int steps, int x, int y) {
   HandleInput([&] { RouteMouseWheel(*this, HitTest(c, {x, y}), steps); });
 }
 
-void Engine::KeyDown(int keyCode) {
+void Engine::KeyDown(int keyCode, bool alt) {
   HandleInput([&] {
     MarkDirty();
-    Form_KeyDown(*this, keyCode);
+    // The shortcut comes before the game's key handler: Alt+Enter is not the game's Enter.
+    if (IsFullScreenShortcut(keyCode, alt))
+      ToggleFullScreen(*this);
+    else
+      Form_KeyDown(*this, keyCode);
   });
 }
 

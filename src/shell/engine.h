@@ -66,6 +66,11 @@ class Engine {
   bool skipIdleTicks = true;
   bool settingsLoaded = false;
   bool displaySwitched = false;  // the scene fills the screen
+  bool displayMeasured = false;  // the desktop size was measured at the first switch
+  // How the window shows the scene (the player's choices, kept in our settings section); a
+  // window scale given on the command line wins over the stored one and is stored.
+  Scaling scaling;
+  std::optional<int> windowScaleArgument;
   bool ended = false;
   bool frameDirty = true;
   // Checks every frame brought up to date against one composed whole (for tests); each
@@ -84,7 +89,8 @@ class Engine {
   void MouseMove(int button, int x, int y);
   // `steps` notches of the wheel at a point, positive towards the player.
   void MouseWheel(int steps, int x, int y);
-  void KeyDown(int keyCode);
+  // A key, with whether Alt was held (Alt+Enter and F11 switch full screen).
+  void KeyDown(int keyCode, bool alt = false);
   void MenuCommand(const std::string& name);
   void CloseBox();
   // Closes the main window without asking, as the error paths do.

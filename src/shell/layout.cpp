@@ -18,7 +18,7 @@ void MovePair(LabelPair& pair, Rect shadow) {
 
 void LayOutWindow(Engine& e) {
   Controls& c = e.c;
-  SizeClientArea(e);
+  SizeClientArea(e, kSceneWidth, kSceneHeight);
   const int clientW = kSceneWidth;
   const int clientH = kSceneHeight;
 

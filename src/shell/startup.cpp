@@ -112,7 +112,8 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
   OpenFirstScenario(e, scenarioArgument);
 
   if (e.g.gFullScreen == kTrue) {
-    SetBorderless(e);
+    e.platform.MoveWindow({0, 0});
+    SetBorderless(e, false);
     ShowMenuBar(e, false);
     Move(e.c.MainPicture, 0, 1, kSceneWidth, kSceneHeight);
     Move(e.c.PicText, 0, 1, kSceneWidth, kSceneHeight);

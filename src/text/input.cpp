@@ -7,6 +7,8 @@
 #include "effects/pictures.h"
 #include "liner/liner.h"
 #include "script/reader.h"
+#include "settings/display.h"
+#include "settings/player_menu.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
@@ -173,6 +175,10 @@ void RouteMenu(Engine& e, const std::string& name) {
   };
   for (const auto& [menu, handler] : kMenuHandlers)
     if (name == menu) return handler(e);
+  // Display mode, and the player's own menu.
+  if (name == "mnuFullScreen") return mnuFullScreen_Click(e);
+  if (name == "mnuWindow") return mnuWindow_Click(e);
+  if (RoutePlayerMenu(e, name)) return;
   if (FindMenuItem(e.menus, name))
     e.platform.Diagnostic("not built yet: menu " + name);
   else

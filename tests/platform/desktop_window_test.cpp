@@ -37,7 +37,7 @@ struct DesktopWindow : testing::Test {
   WindowHandlers Handlers() {
     WindowHandlers h;
     h.mouse = [this](MouseAction a, int b, Point p) { mouse.push_back({a, b, p}); };
-    h.key = [this](int code) { keys.push_back(code); };
+    h.key = [this](int code, bool) { keys.push_back(code); };
     h.closeBox = [this] {
       ++closeAsked;
       return mayClose;
@@ -95,6 +95,25 @@ TEST_F(DesktopWindow, KeysReachTheGameAsKeyCodes) {
     QApplication::sendEvent(&window, &event);
   }
   EXPECT_EQ(keys, (std::vector<int>{13, 98, 40, kKeyF1 + 4}));
+}
+
+TEST_F(DesktopWindow, TheWindowScaleSizesTheSceneAndAltComesWithTheKey) {
+  window.SetScaling({ScaleMode::Stretch, true, 3});
+  QApplication::processEvents();
+  EXPECT_EQ(window.View()->size(), QSize(1920, 1440));
+  window.SetScaling({ScaleMode::Fit, false, 1});
+  QApplication::processEvents();
+  EXPECT_EQ(window.View()->size(), QSize(640, 480));
+
+  std::vector<std::pair<int, bool>> got;
+  WindowHandlers h = Handlers();
+  h.key = [&](int code, bool alt) { got.emplace_back(code, alt); };
+  window.SetHandlers(h);
+  QKeyEvent altEnter(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
+  QApplication::sendEvent(&window, &altEnter);
+  QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+  QApplication::sendEvent(&window, &f11);
+  EXPECT_EQ(got, (std::vector<std::pair<int, bool>>{{kKeyEnter, true}, {kKeyF11, false}}));
 }
 
 TEST_F(DesktopWindow, TheCloseBoxClosesOnlyWhenTheGameAgrees) {

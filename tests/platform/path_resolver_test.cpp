@@ -70,10 +70,27 @@ TEST(InputScript, ReadsActionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(actions[5].line, 8);
 
   for (const char* bad : {"jump 1 2", "click 1", "wait -5", "answer maybe", "close now",
-                          "key Hyper", "key F13", "menu mnuNothing"}) {
+                          "key Hyper", "key F13", "menu mnuNothing", "key Alt+", "key Alt+Hyper",
+                          "desktop 0 480", "desktop 640", "full-screen maybe", "log-window now"}) {
     std::istringstream in(bad);
     EXPECT_THROW(ParseInputScript(in), std::runtime_error) << bad;
   }
+}
+
+TEST(InputScript, ReadsTheDesktopSetUpAndKeysWithAlt) {
+  std::istringstream in(
+      "desktop 1024 768\nfull-screen Refuse\nlog-window\nkey alt+Enter\nkey F11\n"
+      "menu mnuScaleStretch\n");
+  const auto a = ParseInputScript(in);
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_TRUE(IsDesktopSetup(a[0]) && IsDesktopSetup(a[1]) && IsDesktopSetup(a[2]));
+  EXPECT_FALSE(IsDesktopSetup(a[3]));
+  EXPECT_EQ(a[0].x, 1024);
+  EXPECT_EQ(a[0].y, 768);
+  EXPECT_EQ(a[1].text, "REFUSE");
+  EXPECT_TRUE(a[3].alt);
+  EXPECT_EQ(a[3].text, "Enter");
+  EXPECT_FALSE(a[4].alt);
 }
 
 TEST(InputScript, NamesKeysByTheirCodes) {
