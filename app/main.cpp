@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/headless/check_runner.h"
 #include "platform/headless/runner.h"
 
 namespace {
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
   const std::string programFolder = ExecutableFolder();
   const std::string gameFolder = AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
+
+  if (options.check) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    return zurik::RunCheck(gameFolder.empty() ? programFolder : gameFolder, options.json);
+  }
 
   if (options.headless) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

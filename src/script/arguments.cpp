@@ -63,6 +63,14 @@ void ParseTest(FlagArgument& f, const std::string& cond) {
 
 }  // namespace
 
+int32_t ParseWaitArgument(const std::string& argument) {
+  return static_cast<int32_t>(ParseNumber(argument, INT32_MIN, INT32_MAX));
+}
+
+uint8_t ParseCounterArgument(const std::string& argument) {
+  return static_cast<uint8_t>(ParseNumber(argument, 0, kByteMax));
+}
+
 std::vector<std::string> SplitAlternatives(const std::string& argument) {
   std::vector<std::string> fields;
   for (size_t start = 0;;) {

@@ -10,6 +10,10 @@ namespace zurik {
 // parser throws ScenarioError where the command's line fails; the scenario check uses the same
 // parsers, so it judges a line as running it would.
 
+// WAIT: milliseconds, 32-bit signed. CNT: the loop counter, 0..255.
+int32_t ParseWaitArgument(const std::string& argument);
+uint8_t ParseCounterArgument(const std::string& argument);
+
 // RND and RNDSCN: the fields between "|", 2 to 10 of them, empty ones included.
 std::vector<std::string> SplitAlternatives(const std::string& argument);
 

@@ -4,7 +4,6 @@
 
 #include "script/arguments.h"
 #include "script/commands.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "text/text_window.h"
 
@@ -86,7 +85,7 @@ Then CmdFlag(Engine& e, const std::string& argument) {
 }
 
 Then CmdCnt(Engine& e, const std::string& argument) {
-  e.m.mLoopCount = static_cast<uint8_t>(ParseNumber(argument, 0, 255));
+  e.m.mLoopCount = ParseCounterArgument(argument);
   return Then::ReadOn;
 }
 

@@ -1,7 +1,6 @@
 #include "base/text_util.h"
 #include "script/arguments.h"
 #include "script/commands.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "shell/services.h"
 #include "text/text_window.h"
@@ -14,7 +13,7 @@ Then CmdReturn(Engine& e, const std::string& argument) {
 }
 
 Then CmdWait(Engine& e, const std::string& argument) {
-  e.m.mWait = static_cast<int32_t>(ParseNumber(argument, INT32_MIN, INT32_MAX));
+  e.m.mWait = ParseWaitArgument(argument);
   return Then::ReadOn;
 }
 
