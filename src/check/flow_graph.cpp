@@ -159,9 +159,9 @@ void ReportFlowProblems(const ScenarioSource& source, const std::vector<LineFlow
     for (size_t i = 0; i < part.size() && i < kShown; ++i)
       lines += (i ? ", " : "") + std::to_string(source.lines[part[i]].number);
     if (part.size() > kShown) lines += ", ...";
-    findings.Warning(
-        source.shown, source.lines[part.front()].number,
-        "lines " + lines + " can loop for ever without anything that waits: the game would hang");
+    findings.Warning(source.shown, source.lines[part.front()].number,
+                     (part.size() > 1 ? "lines " : "line ") + lines +
+                         " can loop for ever without anything that waits: the game would hang");
   }
 }
 
