@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/doctor/doctor.h"
 #include "platform/headless/check_runner.h"
 #include "platform/headless/runner.h"
 
@@ -54,6 +55,17 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     return zurik::RunCheck(gameFolder.empty() ? programFolder : gameFolder, options.json);
+  }
+
+  if (options.doctor) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    zurik::DoctorOptions d;
+    d.programFolder = programFolder;
+    d.gameFolder = gameFolder.empty() ? programFolder : gameFolder;
+    d.configFolder = configFolder;
+    d.soundFont = options.soundFont;
+    return zurik::RunDoctor(d);
   }
 
   if (options.headless) {

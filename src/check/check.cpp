@@ -134,6 +134,7 @@ CheckReport GameCheck::Run() {
     ReportTextBelowWindow(file.source, file.flows, graph, entries, window, findings_);
   }
   report.findings = findings_.Sorted();
+  report.caseOnlyNames = files_.CaseOnlyNames();
   return report;
 }
 

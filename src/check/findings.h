@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zurik {
@@ -19,6 +20,8 @@ struct CheckReport {
   std::string folder;
   bool folderReadable = true;
   std::vector<Finding> findings;
+  // Names the scenarios use that are found only by ignoring letter case: as written, as on disk.
+  std::vector<std::pair<std::string, std::string>> caseOnlyNames;
 
   int Count(Severity s) const;
   // 0 without errors, 1 with errors, 2 when the folder could not be read.

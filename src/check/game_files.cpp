@@ -72,6 +72,13 @@ std::optional<std::string> GameFiles::Read(const std::string& path) {
   return platform_.ReadFileBytes(path);
 }
 
+std::vector<std::pair<std::string, std::string>> GameFiles::CaseOnlyNames() const {
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const auto& [name, probe] : found_)
+    if (probe.caseOnly) names.emplace_back(name, probe.shown);
+  return names;
+}
+
 bool CheckDataFile(GameFiles& files, FindingList& findings, const std::string& file, int line,
                    const std::string& name, bool picture) {
   const FileProbe probe = files.Find(name);

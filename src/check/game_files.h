@@ -2,6 +2,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zurik {
 
@@ -26,6 +28,8 @@ class GameFiles {
   // True when the file at `path` decodes as a picture.
   bool Decodes(const std::string& path);
   std::optional<std::string> Read(const std::string& path);
+  // Every name asked for that was found only by ignoring letter case, with the name on disk.
+  std::vector<std::pair<std::string, std::string>> CaseOnlyNames() const;
   // `path` relative to the game folder, as readable text.
   std::string Shown(const std::string& path) const;
 
