@@ -11,6 +11,8 @@
 #include "app/install_layout.h"
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/doctor/doctor.h"
+#include "platform/headless/check_runner.h"
 #include "platform/headless/runner.h"
 
 namespace {
@@ -59,6 +61,23 @@ int main(int argc, char** argv) {
   const std::string programFolder = folders.program;
   const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
+
+  if (options.check) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    return zurik::RunCheck(gameFolder.empty() ? programFolder : gameFolder, options.json);
+  }
+
+  if (options.doctor) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    zurik::DoctorOptions d;
+    d.programFolder = programFolder;
+    d.gameFolder = gameFolder.empty() ? programFolder : gameFolder;
+    d.configFolder = configFolder;
+    d.soundFont = options.soundFont;
+    return zurik::RunDoctor(d);
+  }
 
   if (options.headless) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

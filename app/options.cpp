@@ -10,7 +10,9 @@ const char* const kUsage =
     "             [scenario-path]\n"
     "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
     "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
-    "             [scenario-path]\n";
+    "             [scenario-path]\n"
+    "       zurik --check [--game DIR] [--json]\n"
+    "       zurik --doctor [--game DIR] [--config DIR] [--soundfont FILE]\n";
 
 namespace {
 
@@ -60,6 +62,12 @@ Options ParseOptions(int argc, char** argv) {
       o.everyTick = true;
     else if (arg == "--scale")
       o.scale = static_cast<int>(Number(arg, value(), 1, 8));
+    else if (arg == "--check")
+      o.check = true;
+    else if (arg == "--json")
+      o.json = true;
+    else if (arg == "--doctor")
+      o.doctor = true;
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
       throw std::runtime_error("unknown option " + arg);
     else if (scenarioSeen)
@@ -72,6 +80,9 @@ Options ParseOptions(int argc, char** argv) {
   if (!o.headless && (!o.input.empty() || !o.log.empty() || o.seed || o.checkFrames || o.everyTick))
     throw std::runtime_error(
         "--input, --log, --seed, --check-frames and --every-tick belong to --headless");
+  if (o.json && !o.check) throw std::runtime_error("--json belongs to --check");
+  if (o.check + o.doctor + o.headless > 1)
+    throw std::runtime_error("--check, --doctor and --headless are different ways to run");
   return o;
 }
 

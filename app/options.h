@@ -19,6 +19,11 @@ struct Options {
   std::optional<int> scale;  // the window scale; none: the stored one
   std::string soundFont;
   std::string scenario;
+
+  // Checking the game instead of playing it.
+  bool check = false;
+  bool json = false;
+  bool doctor = false;
 };
 
 // Parses the command line; throws std::runtime_error with a message for the user.

@@ -108,6 +108,8 @@ class Platform {
   // as it was and `error` says why.
   virtual bool ReplaceFile(const std::string& path, const std::string& bytes,
                            std::string& error) = 0;
+  // The names in a folder, as on disk ("." and ".." left out); nothing when it cannot be read.
+  virtual std::optional<std::vector<std::string>> ListFolder(const std::string& folder) = 0;
   // Where the bookmark files live, ending in '/': the game folder, or a folder of the player's
   // own for this game when the game folder cannot be written.
   virtual std::string SaveFolder() = 0;

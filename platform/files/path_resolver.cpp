@@ -101,6 +101,18 @@ bool SetFileAttributes(const std::string& path, uint32_t attributes) {
   return ::chmod(path.c_str(), mode) == 0;
 }
 
+std::optional<std::vector<std::string>> FolderNames(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return std::nullopt;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

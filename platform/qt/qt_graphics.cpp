@@ -51,6 +51,10 @@ FontCache& Cache() {
 
 }  // namespace
 
+std::string MappedFamilyName(const std::string& name) {
+  return MappedFamily(name).toStdString();
+}
+
 QFont GameFont(const FontSpec& font) {
   return Cache().Get(font);
 }

@@ -12,8 +12,8 @@ namespace zurik {
 namespace {
 
 constexpr const char* kSection = "ZU_RIK";
-const std::string kDefaultName = "晴彦";
-const std::string kDefaultFont = "ＭＳ ゴシック";
+const std::string kDefaultName = kDefaultPlayerName;
+const std::string kDefaultFont = kDefaultFontName;
 
 // Empty when this run keeps no settings file.
 std::string SettingsPath(Engine& e) {
