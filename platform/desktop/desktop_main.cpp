@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_main.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/desktop/desktop_platform.h"
 #include "shell/engine.h"
@@ -12,6 +15,11 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   QApplication::setApplicationName(QStringLiteral("zurik"));
   // The window closes only through the game's own shutdown, which ends the loop itself.
   app.setQuitOnLastWindowClosed(false);
+  // Standard buttons of message boxes and dialogs in the desktop's language.
+  QTranslator qtTranslations;
+  if (qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtTranslations);
 
   DesktopPlatform platform(options);
   Engine engine(platform);

@@ -7,12 +7,16 @@ namespace zurik {
 
 // One action of a playback input script.
 struct InputAction {
-  // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at
+  // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at, dialog,
+  // dialog-shot
   std::string verb;
   int x = 0;
   int y = 0;
-  std::string text;  // key name, menu name, answer or file
+  std::string text;  // key name, menu name, answer or file; for a dialog, the name or the font
   int line = 0;
+  // dialog: which one (name, font, about) and the button pressed (OK, CANCEL).
+  std::string dialog;
+  std::string button;
 };
 
 // Parses a script: one action a line, "#" starts a comment. Throws std::runtime_error naming the

@@ -8,6 +8,7 @@
 #include "shell/geometry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
+#include "settings/dialogs.h"
 #include "shell/services.h"
 #include "text/input.h"
 
@@ -109,6 +110,7 @@ void Engine::PumpTimers() {
 }
 
 void Engine::MouseDown(int button, int x, int y) {
+  if (dialog) return;  // a modal dialog is up
   HandleInput([&] {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
@@ -118,6 +120,7 @@ void Engine::MouseDown(int button, int x, int y) {
 }
 
 void Engine::MouseUp(int button, int x, int y) {
+  if (dialog) return;  // a modal dialog is up
   HandleInput([&] {
     MarkDirty();
     Surface* target = HitTest(c, {x, y});
@@ -130,6 +133,7 @@ void Engine::MouseUp(int button, int x, int y) {
 }
 
 void Engine::MouseMove(int button, int x, int y) {
+  if (dialog) return;  // a modal dialog is up
   HandleInput([&] {
     MarkDirty();
     RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
@@ -137,6 +141,7 @@ void Engine::MouseMove(int button, int x, int y) {
 }
 
 void Engine::KeyDown(int keyCode) {
+  if (dialog) return;  // a modal dialog is up
   HandleInput([&] {
     MarkDirty();
     Form_KeyDown(*this, keyCode);
@@ -144,6 +149,7 @@ void Engine::KeyDown(int keyCode) {
 }
 
 void Engine::MenuCommand(const std::string& name) {
+  if (dialog) return;  // a modal dialog is up
   HandleInput([&] {
     MarkDirty();
     RouteMenu(*this, name);
@@ -152,6 +158,18 @@ void Engine::MenuCommand(const std::string& name) {
 
 void Engine::CloseBox() {
   HandleInput([&] { CloseMainWindow(*this); });
+}
+
+void Engine::DialogOk(const std::string& text) {
+  HandleInput([&] { RouteDialogOk(*this, text); });
+}
+
+void Engine::DialogCancel() {
+  HandleInput([&] { RouteDialogCancel(*this); });
+}
+
+void Engine::DialogSelect(int index) {
+  HandleInput([&] { RouteDialogSelect(*this, index); });
 }
 
 void Engine::CloseNow() {

@@ -10,6 +10,8 @@
 #include "base/rnd.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
+#include "settings/about_dialog.h"
+#include "settings/font_dialog.h"
 #include "settings/name_dialog.h"
 #include "shell/frame_updater.h"
 #include "shell/state.h"
@@ -51,6 +53,10 @@ class Engine {
   Controls c;
   Timers t;
   NameDialog frmOption;
+  FontDialog frmFont;
+  VersionDialog frmVerEff;
+  // The modal dialog that is up: the main window takes no input meanwhile.
+  std::optional<DialogId> dialog;
   std::vector<MenuItem> menus;
   ScenarioFile scn;
   Rnd rnd;
@@ -86,6 +92,12 @@ class Engine {
   // Closes the main window without asking, as the error paths do.
   void CloseNow();
   bool Ended() const { return ended; }
+
+  // The player's actions in the modal dialog that is up (nothing happens when none is): OK,
+  // with the text of its text box; Cancel or its close box; a click on an entry of its list.
+  void DialogOk(const std::string& text = {});
+  void DialogCancel();
+  void DialogSelect(int index);
 
   // The platform's waits and nested event loops, for the engine's own use. Events handled inside
   // them (SLID lets clicks, keys and timers run between its frames; a message box runs a loop

@@ -67,7 +67,7 @@ void tmrText_Timer(Engine& e) {
   }
 
   const std::string glyph = ToUtf8(std::u32string_view(&c, 1));
-  const int width = e.platform.TextWidth(glyph, buffer.font);
+  const int width = e.platform.TextWidth(glyph, e.c.frmMainFont);
   if (x + width >= buffer.width - kWrapMargin) {
     x = 0;
     y += lineStep;
