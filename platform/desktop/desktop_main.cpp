@@ -10,6 +10,11 @@
 
 namespace zurik {
 
+bool LoadQtTranslations(QTranslator& translator, const QLocale& locale) {
+  return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zurik"));
@@ -17,9 +22,7 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   app.setQuitOnLastWindowClosed(false);
   // Standard buttons of message boxes and dialogs in the desktop's language.
   QTranslator qtTranslations;
-  if (qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtTranslations);
+  if (LoadQtTranslations(qtTranslations, QLocale())) app.installTranslator(&qtTranslations);
 
   DesktopPlatform platform(options);
   Engine engine(platform);

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 
+class QLocale;
+class QTranslator;
+
 namespace zurik {
 
 struct DesktopOptions {
@@ -13,6 +16,10 @@ struct DesktopOptions {
   int scale = 1;          // integer window scale
   std::string soundFont;  // empty: found by itself
 };
+
+// Loads Qt's own translations for `locale` (the standard buttons of message boxes and dialogs);
+// false when the desktop has none for it.
+bool LoadQtTranslations(QTranslator& translator, const QLocale& locale);
 
 // Runs the game in its desktop window; returns the exit status.
 int RunDesktop(int argc, char** argv, const DesktopOptions& options);
