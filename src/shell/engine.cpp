@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "settings/dialogs.h"
 #include "shell/compositor.h"
 #include "shell/geometry.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
-#include "settings/dialogs.h"
 #include "shell/services.h"
 #include "text/input.h"
 
@@ -84,6 +84,12 @@ void Engine::HandleInput(F&& f) {
   Handle(std::forward<F>(f));
 }
 
+template <typename F>
+void Engine::HandleWindowInput(F&& f) {
+  if (dialog) return;  // a modal dialog is up
+  HandleInput(std::forward<F>(f));
+}
+
 std::optional<uint64_t> Engine::NextTimerDue() const {
   std::optional<uint64_t> next;
   for (const Timer& timer : t)
@@ -110,8 +116,7 @@ void Engine::PumpTimers() {
 }
 
 void Engine::MouseDown(int button, int x, int y) {
-  if (dialog) return;  // a modal dialog is up
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
@@ -120,8 +125,7 @@ void Engine::MouseDown(int button, int x, int y) {
 }
 
 void Engine::MouseUp(int button, int x, int y) {
-  if (dialog) return;  // a modal dialog is up
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     Surface* target = HitTest(c, {x, y});
     const bool click = target == pressed_ && button == pressedButton_;
@@ -133,24 +137,21 @@ void Engine::MouseUp(int button, int x, int y) {
 }
 
 void Engine::MouseMove(int button, int x, int y) {
-  if (dialog) return;  // a modal dialog is up
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
   });
 }
 
 void Engine::KeyDown(int keyCode) {
-  if (dialog) return;  // a modal dialog is up
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     Form_KeyDown(*this, keyCode);
   });
 }
 
 void Engine::MenuCommand(const std::string& name) {
-  if (dialog) return;  // a modal dialog is up
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     RouteMenu(*this, name);
   });

@@ -123,6 +123,9 @@ class Engine {
   // skipped before the event is not run late after it.
   template <typename F>
   void HandleInput(F&& f);
+  // Input to the main window, which takes none while a modal dialog is up.
+  template <typename F>
+  void HandleWindowInput(F&& f);
   bool TickSkipped(const Timer& timer) const;
   void CheckFrame();
   FrameUpdater frame_;
