@@ -20,6 +20,7 @@ enum class MsgAnswer { Ok, Cancel };
 struct FontSpec {
   std::string name = "ＭＳ ゴシック";
   double points = 18;
+  bool bold = false;
   bool operator==(const FontSpec&) const = default;
 };
 
@@ -50,6 +51,19 @@ struct Scaling {
   bool smooth = false;
   int windowScale = 1;  // the window shows the scene this many times larger
   bool operator==(const Scaling&) const = default;
+};
+
+// The game's modal dialogs.
+enum class DialogId { Name, Font, Version };
+
+// What the platform shows of a dialog whose state the engine keeps.
+struct DialogView {
+  DialogId id = DialogId::Name;
+  std::string text;                // name: the text box
+  std::vector<std::string> items;  // font: the list, in its order
+  int selected = -1;               // font: the selected entry, or -1
+  FontSpec preview;                // font: the preview label's font
+  const Image* picture = nullptr;  // version: the animation area
 };
 
 // A moment of the local clock, to the second.
@@ -163,6 +177,15 @@ class Platform {
                         Rgb color, const Rect* clip = nullptr) = 0;
   virtual int TextWidth(std::string_view text, const FontSpec& font) = 0;
   virtual std::vector<std::string> FontList() = 0;
+
+  // The game's dialogs. Each is modal to the main window, but the call returns at once: the
+  // engine's timers keep running, and the player's actions come back through the engine's
+  // dialog entry points (Engine::DialogOk ...). ShowDialog opens the dialog, or brings the open
+  // one up to date; it stays up until CloseDialog.
+  virtual void ShowDialog(const DialogView& view) = 0;
+  virtual void CloseDialog(DialogId id) = 0;
+  // The hourglass over the main window, or the default pointer.
+  virtual void SetBusyPointer(bool busy) = 0;
 
   // Sound: the MIDI sequencer, the CD drive and the wave player.
   virtual SoundDevices& Sound() = 0;

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+class QLocale;
+class QTranslator;
+
 namespace zurik {
 
 struct DesktopOptions {
@@ -14,6 +17,10 @@ struct DesktopOptions {
   std::optional<int> scale;  // integer window scale; none: the stored one
   std::string soundFont;     // empty: found by itself
 };
+
+// Loads Qt's own translations for `locale` (the standard buttons of message boxes and dialogs);
+// false when the desktop has none for it.
+bool LoadQtTranslations(QTranslator& translator, const QLocale& locale);
 
 // Runs the game in its desktop window; returns the exit status.
 int RunDesktop(int argc, char** argv, const DesktopOptions& options);

@@ -9,6 +9,7 @@
 
 #include "platform/audio/desktop_sound.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/desktop/game_dialogs.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
 #include "platform/qt/qt_platform_base.h"
@@ -63,6 +64,12 @@ class DesktopPlatform : public QtPlatformBase {
   void SetCursorPos(Point p) override;
   void Quit() override;
 
+  void ShowDialog(const DialogView& view) override;
+  void CloseDialog(DialogId id) override;
+  void SetBusyPointer(bool busy) override;
+  // The game's dialog that is up, if any.
+  GameDialog* Dialog() const { return dialog_.get(); }
+
   SoundDevices& Sound() override { return sound_; }
   DesktopSound& Audio() { return sound_; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
@@ -89,6 +96,7 @@ class DesktopPlatform : public QtPlatformBase {
   std::optional<bool> anotherInstance_;
   std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
   DesktopSound sound_;
+  std::unique_ptr<GameDialog> dialog_;
 };
 
 }  // namespace zurik

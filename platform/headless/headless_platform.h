@@ -13,6 +13,9 @@
 
 namespace zurik {
 
+// A dialog's name in the playback log and the input script: name, font, about.
+const char* DialogName(DialogId id);
+
 // The platform without a screen, a sound device or a real clock: time is virtual and moves only
 // when told to (sleeps advance it at once), message boxes take queued answers, and everything
 // the engine asks of the desktop is recorded. Tests and the playback runner use it.
@@ -93,6 +96,16 @@ class HeadlessPlatform : public QtPlatformBase {
   bool cursorMoved = false;
   bool echoDiagnostics = true;
 
+  // The dialog that is up, as last shown (its picture copied), and the pointer over the window.
+  std::optional<DialogView> dialog;
+  Image dialogPicture;
+  int dialogsShown = 0;  // ShowDialog calls, updates included
+  bool busyPointer = false;
+  std::vector<std::string> shellOpened;  // "verb target"
+  bool shellFails = false;
+  // The screen's font names; nothing: the installed ones.
+  std::optional<std::vector<std::string>> fontList;
+
   std::string ProgramFolder() override { return programFolder; }
   std::string GameFolder() override { return gameFolder.empty() ? programFolder : gameFolder; }
   bool AnotherInstanceRunning() override { return anotherInstance; }
@@ -132,6 +145,12 @@ class HeadlessPlatform : public QtPlatformBase {
   void SetClientSize(Size size) override;
   void MoveWindow(Point topLeft) override;
   void SetScaling(const Scaling& s) override { scaling = s; }
+  void ShowDialog(const DialogView& view) override;
+  void CloseDialog(DialogId id) override;
+  void SetBusyPointer(bool busy) override { busyPointer = busy; }
+  std::vector<std::string> FontList() override {
+    return fontList ? *fontList : QtPlatformBase::FontList();
+  }
 
   SoundDevices& Sound() override { return *sound; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;

@@ -10,6 +10,32 @@
 
 namespace zurik {
 
+namespace {
+
+// "dialog KIND [TEXT] OK|Cancel": TEXT (for name and font) is the rest of the line between the
+// two words, trimmed, or taken exactly between double quotes ("" is empty, " " one blank).
+std::string ParseDialog(std::istringstream& words, InputAction& a) {
+  if (!(words >> a.dialog)) return "expected name, font or about";
+  if (a.dialog != "name" && a.dialog != "font" && a.dialog != "about")
+    return "the dialog is name, font or about";
+  std::string rest;
+  std::getline(words, rest);
+  rest = TrimSpaces(rest);
+  const size_t space = rest.find_last_of(' ');
+  a.button = UpperAscii(space == std::string::npos ? rest : rest.substr(space + 1));
+  if (a.button != "OK" && a.button != "CANCEL") return "expected OK or Cancel at the end";
+  std::string text = space == std::string::npos ? "" : TrimSpaces(rest.substr(0, space));
+  if (a.dialog == "about") return text.empty() ? "" : "the version dialog takes no text";
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    text = text.substr(1, text.size() - 2);
+  else if (text.empty())
+    return "expected the text before the button";
+  a.text = text;
+  return "";
+}
+
+}  // namespace
+
 std::vector<InputAction> ParseInputScript(std::istream& in) {
   static const std::map<std::string, int> kArity = {
       {"wait", 1},
@@ -29,7 +55,9 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       {"log-window", 0},
       // The liner screen: an entry of its list, the wheel over its text.
       {"choose", 1},
-      {"wheel", 3}};
+      {"wheel", 3},
+      // The dialogs (the action "dialog" has words of its own).
+      {"dialog-shot", 1}};
   static std::vector<MenuItem> kMenus = MakeMenuBar();
   std::vector<InputAction> actions;
   std::string raw;
@@ -42,6 +70,11 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
     const auto fail = [&](const std::string& why) {
       throw std::runtime_error("input line " + std::to_string(number) + ": " + why + ": " + raw);
     };
+    if (a.verb == "dialog") {
+      if (const std::string why = ParseDialog(words, a); !why.empty()) fail(why);
+      actions.push_back(a);
+      continue;
+    }
     const auto arity = kArity.find(a.verb);
     if (arity == kArity.end()) fail("unknown action");
     if (a.verb == "choose") {

@@ -8,14 +8,19 @@ namespace zurik {
 // One action of a playback input script.
 struct InputAction {
   // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at, choose,
-  // wheel; and the desktop the run plays on: desktop, full-screen, log-window
+  // wheel, dialog, dialog-shot; and the desktop the run plays on: desktop, full-screen,
+  // log-window
   std::string verb;
   int x = 0;
   int y = 0;
-  int count = 0;     // the entry to choose; the wheel's notches
-  std::string text;  // key name, menu name, answer, file, "refuse" or "allow"
+  int count = 0;  // the entry to choose; the wheel's notches
+  // key name, menu name, answer, file, "refuse" or "allow"; for a dialog, the name or the font
+  std::string text;
   bool alt = false;  // a key with Alt held ("Alt+Enter")
   int line = 0;
+  // dialog: which one (name, font, about) and the button pressed (OK, CANCEL).
+  std::string dialog;
+  std::string button;
 };
 
 // Parses a script: one action a line, "#" starts a comment. Throws std::runtime_error naming the

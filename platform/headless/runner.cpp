@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -29,8 +30,7 @@ void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
   }
 }
 
-bool WriteShot(Engine& engine, const std::string& file) {
-  const Image frame = engine.ComposeFrame();
+bool WritePng(const Image& frame, const std::string& file) {
   QImage out(frame.width, frame.height, QImage::Format_RGB32);
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) out.setPixel(x, y, 0xFF000000u | frame.At(x, y));
@@ -68,6 +68,30 @@ void SetUpDesktop(HeadlessPlatform& platform, const InputAction& a) {
     platform.logWindow = true;
 }
 
+// The player's hand in a dialog: types the name or clicks the font, then presses the button.
+bool PerformDialog(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
+  const auto fail = [&](const std::string& why) {
+    std::cerr << "input line " << a.line << ": " << why << '\n';
+    return false;
+  };
+  if (!platform.dialog || a.dialog != DialogName(platform.dialog->id))
+    return fail("no " + a.dialog + " dialog is up");
+  const bool ok = a.button == "OK";
+  platform.log.Write(platform.now, "dialog",
+                     {{"op", ok ? "ok" : "cancel"}, {"id", a.dialog}, {"text", a.text}});
+  if (a.dialog == "font") {
+    const std::vector<std::string>& items = platform.dialog->items;
+    const auto it = std::find(items.begin(), items.end(), a.text);
+    if (it == items.end()) return fail("no font " + a.text + " in the list");
+    engine.DialogSelect(static_cast<int>(it - items.begin()));
+  }
+  if (ok)
+    engine.DialogOk(a.text);
+  else
+    engine.DialogCancel();
+  return true;
+}
+
 bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
   const auto mouse = [&](int button, bool release) {
     Press(engine, platform, button, a.x, a.y, release);
@@ -91,8 +115,13 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     engine.MenuCommand(a.text);
   else if (a.verb == "answer")
     platform.answers.push_back(a.text == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel);
-  else if (a.verb == "shot") {
-    if (!WriteShot(engine, a.text)) {
+  else if (a.verb == "shot" || a.verb == "dialog-shot") {
+    if (a.verb == "dialog-shot" && (!platform.dialog || platform.dialogPicture.Empty())) {
+      std::cerr << "input line " << a.line << ": no dialog with a picture is up\n";
+      return false;
+    }
+    const Image& picture = a.verb == "shot" ? engine.ComposeFrame() : platform.dialogPicture;
+    if (!WritePng(picture, a.text)) {
       std::cerr << "input line " << a.line << ": cannot write " << a.text << '\n';
       return false;
     }
@@ -111,6 +140,8 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     engine.MouseWheel(a.count, a.x, a.y);
   } else if (IsDesktopSetup(a))
     SetUpDesktop(platform, a);
+  else if (a.verb == "dialog" && !PerformDialog(engine, platform, a))
+    return false;
   DeliverPointerJump(engine, platform);
   return true;
 }

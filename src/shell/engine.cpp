@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "settings/display.h"
+#include "settings/dialogs.h"
 #include "shell/compositor.h"
 #include "shell/geometry.h"
 #include "shell/lifecycle.h"
@@ -84,6 +85,12 @@ void Engine::HandleInput(F&& f) {
   Handle(std::forward<F>(f));
 }
 
+template <typename F>
+void Engine::HandleWindowInput(F&& f) {
+  if (dialog) return;  // a modal dialog is up
+  HandleInput(std::forward<F>(f));
+}
+
 std::optional<uint64_t> Engine::NextTimerDue() const {
   std::optional<uint64_t> next;
   for (const Timer& timer : t)
@@ -110,7 +117,7 @@ void Engine::PumpTimers() {
 }
 
 void Engine::MouseDown(int button, int x, int y) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
@@ -120,7 +127,7 @@ void Engine::MouseDown(int button, int x, int y) {
 }
 
 void Engine::MouseUp(int button, int x, int y) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     Surface* target = HitTest(c, {x, y});
     const bool click = target == pressed_ && button == pressedButton_;
@@ -133,18 +140,18 @@ void Engine::MouseUp(int button, int x, int y) {
 }
 
 void Engine::MouseMove(int button, int x, int y) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
   });
 }
 
 void Engine::MouseWheel(int steps, int x, int y) {
-  HandleInput([&] { RouteMouseWheel(*this, HitTest(c, {x, y}), steps); });
+  HandleWindowInput([&] { RouteMouseWheel(*this, HitTest(c, {x, y}), steps); });
 }
 
 void Engine::KeyDown(int keyCode, bool alt) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     // The shortcut comes before the game's key handler: Alt+Enter is not the game's Enter.
     if (IsFullScreenShortcut(keyCode, alt))
@@ -155,7 +162,7 @@ void Engine::KeyDown(int keyCode, bool alt) {
 }
 
 void Engine::MenuCommand(const std::string& name) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     RouteMenu(*this, name);
   });
@@ -163,6 +170,18 @@ void Engine::MenuCommand(const std::string& name) {
 
 void Engine::CloseBox() {
   HandleInput([&] { CloseMainWindow(*this); });
+}
+
+void Engine::DialogOk(const std::string& text) {
+  HandleInput([&] { RouteDialogOk(*this, text); });
+}
+
+void Engine::DialogCancel() {
+  HandleInput([&] { RouteDialogCancel(*this); });
+}
+
+void Engine::DialogSelect(int index) {
+  HandleInput([&] { RouteDialogSelect(*this, index); });
 }
 
 void Engine::CloseNow() {

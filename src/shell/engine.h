@@ -11,6 +11,8 @@
 #include "liner/liner_widgets.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
+#include "settings/about_dialog.h"
+#include "settings/font_dialog.h"
 #include "settings/name_dialog.h"
 #include "shell/frame_updater.h"
 #include "shell/state.h"
@@ -52,6 +54,10 @@ class Engine {
   Controls c;
   Timers t;
   NameDialog frmOption;
+  FontDialog frmFont;
+  VersionDialog frmVerEff;
+  // The modal dialog that is up: the main window takes no input meanwhile.
+  std::optional<DialogId> dialog;
   std::vector<MenuItem> menus;
   ScenarioFile scn;
   Rnd rnd;
@@ -97,6 +103,12 @@ class Engine {
   void CloseNow();
   bool Ended() const { return ended; }
 
+  // The player's actions in the modal dialog that is up (nothing happens when none is): OK,
+  // with the text of its text box; Cancel or its close box; a click on an entry of its list.
+  void DialogOk(const std::string& text = {});
+  void DialogCancel();
+  void DialogSelect(int index);
+
   // The platform's waits and nested event loops, for the engine's own use. Events handled inside
   // them (SLID lets clicks, keys and timers run between its frames; a message box runs a loop
   // of its own) may close the window: each returns only while the window is open and otherwise
@@ -121,6 +133,9 @@ class Engine {
   // skipped before the event is not run late after it.
   template <typename F>
   void HandleInput(F&& f);
+  // Input to the main window, which takes none while a modal dialog is up.
+  template <typename F>
+  void HandleWindowInput(F&& f);
   bool TickSkipped(const Timer& timer) const;
   void CheckFrame();
   FrameUpdater frame_;

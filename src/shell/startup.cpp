@@ -55,9 +55,13 @@ void OpenFirstScenario(Engine& e, const std::string& argument) {
 
 }  // namespace
 
-std::string VersionCaption() {
-  return "Zu.Rik Ver." + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+std::string VersionNumber() {
+  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
          std::to_string(kVersionRevision);
+}
+
+std::string VersionCaption() {
+  return "Zu.Rik Ver." + VersionNumber();
 }
 
 void Form_Load(Engine& e, const std::string& scenarioArgument) {

@@ -84,6 +84,9 @@ struct Controls {
 
   // Controls that are children of the window itself, bottom first.
   std::vector<Surface*> windowChildren;
+
+  // The main window's own font: story text is measured in it for wrapping.
+  FontSpec frmMainFont{"ＭＳ ゴシック", 18};
 };
 
 // Surface operations that keep the persistent image and the picture consistent.

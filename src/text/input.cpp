@@ -9,6 +9,10 @@
 #include "script/reader.h"
 #include "settings/display.h"
 #include "settings/player_menu.h"
+#include "settings/about_dialog.h"
+#include "settings/font_dialog.h"
+#include "settings/help.h"
+#include "settings/name_dialog.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
@@ -168,10 +172,20 @@ void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
 
 void RouteMenu(Engine& e, const std::string& name) {
   static const std::pair<const char*, void (*)(Engine&)> kMenuHandlers[] = {
-      {"mnuEnd", mnuEnd_Click},           {"mnuNewGame", mnuNewGame_Click},
-      {"mnuTxtSpeed", mnuTxtSpeed_Click}, {"mnuChr", mnuChr_Click},
-      {"mnuMidi", mnuMidi_Click},         {"mnuCDDA", mnuCDDA_Click},
-      {"mnuWave", mnuWave_Click},         {"mnuSave", mnuSave_Click},
+      {"mnuEnd", mnuEnd_Click},
+      {"mnuNewGame", mnuNewGame_Click},
+      {"mnuTxtSpeed", mnuTxtSpeed_Click},
+      {"mnuChr", mnuChr_Click},
+      {"mnuMidi", mnuMidi_Click},
+      {"mnuCDDA", mnuCDDA_Click},
+      {"mnuWave", mnuWave_Click},
+      {"mnuSave", mnuSave_Click},
+      // The dialogs and the help menu.
+      {"mnuOption", mnuOption_Click},
+      {"mnuFont", mnuFont_Click},
+      {"mnuAbout", mnuAbout_Click},
+      {"mnukaihatu", mnukaihatu_Click},
+      {"mnuWeb", mnuWeb_Click},
   };
   for (const auto& [menu, handler] : kMenuHandlers)
     if (name == menu) return handler(e);

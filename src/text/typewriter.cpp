@@ -36,7 +36,7 @@ void tmrText_Timer(Engine& e) {
   TypewriterPen pen{e.g.gTextX, e.g.gTextY, m.mPageBreak == kTrue, m.mLineBreak == kTrue};
   const char32_t c = m.mText[m.mTypePos - 1];
   const TypedStep step = TypeCharacter(pen, c, buffer.width, lineStep, [&](char32_t ch) {
-    return e.platform.TextWidth(ToUtf8(std::u32string_view(&ch, 1)), buffer.font);
+    return e.platform.TextWidth(ToUtf8(std::u32string_view(&ch, 1)), e.c.frmMainFont);
   });
   if (step.pageCleared) ClearTextPage(e);
   e.g.gTextX = static_cast<int16_t>(pen.x);

@@ -93,6 +93,36 @@ TEST(InputScript, ReadsTheDesktopSetUpAndKeysWithAlt) {
   EXPECT_FALSE(a[4].alt);
 }
 
+TEST(InputScript, DialogActionsNameTheDialogTheTextAndTheButton) {
+  const struct {
+    const char* line;
+    const char* dialog;
+    const char* text;
+    const char* button;
+  } cases[] = {
+      {"dialog name 太郎 OK", "name", "太郎", "OK"},
+      {"dialog name  山田 太郎  cancel", "name", "山田 太郎", "CANCEL"},
+      {"dialog name \" \" OK", "name", " ", "OK"},
+      {"dialog name \"\" OK", "name", "", "OK"},
+      {"dialog font ＭＳ 明朝 Cancel", "font", "ＭＳ 明朝", "CANCEL"},
+      {"dialog about OK", "about", "", "OK"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.line);
+    const auto actions = ParseInputScript(in);
+    ASSERT_EQ(actions.size(), 1u) << c.line;
+    EXPECT_EQ(actions[0].verb, "dialog");
+    EXPECT_EQ(actions[0].dialog, c.dialog) << c.line;
+    EXPECT_EQ(actions[0].text, c.text) << c.line;
+    EXPECT_EQ(actions[0].button, c.button) << c.line;
+  }
+  for (const char* bad : {"dialog", "dialog name OK", "dialog name 太郎", "dialog name 太郎 Yes",
+                          "dialog colour red OK", "dialog about 1.01 OK", "dialog-shot"}) {
+    std::istringstream in(bad);
+    EXPECT_THROW(ParseInputScript(in), std::runtime_error) << bad;
+  }
+}
+
 TEST(InputScript, NamesKeysByTheirCodes) {
   const std::pair<const char*, int> keys[] = {
       {"Enter", 13},    {"Space", 32}, {"Up", 38},   {"Down", 40},   {"1", 49},      {"3", 51},
