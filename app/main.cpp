@@ -4,11 +4,15 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "app/install_layout.h"
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/doctor/doctor.h"
+#include "platform/headless/check_runner.h"
 #include "platform/headless/runner.h"
 
 namespace {
@@ -45,9 +49,35 @@ int main(int argc, char** argv) {
     std::cout << zurik::kUsage;
     return 0;
   }
-  const std::string programFolder = ExecutableFolder();
-  const std::string gameFolder = AsFolder(options.game);
+  // A folder given where a scenario path may stand is the game to play: the desktop's file
+  // manager starts the program so with a game folder.
+  std::error_code ec;
+  if (options.game.empty() && std::filesystem::is_directory(options.scenario, ec)) {
+    options.game = options.scenario;
+    options.scenario.clear();
+  }
+  const zurik::ProgramFolders folders =
+      zurik::LocateProgramFolders(ExecutableFolder(), "libvorel32.so");
+  const std::string programFolder = folders.program;
+  const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
+
+  if (options.check) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    return zurik::RunCheck(gameFolder.empty() ? programFolder : gameFolder, options.json);
+  }
+
+  if (options.doctor) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    zurik::DoctorOptions d;
+    d.programFolder = programFolder;
+    d.gameFolder = gameFolder.empty() ? programFolder : gameFolder;
+    d.configFolder = configFolder;
+    d.soundFont = options.soundFont;
+    return zurik::RunDoctor(d);
+  }
 
   if (options.headless) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -62,6 +92,7 @@ int main(int argc, char** argv) {
     r.timerMs = options.timerMs;
     r.checkFrames = options.checkFrames;
     r.everyTick = options.everyTick;
+    r.windowScale = options.scale;
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
     return zurik::RunHeadless(r);

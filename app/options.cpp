@@ -9,8 +9,10 @@ const char* const kUsage =
     "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
     "             [scenario-path]\n"
     "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
-    "             [--seed N] [--timer-ms N] [--check-frames] [--every-tick]\n"
-    "             [--time-limit SECONDS] [scenario-path]\n";
+    "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
+    "             [--time-limit SECONDS] [scenario-path]\n"
+    "       zurik --check [--game DIR] [--json]\n"
+    "       zurik --doctor [--game DIR] [--config DIR] [--soundfont FILE]\n";
 
 namespace {
 
@@ -62,6 +64,12 @@ Options ParseOptions(int argc, char** argv) {
       o.timeLimitSeconds = Number(arg, value(), 0, 86400);
     else if (arg == "--scale")
       o.scale = static_cast<int>(Number(arg, value(), 1, 8));
+    else if (arg == "--check")
+      o.check = true;
+    else if (arg == "--json")
+      o.json = true;
+    else if (arg == "--doctor")
+      o.doctor = true;
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
       throw std::runtime_error("unknown option " + arg);
     else if (scenarioSeen)
@@ -76,6 +84,9 @@ Options ParseOptions(int argc, char** argv) {
         "--input, --log, --seed, --check-frames and --every-tick belong to --headless");
   if (!o.headless && o.timeLimitSeconds != Options{}.timeLimitSeconds)
     throw std::runtime_error("--time-limit belongs to --headless");
+  if (o.json && !o.check) throw std::runtime_error("--json belongs to --check");
+  if (o.check + o.doctor + o.headless > 1)
+    throw std::runtime_error("--check, --doctor and --headless are different ways to run");
   return o;
 }
 

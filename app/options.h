@@ -16,12 +16,16 @@ struct Options {
   uint32_t timerMs = 16;
   bool checkFrames = false;
   bool everyTick = false;
-  int scale = 1;
+  std::optional<int> scale;  // the window scale; none: the stored one
   std::string soundFont;
   std::string scenario;
 
   // The runner's time limit on the wall clock, in seconds; 0 is none.
   uint32_t timeLimitSeconds = 300;
+  // Checking the game instead of playing it.
+  bool check = false;
+  bool json = false;
+  bool doctor = false;
 };
 
 // Parses the command line; throws std::runtime_error with a message for the user.

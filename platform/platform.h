@@ -20,6 +20,7 @@ enum class MsgAnswer { Ok, Cancel };
 struct FontSpec {
   std::string name = "ＭＳ ゴシック";
   double points = 18;
+  bool bold = false;
   bool operator==(const FontSpec&) const = default;
 };
 
@@ -39,6 +40,30 @@ struct Rect {
 struct Size {
   int width = 0;
   int height = 0;
+};
+
+// How full screen shows the 640x480 scene: as large as fits with its aspect kept, as large as a
+// whole multiple of it fits, or stretched over the whole screen; pixels repeated (sharp) or
+// blended (smooth). A window shows it at a whole multiple of its own size.
+enum class ScaleMode { Fit, WholeMultiples, Stretch };
+struct Scaling {
+  ScaleMode mode = ScaleMode::Fit;
+  bool smooth = false;
+  int windowScale = 1;  // the window shows the scene this many times larger
+  bool operator==(const Scaling&) const = default;
+};
+
+// The game's modal dialogs.
+enum class DialogId { Name, Font, Version };
+
+// What the platform shows of a dialog whose state the engine keeps.
+struct DialogView {
+  DialogId id = DialogId::Name;
+  std::string text;                // name: the text box
+  std::vector<std::string> items;  // font: the list, in its order
+  int selected = -1;               // font: the selected entry, or -1
+  FontSpec preview;                // font: the preview label's font
+  const Image* picture = nullptr;  // version: the animation area
 };
 
 // A moment of the local clock, to the second.
@@ -97,6 +122,8 @@ class Platform {
   // as it was and `error` says why.
   virtual bool ReplaceFile(const std::string& path, const std::string& bytes,
                            std::string& error) = 0;
+  // The names in a folder, as on disk ("." and ".." left out); nothing when it cannot be read.
+  virtual std::optional<std::vector<std::string>> ListFolder(const std::string& folder) = 0;
   // Where the bookmark files live, ending in '/': the game folder, or a folder of the player's
   // own for this game when the game folder cannot be written.
   virtual std::string SaveFolder() = 0;
@@ -130,6 +157,18 @@ class Platform {
   // Ends the event loop after the current handler; the process then ends.
   virtual void Quit() = 0;
 
+  // Display mode and the main window's frame. The display's own mode is never changed: full
+  // screen is the window covering the screen, showing the scene as the Scaling says.
+  // The screen's colour depth in bits per pixel.
+  virtual int DisplayBitsPerPixel() = 0;
+  // Title bar and border on (true) or off, leaving place, size and order alone.
+  virtual void SetWindowFrame(bool withCaption) = 0;
+  // Sizes the window so that its client area shows a scene of `size` at the window scale.
+  virtual void SetClientSize(Size size) = 0;
+  // Moves the window's top-left corner to a point of the desktop.
+  virtual void MoveWindow(Point topLeft) = 0;
+  virtual void SetScaling(const Scaling& scaling) = 0;
+
   // Pictures and text.
   virtual std::optional<Image> LoadPicture(const std::string& path) = 0;
   // Draws `text` with its cell's top-left corner at (x, y), without antialiasing, inside `clip`
@@ -138,6 +177,15 @@ class Platform {
                         Rgb color, const Rect* clip = nullptr) = 0;
   virtual int TextWidth(std::string_view text, const FontSpec& font) = 0;
   virtual std::vector<std::string> FontList() = 0;
+
+  // The game's dialogs. Each is modal to the main window, but the call returns at once: the
+  // engine's timers keep running, and the player's actions come back through the engine's
+  // dialog entry points (Engine::DialogOk ...). ShowDialog opens the dialog, or brings the open
+  // one up to date; it stays up until CloseDialog.
+  virtual void ShowDialog(const DialogView& view) = 0;
+  virtual void CloseDialog(DialogId id) = 0;
+  // The hourglass over the main window, or the default pointer.
+  virtual void SetBusyPointer(bool busy) = 0;
 
   // Sound: the MIDI sequencer, the CD drive and the wave player.
   virtual SoundDevices& Sound() = 0;

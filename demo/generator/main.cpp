@@ -28,7 +28,7 @@ struct Background {
 };
 
 struct Figure {
-  const char* file;  // the mask is "m" + this name
+  const char* file;  // the mask is "M" + this name, as the engine looks for it
   std::function<QImage()> paint;
 };
 
@@ -37,6 +37,10 @@ const std::vector<Background> kBackgrounds = {
     {"street.bmp", PaintStreet, false},
     {"room.bmp", PaintRoom, true},
     {"wide.bmp", PaintHarbour, false},
+    // The liner notes' pictures.
+    {"liner_slope.bmp", PaintLinerSlope, false},
+    {"liner_cast.bmp", PaintLinerCast, false},
+    {"liner_harbour.bmp", PaintLinerHarbour, false},
 };
 
 const std::vector<Figure> kFigures = {
@@ -104,7 +108,7 @@ int Run(int argc, char** argv) {
   for (const Figure& f : kFigures) {
     const MaskedFigure figure = CutFigure(f.paint());
     ok &= Write(figure.picture, out / f.file);
-    ok &= Write(figure.mask, out / (std::string("m") + f.file));
+    ok &= Write(figure.mask, out / (std::string("M") + f.file));
   }
   ok &= WriteSounds(out);
   for (int i = 2; i < argc; ++i) {

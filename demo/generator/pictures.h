@@ -13,4 +13,10 @@ QImage PaintHarbour();  // 1280x480: the harbour and the hill town, wide enough 
 enum class Expression { Smile, Surprise };
 QImage PaintGirl(Expression expression);
 
+// The liner notes' pictures: framed views of the story's pictures, small enough to stand beside
+// the text.
+QImage PaintLinerSlope();    // 240x240
+QImage PaintLinerCast();     // 192x312
+QImage PaintLinerHarbour();  // 300x176
+
 }  // namespace zurik::demo

@@ -1,21 +1,33 @@
 #include "platform/desktop/desktop_main.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/desktop/desktop_platform.h"
 #include "shell/engine.h"
 
 namespace zurik {
 
+bool LoadQtTranslations(QTranslator& translator, const QLocale& locale) {
+  return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zurik"));
   // The window closes only through the game's own shutdown, which ends the loop itself.
   app.setQuitOnLastWindowClosed(false);
+  // Standard buttons of message boxes and dialogs in the desktop's language.
+  QTranslator qtTranslations;
+  if (LoadQtTranslations(qtTranslations, QLocale())) app.installTranslator(&qtTranslations);
 
   DesktopPlatform platform(options);
   Engine engine(platform);
   engine.timerGranularity = options.timerMs;
+  engine.windowScaleArgument = options.scale;
   platform.Attach(engine);
   engine.Start(options.scenario);
   if (engine.Ended()) return 0;

@@ -41,7 +41,7 @@ bool IsFileInside(const QString& file, const QString& folder) {
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : options_(options),
-      window_(std::make_unique<MainWindow>(options.scale, WindowHandlers{})),
+      window_(std::make_unique<MainWindow>(options.scale.value_or(1), WindowHandlers{})),
       sound_([this] { return GameFolder(); }, options.soundFont) {
   clock_.start();
   // One shot, armed for the engine's next due tick: the process sleeps while nothing is due.
@@ -71,10 +71,13 @@ WindowHandlers DesktopPlatform::Handlers() {
         case MouseAction::Move:
           engine_->MouseMove(button, p.x, p.y);
           break;
+        case MouseAction::Wheel:
+          engine_->MouseWheel(button, p.x, p.y);
+          break;
       }
     });
   };
-  h.key = [this](int code) { Input([this, code] { engine_->KeyDown(code); }); };
+  h.key = [this](int code, bool alt) { Input([this, code, alt] { engine_->KeyDown(code, alt); }); };
   h.menu = [this](const std::string& name) { Input([this, name] { engine_->MenuCommand(name); }); };
   h.closeBox = [this] {
     if (!engine_->Ended()) engine_->CloseBox();
@@ -178,7 +181,9 @@ void DesktopPlatform::DoEvents() {
 MsgAnswer DesktopPlatform::MessageBox(const std::string& text, const std::string& title,
                                       MsgIcon icon, MsgButtons buttons) {
   ++modalDepth_;
-  QWidget* parent = window_->isVisible() ? window_.get() : nullptr;
+  QWidget* parent = dialog_ && dialog_->isVisible() ? static_cast<QWidget*>(dialog_.get())
+                    : window_->isVisible()          ? window_.get()
+                                                    : nullptr;
   const MsgAnswer answer = RunMessageBox(parent, text, title, icon, buttons);
   --modalDepth_;
   ArmTicker();
@@ -201,8 +206,15 @@ Size DesktopPlatform::DesktopSize() {
 }
 
 bool DesktopPlatform::SetFullScreen(bool on) {
+  // Without a screen there is nothing to cover.
+  if (on && !QGuiApplication::primaryScreen()) return false;
   window_->SetFullScreen(on);
   return true;
+}
+
+int DesktopPlatform::DisplayBitsPerPixel() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 32;
 }
 
 Point DesktopPlatform::CursorPos() {
@@ -235,9 +247,51 @@ bool DesktopPlatform::ShellOpen(const std::string& verb, const std::string& targ
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && QDesktopServices::openUrl(url);
   }
-  const QString folder = QString::fromStdString(GameFolder());
-  const QString file = QDir(folder).absoluteFilePath(text);
-  return IsFileInside(file, folder) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  // A bare name is looked for in the current folder, as the shell does; a player who started
+  // the program from elsewhere still finds the game's page in the game or program folder.
+  const QString folders[] = {QDir::currentPath(), QString::fromStdString(GameFolder()),
+                             QString::fromStdString(ProgramFolder())};
+  for (const QString& folder : folders) {
+    const QString file = QDir(folder).absoluteFilePath(text);
+    if (IsFileInside(file, folder)) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  }
+  return false;
+}
+
+void DesktopPlatform::ShowDialog(const DialogView& view) {
+  if (dialog_ && dialog_->Id() == view.id) {
+    dialog_->Update(view);
+    return;
+  }
+  DialogActions actions;
+  actions.ok = [this](const std::string& text) {
+    engine_->DialogOk(text);
+    AfterEvent();
+  };
+  actions.cancel = [this] {
+    engine_->DialogCancel();
+    AfterEvent();
+  };
+  actions.select = [this](int index) {
+    engine_->DialogSelect(index);
+    AfterEvent();
+  };
+  dialog_ = std::make_unique<GameDialog>(window_.get(), view, std::move(actions));
+  dialog_->show();
+}
+
+void DesktopPlatform::CloseDialog(DialogId id) {
+  if (!dialog_ || dialog_->Id() != id) return;
+  dialog_->hide();
+  // The dialog may be closing from inside one of its own buttons' handlers.
+  dialog_.release()->deleteLater();
+}
+
+void DesktopPlatform::SetBusyPointer(bool busy) {
+  if (busy)
+    window_->setCursor(Qt::WaitCursor);
+  else
+    window_->unsetCursor();
 }
 
 void DesktopPlatform::Diagnostic(const std::string& message) {

@@ -11,6 +11,7 @@
 
 #include "platform/audio/desktop_sound.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/desktop/game_dialogs.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
 #include "platform/qt/qt_platform_base.h"
@@ -53,12 +54,23 @@ class DesktopPlatform : public QtPlatformBase {
   void ShowMenuBar(bool visible) override { window_->SetMenuBarShown(visible); }
   bool SetFullScreen(bool on) override;
   void CenterWindow() override { window_->Center(); }
+  int DisplayBitsPerPixel() override;
+  void SetWindowFrame(bool withCaption) override { window_->SetFrameShown(withCaption); }
+  void SetClientSize(Size size) override { window_->SetClientSize(size); }
+  void MoveWindow(Point topLeft) override { window_->MoveTo(topLeft); }
+  void SetScaling(const Scaling& scaling) override { window_->SetScaling(scaling); }
   void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override {
     window_->SetFrame(frame, changed);
   }
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   void Quit() override;
+
+  void ShowDialog(const DialogView& view) override;
+  void CloseDialog(DialogId id) override;
+  void SetBusyPointer(bool busy) override;
+  // The game's dialog that is up, if any.
+  GameDialog* Dialog() const { return dialog_.get(); }
 
   SoundDevices& Sound() override { return sound_; }
   DesktopSound& Audio() { return sound_; }
@@ -95,6 +107,7 @@ class DesktopPlatform : public QtPlatformBase {
   std::optional<bool> anotherInstance_;
   std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
   DesktopSound sound_;
+  std::unique_ptr<GameDialog> dialog_;
 };
 
 }  // namespace zurik

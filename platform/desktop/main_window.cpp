@@ -15,6 +15,8 @@ namespace zurik {
 
 namespace {
 
+constexpr int kMaxScale = 8;
+
 // A bar too narrow for its entries wraps them onto more rows.
 int BarHeight(const QMenuBar* bar, int width) {
   return std::max(bar->heightForWidth(width), bar->sizeHint().height());
@@ -26,7 +28,7 @@ MainWindow::MainWindow(int scale, WindowHandlers handlers)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      scale_(std::clamp(scale, 1, 8)),
+      scale_(std::clamp(scale, 1, kMaxScale)),
       handlers_(std::move(handlers)),
       bar_(new QMenuBar(this)),
       view_(new SceneView(this)),
@@ -93,6 +95,32 @@ void MainWindow::Center() {
   move(frame.topLeft());
 }
 
+void MainWindow::SetFrameShown(bool shown) {
+  // Taking the frame off a full-screen window would show it again as a window.
+  if (fullScreen_ || shown == !(windowFlags() & Qt::FramelessWindowHint)) return;
+  setWindowFlag(Qt::FramelessWindowHint, !shown);
+  if (shown_) show();  // new flags hide the window
+}
+
+void MainWindow::SetClientSize(Size size) {
+  client_ = {std::max(size.width, 1), std::max(size.height, 1)};
+  LayOut();
+}
+
+void MainWindow::MoveTo(Point topLeft) {
+  if (!fullScreen_) move(topLeft.x, topLeft.y);
+}
+
+void MainWindow::SetScaling(const Scaling& scaling) {
+  const int scale = std::clamp(scaling.windowScale, 1, kMaxScale);
+  const bool resized = !fullScreen_ && scale != scale_;
+  scale_ = scale;
+  view_->SetScaling(scaling.mode, scaling.smooth);
+  LayOut();
+  // A window that grew or shrank stays centred where it was.
+  if (resized && shown_) Center();
+}
+
 void MainWindow::ShowFirst() {
   shown_ = true;
   if (fullScreen_) {
@@ -117,8 +145,8 @@ void MainWindow::LayOut() {
     }
     return;
   }
-  const int w = kSceneWidth * scale_;
-  const int h = kSceneHeight * scale_;
+  const int w = client_.width * scale_;
+  const int h = client_.height * scale_;
   const int barHeight = barShown ? BarHeight(bar_, w) : 0;
   bar_->setGeometry(0, 0, w, barHeight);
   view_->setGeometry(0, barHeight, w, h);
@@ -131,7 +159,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (handlers_.key) handlers_.key(VirtualKeyCode(event->key(), event->modifiers()));
+  if (handlers_.key)
+    handlers_.key(VirtualKeyCode(event->key(), event->modifiers()),
+                  event->modifiers().testFlag(Qt::AltModifier));
   event->accept();
 }
 

@@ -17,14 +17,15 @@ namespace zurik {
 // What the window hands on to the game.
 struct WindowHandlers {
   SceneView::MouseHandler mouse;
-  std::function<void(int keyCode)> key;
+  std::function<void(int keyCode, bool alt)> key;
   MenuBarBuilder::Command menu;
   // The window's close box; true when the window may close.
   std::function<bool()> closeBox;
 };
 
 // The game's main window: the menu bar over the scene, a fixed size of the scene times the
-// window scale, or full screen with the scene scaled to fit and the menu bar laid over its top.
+// window scale, or full screen with the scene scaled as the player chose and the menu bar laid
+// over its top.
 class MainWindow : public QWidget {
  public:
   MainWindow(int scale, WindowHandlers handlers);
@@ -39,6 +40,13 @@ class MainWindow : public QWidget {
   void SetMenuBarShown(bool shown);
   void SetFullScreen(bool on);
   void Center();
+  // Title bar and border; full screen has none whatever this says.
+  void SetFrameShown(bool shown);
+  // The client area's size in scene pixels (it shows them at the window scale).
+  void SetClientSize(Size size);
+  // Places the window's outer top-left corner; full screen stays where it is.
+  void MoveTo(Point topLeft);
+  void SetScaling(const Scaling& scaling);
   // Shows the window in its mode for the first time.
   void ShowFirst();
 
@@ -59,6 +67,7 @@ class MainWindow : public QWidget {
   void LayOut();
 
   int scale_;
+  Size client_{kSceneWidth, kSceneHeight};
   WindowHandlers handlers_;
   QMenuBar* bar_;
   SceneView* view_;

@@ -15,10 +15,17 @@ int FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-SceneGeometry::SceneGeometry(int viewWidth, int viewHeight) {
+SceneGeometry::SceneGeometry(int viewWidth, int viewHeight, ScaleMode mode) {
   const int64_t w = std::max(viewWidth, 1);
   const int64_t h = std::max(viewHeight, 1);
-  if (w * kSceneHeight <= h * kSceneWidth) {
+  const int64_t multiple = std::min(w / kSceneWidth, h / kSceneHeight);
+  if (mode == ScaleMode::Stretch) {
+    target_.width = static_cast<int>(w);
+    target_.height = static_cast<int>(h);
+  } else if (mode == ScaleMode::WholeMultiples && multiple >= 1) {
+    target_.width = static_cast<int>(multiple * kSceneWidth);
+    target_.height = static_cast<int>(multiple * kSceneHeight);
+  } else if (w * kSceneHeight <= h * kSceneWidth) {
     target_.width = static_cast<int>(w);
     target_.height = std::max(1, static_cast<int>(w * kSceneHeight / kSceneWidth));
   } else {
@@ -46,11 +53,23 @@ Point SceneGeometry::ToSceneClamped(Point view) const {
   return *ToScene({x, y});
 }
 
+namespace {
+
+// The middle one of the view pixels that show scene pixel `v` along one axis (the first one
+// whose start lies in it when the scene is shrunk), so reading it back gives `v` again however
+// the pixels are spread: the rounded-down centre of the pixel's span may lie before it.
+int MiddleViewPixel(int v, int viewSize, int sceneSize) {
+  const auto ceilDiv = [](int64_t a, int64_t b) { return static_cast<int>((a + b - 1) / b); };
+  const int first = ceilDiv(int64_t{v} * viewSize, sceneSize);
+  const int last = ceilDiv(int64_t{v + 1} * viewSize, sceneSize) - 1;
+  return last < first ? first : (first + last) / 2;
+}
+
+}  // namespace
+
 Point SceneGeometry::ToView(Point scene) const {
-  return {target_.left +
-              static_cast<int>((int64_t{2} * scene.x + 1) * target_.width / (2 * kSceneWidth)),
-          target_.top +
-              static_cast<int>((int64_t{2} * scene.y + 1) * target_.height / (2 * kSceneHeight))};
+  return {target_.left + MiddleViewPixel(scene.x, target_.width, kSceneWidth),
+          target_.top + MiddleViewPixel(scene.y, target_.height, kSceneHeight)};
 }
 
 }  // namespace zurik

@@ -6,12 +6,14 @@
 
 namespace zurik {
 
-// Where the 640x480 scene lies inside a view of the given size: as large as fits with its
-// aspect kept, centred, the rest left to black bars. A view of an exact multiple of the scene's
-// size is filled, so the same rule serves the scaled window and full screen.
+// Where the 640x480 scene lies inside a view of the given size, centred with black bars round
+// it: as large as fits with its aspect kept, as large as a whole multiple fits (the fitting size
+// when not even the scene itself fits), or stretched over the whole view. A view of an exact
+// multiple of the scene's size is filled in every mode, so the same rule serves the scaled
+// window and full screen.
 class SceneGeometry {
  public:
-  SceneGeometry(int viewWidth, int viewHeight);
+  SceneGeometry(int viewWidth, int viewHeight, ScaleMode mode = ScaleMode::Fit);
 
   const Rect& Target() const { return target_; }
   // The scene pixel under a view point, wherever it lies (negative left of and above the scene).

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdint>
@@ -34,6 +35,14 @@ SceneView::SceneView(QWidget* parent) : QWidget(parent) {
   frame_.fill(Qt::black);
 }
 
+void SceneView::SetScaling(ScaleMode mode, bool smooth) {
+  if (mode == mode_ && smooth == smooth_) return;
+  mode_ = mode;
+  smooth_ = smooth;
+  pending_ = QRegion(rect());
+  update();
+}
+
 void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
   if (frame_.width() != frame.width || frame_.height() != frame.height) {
     frame_ = QImage(frame.width, frame.height, QImage::Format_RGB32);
@@ -47,10 +56,12 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
   };
   std::vector<QRect> views;
   views.reserve(changed.size());
+  // Blended pixels take their colour from their neighbours too.
+  const int reach = smooth_ ? 1 : 0;
   for (const Rect& r : changed) {
-    const int left = std::max(r.left, 0), top = std::max(r.top, 0);
-    const int right = std::min(r.left + r.width, frame.width);
-    const int bottom = std::min(r.top + r.height, frame.height);
+    int left = std::max(r.left, 0), top = std::max(r.top, 0);
+    int right = std::min(r.left + r.width, frame.width);
+    int bottom = std::min(r.top + r.height, frame.height);
     if (right <= left || bottom <= top) continue;
     // Format_RGB32 wants the top byte set; the engine's pixels keep it 0.
     for (int y = top; y < bottom; ++y) {
@@ -58,6 +69,10 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
       const Rgb* in = frame.Row(y);
       for (int x = left; x < right; ++x) out[x] = 0xFF000000u | in[x];
     }
+    left = std::max(left - reach, 0);
+    top = std::max(top - reach, 0);
+    right = std::min(right + reach, frame.width);
+    bottom = std::min(bottom + reach, frame.height);
     // The view pixels that show these scene pixels, in whatever scale.
     const QRect view(QPoint(target.left + toView(left, target.width, frame.width, false),
                             target.top + toView(top, target.height, frame.height, false)),
@@ -86,7 +101,9 @@ void SceneView::paintEvent(QPaintEvent* event) {
   const QRegion bars = QRegion(rect()).subtracted(target);
   for (const QRect& bar : bars) painter.fillRect(bar, Qt::black);
   const int scale = target.width() / frame_.width();
-  if (scale * frame_.width() != target.width() || scale * frame_.height() != target.height()) {
+  if (smooth_ || scale * frame_.width() != target.width() ||
+      scale * frame_.height() != target.height()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
     painter.drawImage(target, frame_);
     return;
   }
@@ -130,6 +147,19 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
   if (!onMouse_) return;
   onMouse_(MouseAction::Move, GameButtons(event->buttons()),
            Geometry().ToSceneClamped(ViewPoint(event)));
+}
+
+void SceneView::wheelEvent(QWheelEvent* event) {
+  // A fine-grained wheel or touchpad sends parts of a notch; they are added up to whole ones.
+  constexpr int kNotch = 120;
+  wheelTurned_ += event->angleDelta().y();
+  const int steps = -(wheelTurned_ / kNotch);
+  wheelTurned_ %= kNotch;
+  const QPoint at = event->position().toPoint();
+  const auto scene = Geometry().ToScene({at.x(), at.y()});
+  event->accept();
+  if (steps == 0 || !scene || !onMouse_) return;
+  onMouse_(MouseAction::Wheel, steps, *scene);
 }
 
 }  // namespace zurik

@@ -11,15 +11,15 @@
 
 namespace zurik {
 
-enum class MouseAction { Down, Up, Move };
+enum class MouseAction { Down, Up, Move, Wheel };
 
-// The widget that shows the presented frame, scaled to the largest size that fits with its
-// aspect kept (pixels repeated, never blended), centred on black. Mouse events come out in scene
+// The widget that shows the presented frame scaled as the player chose (SceneGeometry), centred
+// on black, its pixels repeated (sharp) or blended (smooth). Mouse events come out in scene
 // coordinates.
 class SceneView : public QWidget {
  public:
   // button: the button pressed or released (1 left, 2 right, 4 middle); for moves, the
-  // buttons held.
+  // buttons held; for the wheel, the notches turned, positive towards the player.
   using MouseHandler = std::function<void(MouseAction, int button, Point scene)>;
 
   explicit SceneView(QWidget* parent = nullptr);
@@ -31,19 +31,24 @@ class SceneView : public QWidget {
   // Paints what SetFrame asked for now, for a blocking effect that will not return to the event
   // loop before its next frame.
   void PaintPending();
-  SceneGeometry Geometry() const { return SceneGeometry(width(), height()); }
+  SceneGeometry Geometry() const { return SceneGeometry(width(), height(), mode_); }
+  void SetScaling(ScaleMode mode, bool smooth);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage frame_;
   QRegion pending_;  // asked for and not painted yet
   MouseHandler onMouse_;
-  int pressed_ = 0;  // buttons whose press the game was given
+  int pressed_ = 0;      // buttons whose press the game was given
+  int wheelTurned_ = 0;  // eighths of a degree not yet a whole notch
+  ScaleMode mode_ = ScaleMode::Fit;
+  bool smooth_ = false;
 };
 
 // The game's button value of one Qt button, or of the buttons held.

@@ -25,6 +25,9 @@ class DiskPlatform : public Platform {
   std::optional<std::string> ReadFileBytes(const std::string& path) override {
     return ReadWholeFile(path);
   }
+  std::optional<std::vector<std::string>> ListFolder(const std::string& folder) override {
+    return FolderNames(folder);
+  }
   std::optional<uint32_t> GetAttributes(const std::string& path) override {
     return FileAttributes(path);
   }

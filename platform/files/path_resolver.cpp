@@ -102,6 +102,18 @@ bool SetFileAttributes(const std::string& path, uint32_t attributes) {
   return ::chmod(path.c_str(), mode) == 0;
 }
 
+std::optional<std::vector<std::string>> FolderNames(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return std::nullopt;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   // Only a plain file: a name that leads to a device, a pipe or a folder (a scenario may name
   // "..\\..\\dev\\zero") would block or never end.

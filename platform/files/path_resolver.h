@@ -24,6 +24,7 @@ class PathResolver {
 // when the name starts with a dot.
 std::optional<uint32_t> FileAttributes(const std::string& path);
 bool SetFileAttributes(const std::string& path, uint32_t attributes);
+std::optional<std::vector<std::string>> FolderNames(const std::string& folder);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 }  // namespace zurik

@@ -28,6 +28,18 @@ const char* IconName(MsgIcon icon) {
 
 }  // namespace
 
+const char* DialogName(DialogId id) {
+  switch (id) {
+    case DialogId::Name:
+      return "name";
+    case DialogId::Font:
+      return "font";
+    case DialogId::Version:
+      break;
+  }
+  return "about";
+}
+
 const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
   static const VorelApi kLinked{VorColorBlt, VorTransBlt, VorFeedOut, VorFeedIn};
   switch (libraryMode) {
@@ -106,10 +118,51 @@ void HeadlessPlatform::Beep() {
   log.Write(now, "beep");
 }
 
+namespace {
+
+const char* OnOff(bool on) {
+  return on ? "on" : "off";
+}
+
+}  // namespace
+
+void HeadlessPlatform::WindowEvent(std::initializer_list<EventLog::Field> fields) {
+  if (logWindow) log.Write(now, "window", fields);
+}
+
 bool HeadlessPlatform::SetFullScreen(bool on) {
-  if (on && fullScreenFails) return false;
-  fullScreen = on;
-  return true;
+  const bool ok = !(on && fullScreenFails);
+  WindowEvent({{"op", "full-screen"}, {"arg", OnOff(on)}, {"ok", int64_t{ok}}});
+  if (ok) fullScreen = on;
+  return ok;
+}
+
+void HeadlessPlatform::ShowMenuBar(bool visible) {
+  WindowEvent({{"op", "menu-bar"}, {"arg", OnOff(visible)}});
+  menuBarVisible = visible;
+}
+
+void HeadlessPlatform::CenterWindow() {
+  WindowEvent({{"op", "center"}, {"arg", ""}});
+  centered = true;
+}
+
+void HeadlessPlatform::SetWindowFrame(bool withCaption) {
+  WindowEvent({{"op", "frame"}, {"arg", OnOff(withCaption)}});
+  framed = withCaption;
+}
+
+void HeadlessPlatform::SetClientSize(Size size) {
+  WindowEvent({{"op", "client-size"},
+               {"arg", std::to_string(size.width) + "x" + std::to_string(size.height)}});
+  clientSize = size;
+}
+
+void HeadlessPlatform::MoveWindow(Point topLeft) {
+  WindowEvent(
+      {{"op", "move"}, {"arg", std::to_string(topLeft.x) + "," + std::to_string(topLeft.y)}});
+  windowPos = topLeft;
+  centered = false;
 }
 
 void HeadlessPlatform::PresentFrame(const Image& frame, const std::vector<Rect>& changed) {
@@ -152,8 +205,37 @@ void HeadlessPlatform::TraceWave(const std::string& op, const std::string& path)
 }
 
 bool HeadlessPlatform::ShellOpen(const std::string& verb, const std::string& target) {
+  shellOpened.push_back(verb + " " + target);
   log.Write(now, "shell", {{"verb", verb}, {"target", target}});
-  return true;
+  return !shellFails;
+}
+
+void HeadlessPlatform::ShowDialog(const DialogView& view) {
+  ++dialogsShown;
+  const bool opening = !dialog || dialog->id != view.id;
+  // The font list is the machine's; the log names only what is selected in it.
+  const std::string selected =
+      view.selected >= 0 && view.selected < static_cast<int>(view.items.size())
+          ? view.items[static_cast<size_t>(view.selected)]
+          : "";
+  if (opening && view.id == DialogId::Name)
+    log.Write(now, "dialog", {{"op", "open"}, {"id", "name"}, {"text", view.text}});
+  else if (opening && view.id == DialogId::Font)
+    log.Write(now, "dialog", {{"op", "open"}, {"id", "font"}, {"selected", selected}});
+  else if (opening)
+    log.Write(now, "dialog", {{"op", "open"}, {"id", DialogName(view.id)}});
+  else if (view.id == DialogId::Font && view.selected != dialog->selected)
+    log.Write(now, "dialog", {{"op", "select"}, {"id", "font"}, {"selected", selected}});
+  dialog = view;
+  dialog->picture = nullptr;
+  if (view.picture) dialogPicture = *view.picture;
+}
+
+void HeadlessPlatform::CloseDialog(DialogId id) {
+  if (!dialog || dialog->id != id) return;
+  log.Write(now, "dialog", {{"op", "close"}, {"id", DialogName(id)}});
+  dialog.reset();
+  dialogPicture = Image();
 }
 
 void HeadlessPlatform::Diagnostic(const std::string& message) {

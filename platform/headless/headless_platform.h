@@ -14,6 +14,9 @@
 
 namespace zurik {
 
+// A dialog's name in the playback log and the input script: name, font, about.
+const char* DialogName(DialogId id);
+
 // The platform without a screen, a sound device or a real clock: time is virtual and moves only
 // when told to (sleeps advance it at once), message boxes take queued answers, and everything
 // the engine asks of the desktop is recorded. Tests and the playback runner use it.
@@ -41,6 +44,7 @@ class HeadlessPlatform : public QtPlatformBase {
   bool anotherInstance = false;
   Size desktop{1920, 1080};
   bool fullScreenFails = false;
+  bool logWindow = false;    // the log records the window's display calls
   std::string configFolder;  // empty: no settings file is read or written
   std::string dataHome;      // the player's data folder; empty: the XDG one
   bool gameFolderReadOnly = false;
@@ -79,6 +83,12 @@ class HeadlessPlatform : public QtPlatformBase {
   bool fullScreen = false;
   bool centered = false;
   bool quitRequested = false;
+  // The window as the display calls left it; what the desktop reports.
+  int depth = 32;
+  bool framed = true;
+  Size clientSize{640, 480};
+  Point windowPos;
+  Scaling scaling;
   int beeps = 0;
   int framesPresented = 0;
   Image lastFrame;      // the frame as a window would show it
@@ -92,6 +102,15 @@ class HeadlessPlatform : public QtPlatformBase {
   std::optional<std::chrono::steady_clock::time_point> deadline;
   std::function<void()> onOverTime;
   bool OverTime() const { return deadline && std::chrono::steady_clock::now() >= *deadline; }
+  // The dialog that is up, as last shown (its picture copied), and the pointer over the window.
+  std::optional<DialogView> dialog;
+  Image dialogPicture;
+  int dialogsShown = 0;  // ShowDialog calls, updates included
+  bool busyPointer = false;
+  std::vector<std::string> shellOpened;  // "verb target"
+  bool shellFails = false;
+  // The screen's font names; nothing: the installed ones.
+  std::optional<std::vector<std::string>> fontList;
 
   std::string ProgramFolder() override { return programFolder; }
   std::string GameFolder() override { return gameFolder.empty() ? programFolder : gameFolder; }
@@ -117,13 +136,27 @@ class HeadlessPlatform : public QtPlatformBase {
   void SetCaption(const std::string& text) override { caption = text; }
   Size DesktopSize() override { return desktop; }
   void SetMenuBar(const std::vector<MenuItem>& m) override { menus = m; }
-  void ShowMenuBar(bool visible) override { menuBarVisible = visible; }
+  void ShowMenuBar(bool visible) override;
   bool SetFullScreen(bool on) override;
-  void CenterWindow() override { centered = true; }
+  void CenterWindow() override;
   void PresentFrame(const Image& frame, const std::vector<Rect>& changed) override;
   Point CursorPos() override { return cursor; }
   void SetCursorPos(Point p) override;
   void Quit() override { quitRequested = true; }
+
+  // The window's display calls, logged as "window" events in the order they come while
+  // logWindow is set.
+  int DisplayBitsPerPixel() override { return depth; }
+  void SetWindowFrame(bool withCaption) override;
+  void SetClientSize(Size size) override;
+  void MoveWindow(Point topLeft) override;
+  void SetScaling(const Scaling& s) override { scaling = s; }
+  void ShowDialog(const DialogView& view) override;
+  void CloseDialog(DialogId id) override;
+  void SetBusyPointer(bool busy) override { busyPointer = busy; }
+  std::vector<std::string> FontList() override {
+    return fontList ? *fontList : QtPlatformBase::FontList();
+  }
 
   SoundDevices& Sound() override { return *sound; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
@@ -145,6 +178,7 @@ class HeadlessPlatform : public QtPlatformBase {
  private:
   // The log names files of the game folder relative to it, so that it reads the same anywhere.
   std::string RelativeToGame(std::string text);
+  void WindowEvent(std::initializer_list<EventLog::Field> fields);
   std::map<std::string, uint64_t> writeTimes_;
 };
 

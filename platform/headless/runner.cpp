@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/virtual_clock.h"
+#include "liner/drop_down_list.h"
 #include "shell/engine.h"
 
 namespace zurik {
@@ -28,20 +30,71 @@ void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
   }
 }
 
-bool WriteShot(Engine& engine, const std::string& file) {
-  const Image frame = engine.ComposeFrame();
+bool WritePng(const Image& frame, const std::string& file) {
   QImage out(frame.width, frame.height, QImage::Format_RGB32);
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) out.setPixel(x, y, 0xFF000000u | frame.At(x, y));
   return out.save(QString::fromStdString(file), "PNG");
 }
 
+void Press(Engine& engine, HeadlessPlatform& platform, int button, int x, int y, bool release) {
+  platform.cursor = {x, y};
+  engine.MouseMove(0, x, y);
+  engine.MouseDown(button, x, y);
+  if (release) engine.MouseUp(button, x, y);
+}
+
+// Opens the liner screen's list with a click on its arrow and clicks entry `entry`; false
+// when the screen is not up or the list has no such entry.
+bool ChooseEntry(Engine& engine, HeadlessPlatform& platform, int entry) {
+  const Surface& list = engine.c.cmbLiner;
+  if (!list.visible || entry >= static_cast<int>(engine.liner.list.items.size())) return false;
+  const Point at = WindowOrigin(list);
+  if (!engine.liner.list.dropped)
+    Press(engine, platform, kLeftButton, at.x + list.width - 8, at.y + drop_down::kFaceHeight / 2,
+          true);
+  const int rowHeight = drop_down::RowHeight(list);
+  Press(engine, platform, kLeftButton, at.x + list.width / 2,
+        at.y + drop_down::kFaceHeight + 1 + entry * rowHeight + rowHeight / 2, true);
+  return true;
+}
+
+void SetUpDesktop(HeadlessPlatform& platform, const InputAction& a) {
+  if (a.verb == "desktop")
+    platform.desktop = {a.x, a.y};
+  else if (a.verb == "full-screen")
+    platform.fullScreenFails = a.text == "REFUSE";
+  else if (a.verb == "log-window")
+    platform.logWindow = true;
+}
+
+// The player's hand in a dialog: types the name or clicks the font, then presses the button.
+bool PerformDialog(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
+  const auto fail = [&](const std::string& why) {
+    std::cerr << "input line " << a.line << ": " << why << '\n';
+    return false;
+  };
+  if (!platform.dialog || a.dialog != DialogName(platform.dialog->id))
+    return fail("no " + a.dialog + " dialog is up");
+  const bool ok = a.button == "OK";
+  platform.log.Write(platform.now, "dialog",
+                     {{"op", ok ? "ok" : "cancel"}, {"id", a.dialog}, {"text", a.text}});
+  if (a.dialog == "font") {
+    const std::vector<std::string>& items = platform.dialog->items;
+    const auto it = std::find(items.begin(), items.end(), a.text);
+    if (it == items.end()) return fail("no font " + a.text + " in the list");
+    engine.DialogSelect(static_cast<int>(it - items.begin()));
+  }
+  if (ok)
+    engine.DialogOk(a.text);
+  else
+    engine.DialogCancel();
+  return true;
+}
+
 bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
   const auto mouse = [&](int button, bool release) {
-    platform.cursor = {a.x, a.y};
-    engine.MouseMove(0, a.x, a.y);
-    engine.MouseDown(button, a.x, a.y);
-    if (release) engine.MouseUp(button, a.x, a.y);
+    Press(engine, platform, button, a.x, a.y, release);
   };
   if (a.verb == "wait")
     AdvanceClock(engine, platform, static_cast<uint64_t>(a.x));
@@ -57,13 +110,18 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     platform.cursor = {a.x, a.y};
     engine.MouseMove(0, a.x, a.y);
   } else if (a.verb == "key")
-    engine.KeyDown(KeyCodeOf(a.text));
+    engine.KeyDown(KeyCodeOf(a.text), a.alt);
   else if (a.verb == "menu")
     engine.MenuCommand(a.text);
   else if (a.verb == "answer")
     platform.answers.push_back(a.text == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel);
-  else if (a.verb == "shot") {
-    if (!WriteShot(engine, a.text)) {
+  else if (a.verb == "shot" || a.verb == "dialog-shot") {
+    if (a.verb == "dialog-shot" && (!platform.dialog || platform.dialogPicture.Empty())) {
+      std::cerr << "input line " << a.line << ": no dialog with a picture is up\n";
+      return false;
+    }
+    const Image& picture = a.verb == "shot" ? engine.ComposeFrame() : platform.dialogPicture;
+    if (!WritePng(picture, a.text)) {
       std::cerr << "input line " << a.line << ": cannot write " << a.text << '\n';
       return false;
     }
@@ -71,6 +129,19 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     engine.CloseBox();
   else if (a.verb == "stop-at")
     platform.stopAtFile = a.text;
+  else if (a.verb == "choose") {
+    if (!ChooseEntry(engine, platform, a.count)) {
+      std::cerr << "input line " << a.line << ": the liner list shows no entry " << a.count << '\n';
+      return false;
+    }
+  } else if (a.verb == "wheel") {
+    platform.cursor = {a.x, a.y};
+    engine.MouseMove(0, a.x, a.y);
+    engine.MouseWheel(a.count, a.x, a.y);
+  } else if (IsDesktopSetup(a))
+    SetUpDesktop(platform, a);
+  else if (a.verb == "dialog" && !PerformDialog(engine, platform, a))
+    return false;
   DeliverPointerJump(engine, platform);
   return true;
 }
@@ -137,10 +208,16 @@ int RunHeadless(const RunnerOptions& options) {
     engine.timerGranularity = options.timerMs;
     engine.checkFrames = options.checkFrames;
     engine.skipIdleTicks = !options.everyTick;
+    engine.windowScaleArgument = options.windowScale;
+    // The desktop set up at the top of the script is the one the game starts on.
+    size_t first = 0;
+    for (; first < actions.size() && IsDesktopSetup(actions[first]); ++first)
+      SetUpDesktop(platform, actions[first]);
     engine.Start(options.scenario);
     // The first line is read one timer tick after start-up.
     if (!engine.Ended()) AdvanceClock(engine, platform, options.timerMs);
-    for (const InputAction& a : actions) {
+    for (size_t i = first; i < actions.size(); ++i) {
+      const InputAction& a = actions[i];
       if (engine.Ended()) break;
       if (!Perform(engine, platform, a)) {
         status = 2;

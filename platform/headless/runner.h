@@ -21,6 +21,7 @@ struct RunnerOptions {
   // Ends the run once this much real time has passed (a scenario that loops without waiting for
   // the player, or a very long wait); 0 is no limit.
   uint32_t timeLimitSeconds = 0;
+  std::optional<int> windowScale;  // as given on the command line
 };
 
 // The exit status of a run that reached its time limit.

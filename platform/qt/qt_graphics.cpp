@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "platform/files/path_resolver.h"
 
@@ -19,25 +20,25 @@ namespace zurik {
 
 namespace {
 
-QString MappedFamily(const std::string& name) {
+const std::map<std::string, const char*>& FamilyMap() {
   static const std::map<std::string, const char*> kMap = {
       {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
       {"ＭＳ 明朝", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"},
       {"MS Gothic", "IPAGothic"},     {"MS PGothic", "IPAPGothic"},
       {"MS Mincho", "IPAMincho"},     {"MS PMincho", "IPAPMincho"},
   };
-  const auto it = kMap.find(name);
-  return it != kMap.end() ? QString::fromLatin1(it->second) : QString::fromStdString(name);
+  return kMap;
 }
 
 struct FontCache {
-  std::map<std::pair<std::string, double>, QFont> fonts;
+  std::map<std::tuple<std::string, double, bool>, QFont> fonts;
   const QFont& Get(const FontSpec& spec) {
-    auto key = std::make_pair(spec.name, spec.points);
+    auto key = std::make_tuple(spec.name, spec.points, spec.bold);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
-    QFont f(MappedFamily(spec.name));
+    QFont f(QtFamilyOf(spec.name));
     f.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    f.setBold(spec.bold);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap));
     f.setHintingPreference(QFont::PreferFullHinting);
     return fonts.emplace(key, f).first->second;
@@ -50,6 +51,15 @@ FontCache& Cache() {
 }
 
 }  // namespace
+
+QString QtFamilyOf(const std::string& name) {
+  const auto it = FamilyMap().find(name);
+  return it != FamilyMap().end() ? QString::fromLatin1(it->second) : QString::fromStdString(name);
+}
+
+std::string MappedFamilyName(const std::string& name) {
+  return QtFamilyOf(name).toStdString();
+}
 
 QFont GameFont(const FontSpec& font) {
   return Cache().Get(font);
@@ -93,7 +103,14 @@ int QtTextWidth(std::string_view text, const FontSpec& font) {
 
 std::vector<std::string> QtFontList() {
   std::vector<std::string> names;
-  for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+  const QStringList families = QFontDatabase::families();
+  for (const QString& family : families) names.push_back(family.toStdString());
+  // The game's own font names stand for the installed faces they map to.
+  for (const auto& [name, face] : FamilyMap())
+    if (static_cast<unsigned char>(name.front()) >= 0x80 &&
+        families.contains(QString::fromLatin1(face)) &&
+        !families.contains(QString::fromStdString(name)))
+      names.push_back(name);
   return names;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 
 class QFont;
+class QString;
 
 namespace zurik {
 
@@ -17,6 +18,11 @@ namespace zurik {
 // The installed face that stands in for a font the game names (the Windows Japanese fonts map
 // to the metric-compatible IPA fonts), at `points` converted at 96 dpi, without antialiasing.
 QFont GameFont(const FontSpec& font);
+// The installed family that stands in for a font name of the game (the name itself when it
+// is not one of the game's).
+QString QtFamilyOf(const std::string& name);
+// The family asked of Qt for a font name the game uses.
+std::string MappedFamilyName(const std::string& name);
 void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
                 const Rect* clip);
 int QtTextWidth(std::string_view text, const FontSpec& font);

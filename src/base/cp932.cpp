@@ -90,6 +90,14 @@ std::string DecodeCp932(std::string_view bytes) {
   return out;
 }
 
+std::optional<size_t> FirstInvalidCp932(std::string_view bytes) {
+  thread_local Converter conv("UTF-8", "CP932");
+  std::string out;
+  std::string_view rest = bytes;
+  if (conv.Run(rest, out)) return std::nullopt;
+  return bytes.size() - rest.size();
+}
+
 std::optional<std::string> EncodeCp932(std::string_view utf8) {
   thread_local Converter conv("CP932", "UTF-8");
   std::string out;

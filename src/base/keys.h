@@ -36,6 +36,7 @@ constexpr int kKeyNum1 = 97;
 constexpr int kKeyNum2 = 98;
 constexpr int kKeyNum3 = 99;
 constexpr int kKeyF1 = 112;  // kKeyF1 + n - 1 for Fn, up to F12
+constexpr int kKeyF11 = 122;
 constexpr int kKeyF12 = 123;
 
 // A key's name in input scripts and messages ("Enter", "PageUp", "Num1", "A", "F12"); nothing

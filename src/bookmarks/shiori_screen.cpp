@@ -4,6 +4,7 @@
 
 #include "bookmarks/shiori_file.h"
 #include "bookmarks/shiori_title.h"
+#include "liner/liner.h"
 #include "script/reader.h"
 #include "shell/engine.h"
 #include "shell/graphics_library.h"
@@ -154,13 +155,17 @@ void LoadFrom(Engine& e, int i) {
 
 }  // namespace
 
-void OpenShioriOverScene(Engine& e) {
+void DimSceneForScreen(Engine& e) {
   Controls& c = e.c;
   Surface& scene = c.MainPicture;
   BitBlt(*e.g.gBackDC, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
   VorColorBlt(e, scene, scene.width, scene.height, kTintLevel);
   e.m.mTextWasVisible = AsFlag(c.PicText.visible);
   e.m.mSelWasVisible = AsFlag(c.PicSelect.visible);
+}
+
+void OpenShioriOverScene(Engine& e) {
+  DimSceneForScreen(e);
   OpenShiori(e);
 }
 
@@ -208,17 +213,24 @@ void lblInit_MouseMove(Engine& e, int) {
   e.MarkDirty();
 }
 
-void lblPrev_Click(Engine& e, int) {
+void CloseScreenOverScene(Engine& e) {
   Controls& c = e.c;
-  for (Surface* liner : {&c.cmbLiner, &c.txtLiner, &c.imgStaff}) liner->visible = false;
+  HideLinerControls(e);
   HideShioriScreen(e);
   e.g.gSelCursor = 0;
   e.m.mShioriOpen = kFalse;
   RestoreScene(e);
   c.PicSelect.visible = e.m.mSelWasVisible == kTrue;
   c.PicText.visible = e.m.mTextWasVisible == kTrue;
-  // The liner-notes screen, which this label leaves too, adds its own step here once it exists.
-  if (e.m.mLoadMode == kTrue) {
+}
+
+void lblPrev_Click(Engine& e, int) {
+  CloseScreenOverScene(e);
+  // The liner-notes screen, which this label leaves too, goes on to its return scenario. That
+  // scenario may open the load screen at once; its mLoadMode is then not this screen's.
+  if (e.m.mLinerMode == kTrue)
+    LeaveLinerToReturn(e);
+  else if (e.m.mLoadMode == kTrue) {
     e.m.mLoadMode = kFalse;
     e.g.gFlags[255] = 0;
     RunCommand(e, "SCN", "open_l.scn");

@@ -4,6 +4,9 @@ namespace zurik {
 
 class Engine;
 
+// Keeps a clean copy of the scene in gBackDC, tints the scene and remembers whether the text
+// window and the choice panel were up: the first steps of the bookmark and liner-notes screens.
+void DimSceneForScreen(Engine& e);
 // Opens the bookmark screen over the scene: keeps a clean copy of the scene in gBackDC, tints
 // the scene, remembers whether the text window and the choice panel were up, and draws the
 // screen. The mode (mLoadMode) is the caller's.
@@ -19,6 +22,9 @@ void PicShiori_MouseMove(Engine& e, int index);
 // "しおりの初期化": empties all three slots after asking.
 void lblInit_Click(Engine& e, int index);
 void lblInit_MouseMove(Engine& e, int index);
+// The common steps of leaving the bookmark or liner-notes screen: their controls hidden, the
+// clean scene put back, the text window and choice panel shown again if they were up.
+void CloseScreenOverScene(Engine& e);
 // "もどる": leaves the screen; back to the story in save mode, to the title in load mode.
 void lblPrev_Click(Engine& e, int index);
 void lblPrev_MouseMove(Engine& e, int index);

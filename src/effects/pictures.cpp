@@ -1,12 +1,10 @@
 #include "effects/pictures.h"
 
-#include <cstdint>
-
 #include "effects/dissolve.h"
+#include "effects/effect_arguments.h"
 #include "effects/effects.h"
 #include "effects/picture_file.h"
 #include "script/line.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "shell/menu.h"
 #include "shell/raster.h"
@@ -16,38 +14,12 @@ namespace zurik {
 
 namespace {
 
-struct FigurePlace {
-  std::string name;
-  int x = 0;
-  int y = 0;
-};
-
-// "name", "name|x" or "name|x|y"; x and y default to 0. Positions are kept to 16 bits, so
-// nothing far off the scene can overflow the clipping.
-FigurePlace ParseFigure(const std::string& argument) {
-  FigurePlace f;
-  const size_t bar = argument.find('|');
-  if (bar == std::string::npos) {
-    f.name = argument;
-    return f;
-  }
-  f.name = argument.substr(0, bar);
-  const std::string rest = argument.substr(bar + 1);
-  const size_t second = rest.find('|');
-  const auto number = [](const std::string& text) {
-    return static_cast<int>(ParseNumber(text, INT16_MIN, INT16_MAX));
-  };
-  f.x = number(rest.substr(0, second));
-  if (second != std::string::npos) f.y = number(rest.substr(second + 1));
-  return f;
-}
-
 // Loads the figure into PicChr and its mask ("M" + the figure's file name) into PicMask. Both
 // files must exist before either is read.
 FigurePlace LoadFigure(Engine& e, const std::string& argument) {
   FigurePlace f = ParseFigure(argument);
   const std::string figureFile = WithBmpExt(f.name);
-  const std::string maskFile = "M" + figureFile;
+  const std::string maskFile = MaskFileOf(figureFile);
   DataPath(e, figureFile);
   DataPath(e, maskFile);
   LoadPictureFile(e, e.c.PicChr, figureFile);

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "effects/camera_frame.h"
+#include "effects/effect_arguments.h"
 #include "effects/effects.h"
 #include "effects/picture_file.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "shell/raster.h"
 #include "shell/services.h"
@@ -56,19 +56,13 @@ void ScrollPicture(Engine& e, int mode, int step) {
 }  // namespace
 
 Then CmdScroll(Engine& e, const std::string& argument) {
-  const size_t firstBar = argument.find('|');
-  const size_t secondBar =
-      firstBar == std::string::npos ? std::string::npos : argument.find('|', firstBar + 1);
-  if (secondBar == std::string::npos) throw ScenarioError("SCROLL needs mode|step|picture");
-  const int mode = static_cast<int>(ParseNumber(argument.substr(0, firstBar), 0, 255));
-  const int step = static_cast<int>(
-      ParseNumber(argument.substr(firstBar + 1, secondBar - firstBar - 1), 0, 255));
-  LoadPictureFile(e, e.c.Master, argument.substr(secondBar + 1));
-  if (mode > 3) {
+  const ScrollArgument a = ParseScrollArgument(argument);
+  LoadPictureFile(e, e.c.Master, a.picture);
+  if (!ScrollModeKnown(a.mode)) {
     e.MessageBox("SCROLLコマンドの指定が違いマス。", "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
     QuitNow(e);
   }
-  ScrollPicture(e, mode, step);
+  ScrollPicture(e, a.mode, a.step);
   RefreshTextWindow(e);
   e.MarkDirty();
   return ContinueAfterEffect(e);

@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <string>
 
+#include "effects/effect_arguments.h"
 #include "effects/effects.h"
 #include "effects/picture_file.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "shell/raster.h"
 
@@ -46,12 +46,8 @@ void SlidePicture(Engine& e, const std::string& picture, int mode) {
 }  // namespace
 
 Then CmdSlid(Engine& e, const std::string& argument) {
-  // Without "|" the whole argument is the mode and no picture is named.
-  const size_t bar = argument.find('|');
-  const std::string modeText = bar == std::string::npos ? argument : argument.substr(0, bar);
-  const std::string picture = bar == std::string::npos ? "" : argument.substr(bar + 1);
-  const int mode = static_cast<int>(ParseNumber(modeText, INT16_MIN, INT16_MAX));
-  SlidePicture(e, picture, mode);
+  const SlidArgument a = ParseSlidArgument(argument);
+  SlidePicture(e, a.picture, a.mode);
   e.MarkDirty();
   return ContinueAfterEffect(e);
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "effects/effect_arguments.h"
 #include "effects/effects.h"
 #include "effects/picture_file.h"
 #include "effects/transitions.h"
@@ -24,18 +25,6 @@ constexpr const char* kBadModeMessage =
     "GCLS:4　２画面切り替え\n"
     "GCLS:5　カーテン風切り替え\n"
     "GCLS:6　移動切り替え";
-
-struct GclsArgument {
-  std::string mode;
-  bool hasPicture = false;
-  std::string picture;
-};
-
-GclsArgument SplitArgument(const std::string& argument) {
-  const auto bar = argument.find('|');
-  if (bar == std::string::npos) return {argument, false, {}};
-  return {argument.substr(0, bar), true, argument.substr(bar + 1)};
-}
 
 void LoadMaster(Engine& e, const GclsArgument& a) {
   if (!a.hasPicture) {
@@ -77,9 +66,8 @@ Then BlindsChange(Engine& e, const GclsArgument& a) {
 }  // namespace
 
 Then CmdGcls(Engine& e, const std::string& argument) {
-  const GclsArgument a = SplitArgument(argument);
-  // Only the bare digit is a mode: " 1", "01" and "7" are all refused.
-  if (a.mode.size() != 1 || a.mode[0] < '0' || a.mode[0] > '6') BadMode(e, a.mode);
+  const GclsArgument a = SplitGclsArgument(argument);
+  if (!IsGclsMode(a.mode)) BadMode(e, a.mode);
   switch (a.mode[0]) {
     case '0':
       return ClearToWhite(e);

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "effects/camera_frame.h"
+#include "effects/effect_arguments.h"
 #include "effects/effects.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "shell/raster.h"
 
@@ -51,7 +51,7 @@ void ZoomPicture(Engine& e, int mode) {
 }  // namespace
 
 Then CmdZoom(Engine& e, const std::string& argument) {
-  ZoomPicture(e, static_cast<int>(ParseNumber(argument, 0, 255)));
+  ZoomPicture(e, ParseZoomMode(argument));
   e.MarkDirty();
   return ContinueAfterEffect(e);
 }

@@ -2,27 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "base/text_util.h"
+#include "script/arguments.h"
 #include "script/commands.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "text/text_window.h"
 
 namespace zurik {
 
 namespace {
-
-constexpr int64_t kByteMax = 255;
-constexpr size_t kMaxAlternatives = 10;
-
-bool IsByte(int64_t v) {
-  return v >= 0 && v <= kByteMax;
-}
-
-// Any decimal number; whether it suits a flag is the caller's question.
-int64_t Number(const std::string& text) {
-  return ParseNumber(text, INT64_MIN, INT64_MAX);
-}
 
 // An out-of-range value is forgiven: the player is told, and the line does nothing.
 void FlagMessage(Engine& e, const std::string& what) {
@@ -35,74 +22,49 @@ void FlagMessage(Engine& e, const std::string& what) {
       "Zu.Rik", MsgIcon::Warning, MsgButtons::Ok);
 }
 
-void SetFlag(Engine& e, uint8_t& flag, const std::string& value) {
-  if (EqualsNoCase(value, "ON")) {
-    flag = 1;
-  } else if (EqualsNoCase(value, "OFF")) {
-    flag = 0;
-  } else if (value == "+") {
-    if (flag < kByteMax) ++flag;
-  } else if (value == "-") {
-    if (flag > 0) --flag;
-  } else {
-    const int64_t v = Number(value);
-    if (!IsByte(v)) return FlagMessage(e, "flag value " + value + " outside 0..255");
-    flag = static_cast<uint8_t>(v);
+uint8_t NewValue(uint8_t flag, const FlagArgument& f) {
+  using Op = FlagArgument::Op;
+  switch (f.op) {
+    case Op::On:
+      return 1;
+    case Op::Off:
+      return 0;
+    case Op::Increment:
+      return flag < 255 ? static_cast<uint8_t>(flag + 1) : flag;
+    case Op::Decrement:
+      return flag > 0 ? static_cast<uint8_t>(flag - 1) : flag;
+    default:
+      return static_cast<uint8_t>(f.value);
   }
 }
 
-// ">" wins over "<", and "<" over "="; the text before the sign is ignored, so "<>3" tests for
-// greater than 3.
-char ComparisonSign(const std::string& cond) {
-  for (const char sign : {'>', '<', '='})
-    if (cond.find(sign) != std::string::npos) return sign;
-  return 0;
-}
-
-// Jumps to `label` when the flag meets `cond`.
-void TestFlag(Engine& e, uint8_t flag, const std::string& cond, const std::string& label) {
-  bool jump = false;
-  if (EqualsNoCase(cond, "ON")) {
-    jump = flag != 0;
-  } else if (EqualsNoCase(cond, "OFF")) {
-    jump = flag == 0;
-  } else if (const char sign = ComparisonSign(cond)) {
-    const int64_t v = Number(cond.substr(cond.find(sign) + 1));
-    if (!IsByte(v)) return FlagMessage(e, "comparison value outside 0..255");
-    jump = sign == '>' ? flag > v : sign == '<' ? flag < v : flag == v;
-  } else {
-    const int64_t m = Number(cond);
-    if (!IsByte(m)) return FlagMessage(e, "second flag number outside 0..255");
-    jump = flag != 0 && e.g.gFlags[static_cast<size_t>(m)] != 0;
+bool TestHolds(const Engine& e, uint8_t flag, const FlagArgument& f) {
+  using Op = FlagArgument::Op;
+  switch (f.op) {
+    case Op::TestOn:
+      return flag != 0;
+    case Op::TestOff:
+      return flag == 0;
+    case Op::Greater:
+      return flag > f.value;
+    case Op::Less:
+      return flag < f.value;
+    case Op::Equal:
+      return flag == f.value;
+    default:
+      return flag != 0 && e.g.gFlags[static_cast<size_t>(f.value)] != 0;
   }
-  if (jump) SeekLabel(e, label);
 }
 
 // FLAG and FLG: "n|value" sets flag n, "n|condition|label" jumps when it holds.
 void DoFlag(Engine& e, const std::string& argument) {
-  const size_t bar = argument.find('|');
-  if (bar == std::string::npos) throw ScenarioError("FLAG needs a flag number and \"|\"");
-  uint8_t& flag =
-      e.g.gFlags[static_cast<size_t>(ParseNumber(argument.substr(0, bar), 0, kByteMax))];
-  const std::string rest = argument.substr(bar + 1);
-  const size_t second = rest.find('|');
-  if (second == std::string::npos)
-    SetFlag(e, flag, rest);
-  else
-    TestFlag(e, flag, rest.substr(0, second), rest.substr(second + 1));
-}
-
-std::vector<std::string> Alternatives(const std::string& argument) {
-  std::vector<std::string> fields;
-  for (size_t start = 0;;) {
-    const size_t bar = argument.find('|', start);
-    fields.push_back(argument.substr(start, bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
-  if (fields.size() < 2 || fields.size() > kMaxAlternatives)
-    throw ScenarioError("needs 2 to 10 alternatives, not " + std::to_string(fields.size()));
-  return fields;
+  const FlagArgument f = ParseFlagArgument(argument);
+  if (const auto problem = f.RangeProblem()) return FlagMessage(e, *problem);
+  uint8_t& flag = e.g.gFlags[f.flag];
+  if (!f.IsTest())
+    flag = NewValue(flag, f);
+  else if (TestHolds(e, flag, f))
+    SeekLabel(e, f.label);
 }
 
 // r × (n − 1) rounded half to even: the first and the last alternative come up half as often
@@ -123,7 +85,7 @@ Then CmdFlag(Engine& e, const std::string& argument) {
 }
 
 Then CmdCnt(Engine& e, const std::string& argument) {
-  e.m.mLoopCount = static_cast<uint8_t>(ParseNumber(argument, 0, kByteMax));
+  e.m.mLoopCount = ParseCounterArgument(argument);
   return Then::ReadOn;
 }
 
@@ -136,14 +98,14 @@ Then CmdLoop(Engine& e, const std::string& argument) {
 }
 
 Then CmdRnd(Engine& e, const std::string& argument) {
-  SeekLabel(e, Pick(e, Alternatives(argument)));
+  SeekLabel(e, Pick(e, SplitAlternatives(argument)));
   ClearTextPage(e);
   return Then::ReadOn;
 }
 
 // Unlike SCN: no label, no flags cleared, line and page breaks left as they are.
 Then CmdRndScn(Engine& e, const std::string& argument) {
-  const std::string file = Pick(e, Alternatives(argument));
+  const std::string file = Pick(e, SplitAlternatives(argument));
   e.g.gScnName = file;
   OpenScenario(e, file);
   ClearTextPage(e);

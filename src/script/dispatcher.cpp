@@ -44,6 +44,12 @@ Then Dispatch(Engine& e, const std::string& command, const std::string& argument
   return CmdUnknown(e, argument);
 }
 
+bool IsCommandWord(const std::string& command) {
+  for (const Command& c : kCommands)
+    if (command == c.word) return true;
+  return false;
+}
+
 Then NotBuiltYet(Engine& e, const char* command, Then then) {
   e.platform.Diagnostic(std::string("not built yet: ") + command);
   return then;

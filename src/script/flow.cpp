@@ -1,6 +1,6 @@
 #include "base/text_util.h"
+#include "script/arguments.h"
 #include "script/commands.h"
-#include "script/numbers.h"
 #include "shell/engine.h"
 #include "shell/services.h"
 #include "text/text_window.h"
@@ -13,7 +13,7 @@ Then CmdReturn(Engine& e, const std::string& argument) {
 }
 
 Then CmdWait(Engine& e, const std::string& argument) {
-  e.m.mWait = static_cast<int32_t>(ParseNumber(argument, INT32_MIN, INT32_MAX));
+  e.m.mWait = ParseWaitArgument(argument);
   return Then::ReadOn;
 }
 
@@ -48,12 +48,7 @@ Then CmdUnknown(Engine&, const std::string&) {
 }
 
 Then CmdScn(Engine& e, const std::string& argument) {
-  std::string file = argument;
-  std::optional<std::string> label;
-  if (const size_t bar = argument.find('|'); bar != std::string::npos) {
-    file = argument.substr(0, bar);
-    label = argument.substr(bar + 1);
-  }
+  const auto [file, label] = SplitScnArgument(argument);
   if (!EqualsNoCase(file, e.g.gScnName)) e.g.gScnName = file;
   if (file == "open.scn" || file == "open_l.scn") {
     for (int i = 0; i < kFlagCount; ++i)

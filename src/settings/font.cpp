@@ -6,11 +6,12 @@ namespace zurik {
 
 void ApplyFont(Engine& e) {
   Controls& c = e.c;
-  std::vector<Surface*> targets = {&c.PicText, &c.PicTextBuffer, &c.MainPicture};
+  std::vector<FontSpec*> targets = {&c.frmMainFont, &c.PicText.font, &c.PicTextBuffer.font,
+                                    &c.MainPicture.font};
   for (LabelPair* pair : {&c.lblAddText, &c.lblSelect1, &c.lblSelect2, &c.lblSelect3, &c.lblExit})
-    for (Surface& label : *pair) targets.push_back(&label);
-  for (Surface* s : targets) s->font.name = e.g.gFontName;
-  for (Surface* s : targets) s->font.points = 18;
+    for (Surface& label : *pair) targets.push_back(&label.font);
+  for (FontSpec* f : targets) f->name = e.g.gFontName;
+  for (FontSpec* f : targets) f->points = 18;
   e.MarkDirty();
 }
 

@@ -1,8 +1,21 @@
 #include "settings/name_dialog.h"
 
+#include "settings/dialogs.h"
 #include "shell/engine.h"
+#include "shell/timers.h"
+#include "sound/sound.h"
 
 namespace zurik {
+
+namespace {
+
+void Close(Engine& e) {
+  e.frmOption.visible = false;
+  e.frmOption.created = false;
+  CloseModal(e, DialogId::Name);
+}
+
+}  // namespace
 
 void CreateNameDialog(Engine& e) {
   NameDialog& d = e.frmOption;
@@ -10,6 +23,47 @@ void CreateNameDialog(Engine& e) {
   d.txtName = e.g.gPlayerName;
   d.chkMidi = e.g.gMidiOn == kTrue;
   d.chkWave = e.g.gWaveOn == kTrue;
+}
+
+void mnuOption_Click(Engine& e) {
+  // Made afresh at each opening, the one made at start-up too: its hidden check boxes must carry
+  // the sound switches as they are now, or an OK would undo a switch made in the menu since.
+  CreateNameDialog(e);
+  e.frmOption.visible = true;
+  ShowModal(e, DialogId::Name);
+}
+
+void frmOption_cmdOK(Engine& e, const std::string& text) {
+  NameDialog& d = e.frmOption;
+  d.txtName = text;
+  // Blanks are text: only a box with nothing in it is refused.
+  if (d.txtName.empty()) {
+    e.MessageBox("名前を入力して下さい。", "Zu.Rik", MsgIcon::Stop, MsgButtons::Ok);
+    return;
+  }
+  Globals& g = e.g;
+  g.gPlayerName = d.txtName;
+  if (d.chkMidi) {
+    g.gMidiOn = kTrue;
+    StartTimer(e, e.t.tmrMidiChk);
+    PlayMidi(e);
+  } else {
+    // The music watch stops with it, and so does the CD's return to its track.
+    StopTimer(e.t.tmrMidiChk);
+    StopMidi(e);
+    g.gMidiOn = kFalse;
+  }
+  if (d.chkWave) {
+    g.gWaveOn = kTrue;
+  } else {
+    StopWave(e);
+    g.gWaveOn = kFalse;
+  }
+  Close(e);
+}
+
+void frmOption_cmdCancel(Engine& e) {
+  Close(e);
 }
 
 }  // namespace zurik

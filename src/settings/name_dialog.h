@@ -21,4 +21,12 @@ struct NameDialog {
 // wave switches.
 void CreateNameDialog(Engine& e);
 
+// "名前の変更(&N)...": shows the dialog, modal.
+void mnuOption_Click(Engine& e);
+// OK with the text the player typed: refuses an empty name, else takes the name, applies the
+// two sound switches again and closes the dialog.
+void frmOption_cmdOK(Engine& e, const std::string& text);
+// Closes the dialog; nothing changes.
+void frmOption_cmdCancel(Engine& e);
+
 }  // namespace zurik

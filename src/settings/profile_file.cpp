@@ -150,6 +150,14 @@ int ProfileFile::ReadInt(std::string_view section, std::string_view key, int fal
   return n;
 }
 
+std::optional<int> ProfileFile::KeyLine(std::string_view section, std::string_view key) const {
+  const auto range = FindSection(section);
+  if (!range) return std::nullopt;
+  const auto line = FindKey(*range, key);
+  if (!line) return std::nullopt;
+  return static_cast<int>(*line) + 1;
+}
+
 void ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) {
   const std::string entry = std::string(key) + "=" + Encode(value);
   const auto range = FindSection(section);

@@ -27,6 +27,10 @@ class ProfileFile {
   // 0); `fallback` when the key is missing.
   int ReadInt(std::string_view section, std::string_view key, int fallback) const;
 
+  // The line (from 1) that holds the key's value, for messages to authors; nothing when the
+  // section or the key is missing.
+  std::optional<int> KeyLine(std::string_view section, std::string_view key) const;
+
   // Sets the first such key of the first such section in place, or adds it after the section's
   // last entry; a missing section is added at the end of the file.
   void Write(std::string_view section, std::string_view key, std::string_view value);

@@ -2,6 +2,7 @@
 
 #include "base/text_util.h"
 #include "settings/font.h"
+#include "settings/player_options.h"
 #include "settings/profile_file.h"
 #include "shell/engine.h"
 #include "shell/menu.h"
@@ -11,8 +12,8 @@ namespace zurik {
 namespace {
 
 constexpr const char* kSection = "ZU_RIK";
-const std::string kDefaultName = "晴彦";
-const std::string kDefaultFont = "ＭＳ ゴシック";
+const std::string kDefaultName = kDefaultPlayerName;
+const std::string kDefaultFont = kDefaultFontName;
 
 // Empty when this run keeps no settings file.
 std::string SettingsPath(Engine& e) {
@@ -52,6 +53,8 @@ void LoadSettings(Engine& e) {
   LoadSwitch(e, file, "Chr", g.gChrFast, "mnuChr", nullptr);
   g.gFontName = ReadText(file, "FontName", kDefaultFont);
   if (!EqualsNoCase(g.gFontName, kDefaultFont)) ApplyFont(e);
+
+  LoadPlayerOptions(e, file);
   e.settingsLoaded = true;
 }
 
@@ -70,6 +73,8 @@ void SaveSettings(Engine& e) {
   file.Write(kSection, "CDDA", OnOff(g.gCddaOn));
   file.Write(kSection, "Chr", OnOff(g.gChrFast));
   file.Write(kSection, "FontName", g.gFontName);
+
+  SavePlayerOptions(e, file);
   const std::string bytes = file.Bytes();
   if (old == bytes) return;
   std::string error;

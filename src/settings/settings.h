@@ -11,6 +11,10 @@ inline constexpr const char* kSettingsFileName = "QIRSOFT.INI";
 // home-page address, reading comforts). The game's own section is never given keys of ours.
 inline constexpr const char* kPlayerSection = "zurik";
 
+// What a game without settings uses: the player's name and the story font.
+inline constexpr const char* kDefaultPlayerName = "晴彦";
+inline constexpr const char* kDefaultFontName = "ＭＳ ゴシック";
+
 // Reads the player's name, the sound switches, fast character display and the story font
 // from the settings file (defaults for what is missing) into the engine, the menu check marks
 // and the hidden controls of the name dialog; a stored font other than the design font is put

@@ -27,14 +27,13 @@ void Draw(const Surface& s, int originX, int originY, const Rect& parentClip, Pl
   if (clip.width <= 0 || clip.height <= 0) return;
   switch (s.kind) {
     case ControlKind::Picture:
+    case ControlKind::Widget:
       BitBlt(frame, clip.left, clip.top, clip.width, clip.height, s.image, clip.left - x,
              clip.top - y, RasterOp::SrcCopy);
       break;
     case ControlKind::Label:
       if (!s.caption.empty()) platform.DrawText(frame, x, y, s.caption, s.font, s.foreColor, &clip);
       break;
-    case ControlKind::Widget:
-      break;  // shown by the platform itself
   }
   for (const Surface* child : s.children) Draw(*child, x, y, clip, platform, frame);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "settings/display.h"
+#include "settings/dialogs.h"
 #include "shell/compositor.h"
 #include "shell/geometry.h"
 #include "shell/lifecycle.h"
@@ -88,6 +90,12 @@ void Engine::HandleInput(F&& f) {
   Handle(std::forward<F>(f));
 }
 
+template <typename F>
+void Engine::HandleWindowInput(F&& f) {
+  if (dialog) return;  // a modal dialog is up
+  HandleInput(std::forward<F>(f));
+}
+
 std::optional<uint64_t> Engine::NextTimerDue() const {
   std::optional<uint64_t> next;
   for (const Timer& timer : t)
@@ -114,42 +122,52 @@ void Engine::PumpTimers() {
 }
 
 void Engine::MouseDown(int button, int x, int y) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
-    RouteMouseDown(*this, pressed_, button, x, y);
+    // A press a control keeps for itself (an open list closing) is followed by no click.
+    if (RouteMouseDown(*this, pressed_, button, x, y)) pressedButton_ = 0;
   });
 }
 
 void Engine::MouseUp(int button, int x, int y) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     Surface* target = HitTest(c, {x, y});
     const bool click = target == pressed_ && button == pressedButton_;
     Surface* pressed = pressed_;
     pressed_ = nullptr;
+    if (RouteMouseUp(*this, target, button, x, y)) return;
     // A click completes a left press on the same control.
     if (click && button == kLeftButton) RouteClick(*this, pressed);
   });
 }
 
 void Engine::MouseMove(int button, int x, int y) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
   });
 }
 
-void Engine::KeyDown(int keyCode) {
-  HandleInput([&] {
+void Engine::MouseWheel(int steps, int x, int y) {
+  HandleWindowInput([&] { RouteMouseWheel(*this, HitTest(c, {x, y}), steps); });
+}
+
+void Engine::KeyDown(int keyCode, bool alt) {
+  HandleWindowInput([&] {
     MarkDirty();
-    Form_KeyDown(*this, keyCode);
+    // The shortcut comes before the game's key handler: Alt+Enter is not the game's Enter.
+    if (IsFullScreenShortcut(keyCode, alt))
+      ToggleFullScreen(*this);
+    else
+      Form_KeyDown(*this, keyCode);
   });
 }
 
 void Engine::MenuCommand(const std::string& name) {
-  HandleInput([&] {
+  HandleWindowInput([&] {
     MarkDirty();
     RouteMenu(*this, name);
   });
@@ -157,6 +175,18 @@ void Engine::MenuCommand(const std::string& name) {
 
 void Engine::CloseBox() {
   HandleInput([&] { CloseMainWindow(*this); });
+}
+
+void Engine::DialogOk(const std::string& text) {
+  HandleInput([&] { RouteDialogOk(*this, text); });
+}
+
+void Engine::DialogCancel() {
+  HandleInput([&] { RouteDialogCancel(*this); });
+}
+
+void Engine::DialogSelect(int index) {
+  HandleInput([&] { RouteDialogSelect(*this, index); });
 }
 
 void Engine::CloseNow() {

@@ -8,8 +8,11 @@
 #include "base/image.h"
 #include "base/keys.h"
 #include "base/rnd.h"
+#include "liner/liner_widgets.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
+#include "settings/about_dialog.h"
+#include "settings/font_dialog.h"
 #include "settings/name_dialog.h"
 #include "shell/frame_updater.h"
 #include "shell/state.h"
@@ -51,11 +54,16 @@ class Engine {
   Controls c;
   Timers t;
   NameDialog frmOption;
+  FontDialog frmFont;
+  VersionDialog frmVerEff;
+  // The modal dialog that is up: the main window takes no input meanwhile.
+  std::optional<DialogId> dialog;
   std::vector<MenuItem> menus;
   ScenarioFile scn;
   Rnd rnd;
   const VorelApi* vorel = nullptr;
-  Mci mci;  // the devices the MCI command strings have opened
+  Mci mci;             // the devices the MCI command strings have opened
+  LinerWidgets liner;  // what the liner screen's list and text box hold and show
 
   std::string caption;
   uint32_t timerGranularity = 16;
@@ -64,6 +72,11 @@ class Engine {
   bool skipIdleTicks = true;
   bool settingsLoaded = false;
   bool displaySwitched = false;  // the scene fills the screen
+  bool displayMeasured = false;  // the desktop size was measured at the first switch
+  // How the window shows the scene (the player's choices, kept in our settings section); a
+  // window scale given on the command line wins over the stored one and is stored.
+  Scaling scaling;
+  std::optional<int> windowScaleArgument;
   bool ended = false;
   bool frameDirty = true;
   // Checks every frame brought up to date against one composed whole (for tests); each
@@ -80,12 +93,21 @@ class Engine {
   void MouseDown(int button, int x, int y);
   void MouseUp(int button, int x, int y);
   void MouseMove(int button, int x, int y);
-  void KeyDown(int keyCode);
+  // `steps` notches of the wheel at a point, positive towards the player.
+  void MouseWheel(int steps, int x, int y);
+  // A key, with whether Alt was held (Alt+Enter and F11 switch full screen).
+  void KeyDown(int keyCode, bool alt = false);
   void MenuCommand(const std::string& name);
   void CloseBox();
   // Closes the main window without asking, as the error paths do.
   void CloseNow();
   bool Ended() const { return ended; }
+
+  // The player's actions in the modal dialog that is up (nothing happens when none is): OK,
+  // with the text of its text box; Cancel or its close box; a click on an entry of its list.
+  void DialogOk(const std::string& text = {});
+  void DialogCancel();
+  void DialogSelect(int index);
 
   // The platform's waits and nested event loops, for the engine's own use. Events handled inside
   // them (SLID lets clicks, keys and timers run between its frames; a message box runs a loop
@@ -114,6 +136,9 @@ class Engine {
   // skipped before the event is not run late after it.
   template <typename F>
   void HandleInput(F&& f);
+  // Input to the main window, which takes none while a modal dialog is up.
+  template <typename F>
+  void HandleWindowInput(F&& f);
   bool TickSkipped(const Timer& timer) const;
   void CheckFrame();
   FrameUpdater frame_;

@@ -37,13 +37,12 @@ void FrameUpdater::List(const Surface& s, int originX, int originY, const PixelB
   if (clip.Empty()) return;
   switch (s.kind) {
     case ControlKind::Picture:
+    case ControlKind::Widget:
       drawn_.push_back({&s, x, y, clip, {}, {}, kBlack});
       break;
     case ControlKind::Label:
       if (!s.caption.empty()) drawn_.push_back({&s, x, y, clip, s.caption, s.font, s.foreColor});
       break;
-    case ControlKind::Widget:
-      break;  // shown by the platform itself
   }
   for (const Surface* child : s.children) List(*child, x, y, clip);
 }
@@ -68,7 +67,7 @@ std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
   // What was drawn on the surfaces that are shown.
   for (const Drawn& d : drawn_) {
     const PixelBox& changed = d.surface->image.changed;
-    if (d.surface->kind != ControlKind::Picture || changed.Empty()) continue;
+    if (d.surface->kind == ControlKind::Label || changed.Empty()) continue;
     const PixelBox inScene{changed.left + d.x, changed.top + d.y, changed.right + d.x,
                            changed.bottom + d.y};
     box = box.Union(inScene.Intersect(d.clip));
@@ -87,7 +86,7 @@ std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
 void FrameUpdater::Compose(Image& target, const PixelBox& box, int top, Platform& platform) {
   // The window's black shows only where no picture covers it (the scene shaken aside).
   const bool covered = !lastDrawn_.empty() &&
-                       lastDrawn_.front().surface->kind == ControlKind::Picture &&
+                       lastDrawn_.front().surface->kind != ControlKind::Label &&
                        lastDrawn_.front().clip.Intersect(box) == box;
   if (!covered)
     FillBox(target, box.left, box.top - top, box.right - 1, box.bottom - 1 - top, kBlack);
@@ -95,7 +94,7 @@ void FrameUpdater::Compose(Image& target, const PixelBox& box, int top, Platform
   for (const Drawn& d : lastDrawn_) {
     const PixelBox clip = d.clip.Intersect(box);
     if (clip.Empty()) continue;
-    if (d.surface->kind == ControlKind::Picture) {
+    if (d.surface->kind != ControlKind::Label) {
       BitBlt(target, clip.left, clip.top - top, clip.right - clip.left, clip.bottom - clip.top,
              d.surface->image, clip.left - d.x, clip.top - d.y, RasterOp::SrcCopy);
     } else {

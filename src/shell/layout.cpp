@@ -18,7 +18,8 @@ void MovePair(LabelPair& pair, Rect shadow) {
 
 void LayOutWindow(Engine& e) {
   Controls& c = e.c;
-  SizeClientArea(e);
+  SizeClientArea(e, kSceneWidth, kSceneHeight);
+  c.frmMainFont.points = 18;
   const int clientW = kSceneWidth;
   const int clientH = kSceneHeight;
 

@@ -16,6 +16,8 @@ void tmrLogo_Timer(Engine& e);
 void mnuEnd_Click(Engine& e);
 void mnuNewGame_Click(Engine& e);
 
+// The major version, ".", then the minor version and the revision with nothing between (1.01).
+std::string VersionNumber();
 std::string VersionCaption();
 
 }  // namespace zurik

@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include "settings/player_menu.h"
 #include "shell/engine.h"
 
 namespace zurik {
@@ -38,6 +39,8 @@ std::vector<MenuItem> MakeMenuBar() {
             Item("mnuWeb", "ＱＩＲ ホームページ(&T)"), Separator("mnuSep3"),
             Item("mnuAbout", "バージョン情報(&V)...")}),
       Item("mnuEnd", "終了(&Q)"),
+      // Ours, after the game's own.
+      MakePlayerMenu(),
   };
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "bookmarks/shiori_file.h"
+#include "bookmarks/shiori_screen.h"
 #include "shell/engine.h"
 #include "shell/geometry.h"
 #include "shell/graphics_library.h"
@@ -54,9 +55,13 @@ void OpenFirstScenario(Engine& e, const std::string& argument) {
 
 }  // namespace
 
-std::string VersionCaption() {
-  return "Zu.Rik Ver." + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+std::string VersionNumber() {
+  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
          std::to_string(kVersionRevision);
+}
+
+std::string VersionCaption() {
+  return "Zu.Rik Ver." + VersionNumber();
 }
 
 void Form_Load(Engine& e, const std::string& scenarioArgument) {
@@ -111,7 +116,8 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
   OpenFirstScenario(e, scenarioArgument);
 
   if (e.g.gFullScreen == kTrue) {
-    SetBorderless(e);
+    e.platform.MoveWindow({0, 0});
+    SetBorderless(e, false);
     ShowMenuBar(e, false);
     Move(e.c.MainPicture, 0, 1, kSceneWidth, kSceneHeight);
     Move(e.c.PicText, 0, 1, kSceneWidth, kSceneHeight);
@@ -137,6 +143,12 @@ void mnuEnd_Click(Engine& e) {
 }
 
 void mnuNewGame_Click(Engine& e) {
+  // The liner screen would stay over the title and, refusing every click, keep it from being
+  // read; it is closed first, without going on to its return scenario.
+  if (e.m.mLinerMode == kTrue) {
+    CloseScreenOverScene(e);
+    e.m.mLinerMode = kFalse;
+  }
   RunCommand(e, "SCN", "open_l.scn");
 }
 

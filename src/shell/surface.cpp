@@ -27,7 +27,7 @@ void Init(Surface& s, const char* name, ControlKind kind, Surface* parent, Rect 
   s.backColor = back;
   s.foreColor = fore;
   s.visible = visible;
-  if (kind == ControlKind::Picture) s.image = Image(r.width, r.height, back);
+  if (kind != ControlKind::Label) s.image = Image(r.width, r.height, back);
   if (parent) parent->children.push_back(&s);
 }
 
@@ -119,7 +119,7 @@ Controls::Controls() {
 void SetSize(Surface& s, int width, int height) {
   s.width = std::max(width, 0);
   s.height = std::max(height, 0);
-  if (s.kind == ControlKind::Picture) s.image.Resize(s.width, s.height, s.backColor);
+  if (s.kind != ControlKind::Label) s.image.Resize(s.width, s.height, s.backColor);
 }
 
 void Move(Surface& s, int left, int top, int width, int height) {

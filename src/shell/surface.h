@@ -13,7 +13,8 @@ namespace zurik {
 enum class ControlKind { Picture, Label, Widget };
 
 // A named rectangle of the main window: a picture box with its persistent image, a label that
-// draws only its caption, or a true widget that the platform shows.
+// draws only its caption, or a standard control (a list, a text box) whose owner draws its face
+// into its image from the control's state.
 struct Surface {
   std::string name;
   ControlKind kind = ControlKind::Picture;
@@ -83,6 +84,9 @@ struct Controls {
 
   // Controls that are children of the window itself, bottom first.
   std::vector<Surface*> windowChildren;
+
+  // The main window's own font: story text is measured in it for wrapping.
+  FontSpec frmMainFont{"ＭＳ ゴシック", 18};
 };
 
 // Surface operations that keep the persistent image and the picture consistent.

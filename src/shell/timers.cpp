@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effects/effects.h"
+#include "settings/about_dialog.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
 #include "sound/sound.h"
@@ -18,7 +19,8 @@ Timers::Timers()
       tmrLogo{"tmrLogo", 1, false, tmrLogo_Timer},
       tmrMidiChk{"tmrMidiChk", 500, true, tmrMidiChk_Timer, MusicWatchIdle},
       tmrJishin{"tmrJishin", 100, false, tmrJishin_Timer},
-      tmrSnow{"tmrSnow", 10, false, tmrSnow_Timer} {}
+      tmrSnow{"tmrSnow", 10, false, tmrSnow_Timer},
+      tmrEff{"tmrEff", 10, false, tmrEff_Timer} {}
 
 void StartTimer(Engine& e, Timer& t) {
   if (t.enabled) return;  // enabling a running timer does not restart its count

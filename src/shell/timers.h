@@ -27,12 +27,14 @@ struct Timers {
   Timer tmrMidiChk;
   Timer tmrJishin;
   Timer tmrSnow;
+  // The version dialog's animation; it runs while the dialog is up.
+  Timer tmrEff;
 
   Timers();
   Timer* begin() { return &tmrText; }
-  Timer* end() { return &tmrSnow + 1; }
+  Timer* end() { return &tmrEff + 1; }
   const Timer* begin() const { return &tmrText; }
-  const Timer* end() const { return &tmrSnow + 1; }
+  const Timer* end() const { return &tmrEff + 1; }
 };
 
 void StartTimer(Engine& e, Timer& t);

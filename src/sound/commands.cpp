@@ -9,10 +9,6 @@ namespace zurik {
 
 namespace {
 
-bool IsOff(const std::string& argument) {
-  return EqualsNoCase(argument, "OFF");
-}
-
 void StopCd(Engine& e) {
   SendMci(e, "stop cdaudio");
   e.m.mCdTrack.clear();
@@ -20,10 +16,20 @@ void StopCd(Engine& e) {
 
 }  // namespace
 
+bool IsOffArgument(const std::string& argument) {
+  return EqualsNoCase(argument, "OFF");
+}
+
+std::optional<int64_t> CdaTrackNumber(const std::string& argument) {
+  const int64_t number = ParseNumber(argument, -(int64_t{1} << 40), int64_t{1} << 40);
+  if (number < 1 || TrimSpaces(argument).find('.') != std::string::npos) return std::nullopt;
+  return number;
+}
+
 Then CmdMidi(Engine& e, const std::string& argument) {
   StopMidi(e);
   CloseMidi(e);
-  if (IsOff(argument)) return Then::ReadOn;
+  if (IsOffArgument(argument)) return Then::ReadOn;
   // Opened even while MIDI is off: it stays silent until MIDI is switched on.
   const std::string path = DataPath(e, argument);
   e.g.gResult = OpenMidi(e, path);
@@ -33,7 +39,7 @@ Then CmdMidi(Engine& e, const std::string& argument) {
 
 Then CmdWave(Engine& e, const std::string& argument) {
   // OFF stops the sound whatever gWaveOn holds; while waves are off, the name is not looked at.
-  if (IsOff(argument)) {
+  if (IsOffArgument(argument)) {
     StopWave(e);
     return Then::ReadOn;
   }
@@ -45,21 +51,21 @@ Then CmdWave(Engine& e, const std::string& argument) {
 
 Then CmdCda(Engine& e, const std::string& argument) {
   if (e.g.gCddaOn != kTrue) return Then::ReadOn;
-  if (IsOff(argument)) {
+  if (IsOffArgument(argument)) {
     StopCd(e);
     return Then::ReadOn;
   }
   e.m.mCdTrack = argument;
   // Not a number: a scenario error. The text itself is kept, so "05" differs from the "5" the
   // drive reports and the timer starts the track again every half second.
-  const int64_t number = ParseNumber(argument, -(int64_t{1} << 40), int64_t{1} << 40);
-  if (number < 1 || TrimSpaces(argument).find('.') != std::string::npos) {
+  const std::optional<int64_t> number = CdaTrackNumber(argument);
+  if (!number) {
     // No disc has such a track; left to the drive, the timer would restart it for ever.
     ReportLine(e, "CDA " + argument + " is not a track number; the CD stops");
     StopCd(e);
     return Then::ReadOn;
   }
-  if (number > e.g.gCdTracks) {
+  if (*number > e.g.gCdTracks) {
     StopCd(e);
     return Then::ReadOn;
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "script/reader.h"
@@ -11,6 +13,12 @@ class Engine;
 Then CmdMidi(Engine& e, const std::string& argument);
 Then CmdWave(Engine& e, const std::string& argument);
 Then CmdCda(Engine& e, const std::string& argument);
+
+// The CDA argument read as the command reads it: OFF in any letter case stops the CD; a number
+// names a track, and one that is 0, negative or has a fraction names none (nothing is
+// returned). Anything else fails the line (ScenarioError).
+bool IsOffArgument(const std::string& argument);
+std::optional<int64_t> CdaTrackNumber(const std::string& argument);
 
 // Sends an MCI command string and returns its code. With a buffer, the reply is written at its
 // start and ended by a NUL, as the service fills a fixed-length text; the rest stays as it was.

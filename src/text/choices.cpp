@@ -1,5 +1,7 @@
 #include "text/choices.h"
 
+#include <utility>
+
 #include "script/numbers.h"
 #include "shell/engine.h"
 #include "shell/graphics_library.h"
@@ -25,11 +27,9 @@ std::string& RowLabel(Engine& e, int row) {
 }
 
 void DefineRow(Engine& e, int row, const std::string& argument) {
-  const size_t bar = argument.find('|');
-  if (bar == std::string::npos)
-    throw ScenarioError("SELECT" + std::to_string(row) + " needs caption|label");
-  for (Surface& label : Row(e, row)) label.caption = argument.substr(0, bar);
-  RowLabel(e, row) = argument.substr(bar + 1);
+  ChoiceRow parsed = ParseChoiceRow(row, argument);
+  for (Surface& label : Row(e, row)) label.caption = parsed.caption;
+  RowLabel(e, row) = std::move(parsed.label);
   e.MarkDirty();
 }
 
@@ -67,8 +67,19 @@ void Highlight(Engine& e, int row) {
 
 }  // namespace
 
+ChoiceRow ParseChoiceRow(int row, const std::string& argument) {
+  const size_t bar = argument.find('|');
+  if (bar == std::string::npos)
+    throw ScenarioError("SELECT" + std::to_string(row) + " needs caption|label");
+  return {argument.substr(0, bar), argument.substr(bar + 1)};
+}
+
+int16_t ParseSelectRow(const std::string& argument) {
+  return static_cast<int16_t>(ParseNumber(argument, INT16_MIN, INT16_MAX));
+}
+
 Then CmdSelect(Engine& e, const std::string& argument) {
-  e.m.mSelRow = static_cast<int16_t>(ParseNumber(argument, INT16_MIN, INT16_MAX));
+  e.m.mSelRow = ParseSelectRow(argument);
   return Then::ReadOn;
 }
 

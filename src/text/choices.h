@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "script/reader.h"
@@ -9,6 +10,17 @@ class Engine;
 struct Surface;
 
 Then CmdSelect(Engine& e, const std::string& argument);
+
+// A row's argument, "caption|label", split at the first "|" and not trimmed; without "|" the
+// line fails (ScenarioError).
+struct ChoiceRow {
+  std::string caption;
+  std::string label;
+};
+ChoiceRow ParseChoiceRow(int row, const std::string& argument);
+// SELECT's row number, where the next panel opens (0: under the text).
+int16_t ParseSelectRow(const std::string& argument);
+
 Then CmdSelect1(Engine& e, const std::string& argument);
 Then CmdSelect2(Engine& e, const std::string& argument);
 // Defines row 3 and opens the panel; the story waits for a pick.

@@ -5,7 +5,14 @@
 #include "bookmarks/bookmarks.h"
 #include "bookmarks/shiori_screen.h"
 #include "effects/pictures.h"
+#include "liner/liner.h"
 #include "script/reader.h"
+#include "settings/display.h"
+#include "settings/player_menu.h"
+#include "settings/about_dialog.h"
+#include "settings/font_dialog.h"
+#include "settings/help.h"
+#include "settings/name_dialog.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
 #include "shell/menu.h"
@@ -99,7 +106,8 @@ void lblExit_MouseMove(Engine& e, int) {
   e.MarkDirty();
 }
 
-void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
+bool RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
+  if (LinerMouseDown(e, target, button, x, y)) return true;
   const Point origin = target ? WindowOrigin(*target) : Point{};
   if (target == &e.c.MainPicture)
     MainPicture_MouseDown(e, button, x - origin.x, y - origin.y);
@@ -107,6 +115,15 @@ void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y) {
     PicText_MouseDown(e, button, x - origin.x, y - origin.y);
   else if (const int slot = SlotIndex(e, target); slot >= 0)
     PicShiori_MouseDown(e, slot, button, 0, x - origin.x, y - origin.y);
+  return false;
+}
+
+bool RouteMouseUp(Engine& e, Surface* target, int button, int x, int y) {
+  return LinerMouseUp(e, target, button, x, y);
+}
+
+void RouteMouseWheel(Engine& e, Surface* target, int steps) {
+  LinerMouseWheel(e, target, steps);
 }
 
 void RouteClick(Engine& e, Surface* target) {
@@ -129,6 +146,7 @@ void RouteClick(Engine& e, Surface* target) {
 }
 
 void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
+  if (LinerMouseMove(e, target, button, x, y)) return;
   const Point origin = target ? WindowOrigin(*target) : Point{};
   if (target == nullptr)
     Form_MouseMove(e, button, x, y);
@@ -154,13 +172,27 @@ void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
 
 void RouteMenu(Engine& e, const std::string& name) {
   static const std::pair<const char*, void (*)(Engine&)> kMenuHandlers[] = {
-      {"mnuEnd", mnuEnd_Click},           {"mnuNewGame", mnuNewGame_Click},
-      {"mnuTxtSpeed", mnuTxtSpeed_Click}, {"mnuChr", mnuChr_Click},
-      {"mnuMidi", mnuMidi_Click},         {"mnuCDDA", mnuCDDA_Click},
-      {"mnuWave", mnuWave_Click},         {"mnuSave", mnuSave_Click},
+      {"mnuEnd", mnuEnd_Click},
+      {"mnuNewGame", mnuNewGame_Click},
+      {"mnuTxtSpeed", mnuTxtSpeed_Click},
+      {"mnuChr", mnuChr_Click},
+      {"mnuMidi", mnuMidi_Click},
+      {"mnuCDDA", mnuCDDA_Click},
+      {"mnuWave", mnuWave_Click},
+      {"mnuSave", mnuSave_Click},
+      // The dialogs and the help menu.
+      {"mnuOption", mnuOption_Click},
+      {"mnuFont", mnuFont_Click},
+      {"mnuAbout", mnuAbout_Click},
+      {"mnukaihatu", mnukaihatu_Click},
+      {"mnuWeb", mnuWeb_Click},
   };
   for (const auto& [menu, handler] : kMenuHandlers)
     if (name == menu) return handler(e);
+  // Display mode, and the player's own menu.
+  if (name == "mnuFullScreen") return mnuFullScreen_Click(e);
+  if (name == "mnuWindow") return mnuWindow_Click(e);
+  if (RoutePlayerMenu(e, name)) return;
   if (FindMenuItem(e.menus, name))
     e.platform.Diagnostic("not built yet: menu " + name);
   else

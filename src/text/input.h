@@ -39,7 +39,11 @@ void WarpToChoice(Engine& e, int left, int top);
 
 // Mouse events of the main window, by the control under the pointer (nothing: the window's
 // own area); x and y are in the window's client area.
-void RouteMouseDown(Engine& e, Surface* target, int button, int x, int y);
+// A press that a control keeps for itself says so: no click follows it.
+bool RouteMouseDown(Engine& e, Surface* target, int button, int x, int y);
+// A release that a control keeps for itself says so: it completes no click.
+bool RouteMouseUp(Engine& e, Surface* target, int button, int x, int y);
+void RouteMouseWheel(Engine& e, Surface* target, int steps);
 void RouteClick(Engine& e, Surface* target);
 void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y);
 void RouteMenu(Engine& e, const std::string& name);

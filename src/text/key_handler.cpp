@@ -1,4 +1,5 @@
 #include "bookmarks/shiori_screen.h"
+#include "liner/liner.h"
 #include "shell/engine.h"
 #include "text/choices.h"
 #include "text/input.h"
@@ -138,7 +139,9 @@ void ChoicePanelKey(Engine& e, int keyCode) {
 void Form_KeyDown(Engine& e, int keyCode) {
   if (e.m.sKeyBusy == kTrue) return;
   KeyBusyGuard busy(e.m.sKeyBusy);
-  if (e.m.mShioriOpen == kTrue)
+  if (e.m.mLinerMode == kTrue)
+    LinerKeyDown(e, keyCode);
+  else if (e.m.mShioriOpen == kTrue)
     BookmarkScreenKey(e, keyCode);
   else if (e.m.mSelecting == kTrue)
     ChoicePanelKey(e, keyCode);

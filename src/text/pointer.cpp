@@ -18,8 +18,9 @@ void MenuBarRule(Engine& e, int y) {
 }  // namespace
 
 void ShowMenuBar(Engine& e, bool visible) {
-  static const char* const kTopLevel[] = {"mnuDisplay", "mnuSys",  "mnuHelp",
-                                          "mnuEnd",     "mnuSave", "mnuNewGame"};
+  // The game's six menus, then ours, which comes and goes with them.
+  static const char* const kTopLevel[] = {"mnuDisplay", "mnuSys",     "mnuHelp",  "mnuEnd",
+                                          "mnuSave",    "mnuNewGame", "mnuPlayer"};
   bool changed = false;
   for (const char* name : kTopLevel) {
     MenuItem* item = FindMenuItem(e.menus, name);

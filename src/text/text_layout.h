@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -14,6 +15,28 @@ constexpr int kLineSpacing = 15;
 constexpr int kFastCharWidth = 24;
 constexpr int kFastLineChars = 25;
 constexpr int kFastLineStep = 39;
+
+// The typewriter's pen on the page: where the next character goes, and the marks pending.
+struct TypewriterPen {
+  int x = 0;               // gTextX
+  int y = 0;               // gTextY
+  bool pageBreak = false;  // mPageBreak: the page is emptied before the next character
+  bool lineBreak = false;  // mLineBreak: the next character starts a new line
+};
+enum class TypedKind { Character, LineBreak, PageEnd };
+struct TypedStep {
+  TypedKind kind = TypedKind::Character;
+  bool pageCleared = false;  // the page was emptied first
+  int x = 0;                 // where the character's cell stands (a Character only)
+  int y = 0;
+};
+// Types one character `c` of a text line as the typewriter does: a pending page end empties the
+// page, a pending line break moves the pen down a line (kept only once a character is drawn, so
+// ";;" makes one new line), "^" ends the page, ";" breaks the line, and a character whose right
+// edge would reach the wrap margin starts a new line. `width` measures a character in the text
+// font; the stored position stops at the 16-bit limits instead of overflowing.
+TypedStep TypeCharacter(TypewriterPen& pen, char32_t c, int windowWidth, int lineStep,
+                        const std::function<int(char32_t)>& width);
 
 // The line height of a text font: its pixel size at 96 dpi (24 for 18 points), the character
 // cell rather than the face's reported height.

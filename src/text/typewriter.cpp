@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdint>
 
 #include "base/text_util.h"
@@ -10,12 +9,6 @@
 namespace zurik {
 
 namespace {
-
-// Text that runs far below the window keeps being drawn out of sight; its position stops at
-// the largest value the 16-bit position holds instead of overflowing.
-int16_t Clamp16(int v) {
-  return static_cast<int16_t>(std::clamp(v, int{INT16_MIN}, int{INT16_MAX}));
-}
 
 void EndOfText(Engine& e, const char* caption) {
   SetNextMarkCaption(e, caption);
@@ -40,42 +33,28 @@ void tmrText_Timer(Engine& e) {
 
   const Surface& buffer = e.c.PicTextBuffer;
   const int lineStep = TextLineHeight(buffer.font) + kLineSpacing;
-  int x = e.g.gTextX;
-  int y = e.g.gTextY;
-  if (m.mPageBreak == kTrue) {
-    ClearTextPage(e);
-    x = y = 0;
-    m.mPageBreak = kFalse;
-  }
-  // The pen move is kept only once a character is drawn, so ";;" makes one new line.
-  if (m.mLineBreak == kTrue) {
-    x = 0;
-    y += lineStep;
-    m.mLineBreak = kFalse;
-  }
-
+  TypewriterPen pen{e.g.gTextX, e.g.gTextY, m.mPageBreak == kTrue, m.mLineBreak == kTrue};
   const char32_t c = m.mText[m.mTypePos - 1];
-  if (c == U'^') {
-    m.mPageBreak = kTrue;
-    EndOfText(e, "■");
-    return;
+  const TypedStep step = TypeCharacter(pen, c, buffer.width, lineStep, [&](char32_t ch) {
+    return e.platform.TextWidth(ToUtf8(std::u32string_view(&ch, 1)), e.c.frmMainFont);
+  });
+  if (step.pageCleared) ClearTextPage(e);
+  e.g.gTextX = static_cast<int16_t>(pen.x);
+  e.g.gTextY = static_cast<int16_t>(pen.y);
+  m.mPageBreak = AsFlag(pen.pageBreak);
+  m.mLineBreak = AsFlag(pen.lineBreak);
+  switch (step.kind) {
+    case TypedKind::PageEnd:
+      EndOfText(e, "■");
+      return;
+    case TypedKind::LineBreak:
+      ++m.mTypePos;
+      return;
+    case TypedKind::Character:
+      DrawShadowedText(e, ToUtf8(std::u32string_view(&c, 1)), step.x, step.y);
+      ++m.mTypePos;
+      return;
   }
-  if (c == U';') {
-    m.mLineBreak = kTrue;
-    ++m.mTypePos;
-    return;
-  }
-
-  const std::string glyph = ToUtf8(std::u32string_view(&c, 1));
-  const int width = e.platform.TextWidth(glyph, buffer.font);
-  if (x + width >= buffer.width - kWrapMargin) {
-    x = 0;
-    y += lineStep;
-  }
-  DrawShadowedText(e, glyph, x, y);
-  e.g.gTextX = Clamp16(x + width);
-  e.g.gTextY = Clamp16(y);
-  ++m.mTypePos;
 }
 
 }  // namespace zurik

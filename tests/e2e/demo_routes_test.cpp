@@ -151,6 +151,9 @@ class DemoRoutes : public testing::Test {
       const LineRun& l = played.lines[i];
       visited_.insert(FoldCase(l.file));
       const std::string command = UpperAscii(l.command);
+      // The liner screen reads its texts from liner.scn; the route goes on only once it was read
+      // (and its picture shown) without a message box.
+      if (command == "LINER") visited_.insert("liner.scn");
       std::set<std::string> branches;
       if (command == "RND" || command == "RNDSCN") {
         for (const std::string& b : Split(l.argument, '|')) branches.insert(FoldCase(b));

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -50,6 +55,42 @@ TEST_F(DesktopPlatformTest, TheShellOpensOnlyWebPagesAndFilesOfTheGame) {
   EXPECT_FALSE(platform.ShellOpen("open", "../outside.htm"));
   EXPECT_FALSE(platform.ShellOpen("open", "missing.htm"));
   EXPECT_FALSE(platform.ShellOpen("open", "ftp://example.com/"));
+}
+
+TEST_F(DesktopPlatformTest, ADialogIsShownBroughtUpToDateAndTakenDown) {
+  DesktopPlatform platform(Options());
+  DialogView view;
+  view.id = DialogId::Font;
+  view.items = {"A", "B"};
+  view.selected = 0;
+  platform.ShowDialog(view);
+  GameDialog* shown = platform.Dialog();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->isVisible());
+  view.selected = 1;
+  platform.ShowDialog(view);
+  EXPECT_EQ(platform.Dialog(), shown) << "brought up to date, not made again";
+  EXPECT_EQ(shown->findChild<QListWidget*>("List1")->currentRow(), 1);
+  platform.CloseDialog(DialogId::Name);
+  EXPECT_EQ(platform.Dialog(), shown) << "another dialog's close leaves it";
+  platform.CloseDialog(DialogId::Font);
+  EXPECT_FALSE(platform.Dialog());
+
+  platform.SetBusyPointer(true);
+  EXPECT_EQ(platform.Window().cursor().shape(), Qt::WaitCursor);
+  platform.SetBusyPointer(false);
+  EXPECT_EQ(platform.Window().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(DesktopTranslations, StandardButtonsSpeakTheDesktopsLanguage) {
+  QTranslator japanese;
+  ASSERT_TRUE(LoadQtTranslations(japanese, QLocale(QLocale::Japanese, QLocale::Japan)))
+      << "Qt's translations are installed with the program's packages";
+  QCoreApplication::installTranslator(&japanese);
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "キャンセル");
+  QCoreApplication::removeTranslator(&japanese);
 }
 
 TEST_F(DesktopPlatformTest, APointerJumpIsReportedAsAMoveToItsTarget) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "base/keys.h"
 #include "platform/desktop/main_window.h"
@@ -36,7 +37,7 @@ struct DesktopWindow : testing::Test {
   WindowHandlers Handlers() {
     WindowHandlers h;
     h.mouse = [this](MouseAction a, int b, Point p) { mouse.push_back({a, b, p}); };
-    h.key = [this](int code) { keys.push_back(code); };
+    h.key = [this](int code, bool) { keys.push_back(code); };
     h.closeBox = [this] {
       ++closeAsked;
       return mayClose;
@@ -96,6 +97,25 @@ TEST_F(DesktopWindow, KeysReachTheGameAsKeyCodes) {
   EXPECT_EQ(keys, (std::vector<int>{13, 98, 40, kKeyF1 + 4}));
 }
 
+TEST_F(DesktopWindow, TheWindowScaleSizesTheSceneAndAltComesWithTheKey) {
+  window.SetScaling({ScaleMode::Stretch, true, 3});
+  QApplication::processEvents();
+  EXPECT_EQ(window.View()->size(), QSize(1920, 1440));
+  window.SetScaling({ScaleMode::Fit, false, 1});
+  QApplication::processEvents();
+  EXPECT_EQ(window.View()->size(), QSize(640, 480));
+
+  std::vector<std::pair<int, bool>> got;
+  WindowHandlers h = Handlers();
+  h.key = [&](int code, bool alt) { got.emplace_back(code, alt); };
+  window.SetHandlers(h);
+  QKeyEvent altEnter(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
+  QApplication::sendEvent(&window, &altEnter);
+  QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+  QApplication::sendEvent(&window, &f11);
+  EXPECT_EQ(got, (std::vector<std::pair<int, bool>>{{kKeyEnter, true}, {kKeyF11, false}}));
+}
+
 TEST_F(DesktopWindow, TheCloseBoxClosesOnlyWhenTheGameAgrees) {
   EXPECT_FALSE(window.close());
   EXPECT_TRUE(window.isVisible());
@@ -137,6 +157,28 @@ TEST(DesktopSceneView, PressesOnTheBarsAreNotTheGamesAndReleasesFollowPresses) {
       {MouseAction::Down, 1, {320, 240}},
       {MouseAction::Move, 1, {639, 0}},
       {MouseAction::Up, 1, {639, 0}},
+  };
+  EXPECT_EQ(calls, expected);
+}
+
+TEST(DesktopSceneView, WheelTurnsAreAddedUpToWholeNotchesTowardsThePlayer) {
+  std::vector<MouseCall> calls;
+  SceneView view;
+  view.SetMouseHandler([&](MouseAction a, int b, Point p) { calls.push_back({a, b, p}); });
+  view.resize(640, 480);
+  const auto turn = [&](int eighths, QPoint at) {
+    QWheelEvent event(QPointF(at), QPointF(view.mapToGlobal(at)), QPoint(), QPoint(0, eighths),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &event);
+  };
+  turn(-240, {100, 200});  // two notches towards the player
+  turn(60, {100, 200});    // half a notch away: nothing yet
+  turn(60, {100, 200});
+  turn(120, {10, 20});
+  const std::vector<MouseCall> expected = {
+      {MouseAction::Wheel, 2, {100, 200}},
+      {MouseAction::Wheel, -1, {100, 200}},
+      {MouseAction::Wheel, -1, {10, 20}},
   };
   EXPECT_EQ(calls, expected);
 }

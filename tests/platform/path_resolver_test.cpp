@@ -70,7 +70,54 @@ TEST(InputScript, ReadsActionsAndRejectsWhatItDoesNotKnow) {
   EXPECT_EQ(actions[5].line, 8);
 
   for (const char* bad : {"jump 1 2", "click 1", "wait -5", "answer maybe", "close now",
-                          "key Hyper", "key F13", "menu mnuNothing"}) {
+                          "key Hyper", "key F13", "menu mnuNothing", "key Alt+", "key Alt+Hyper",
+                          "desktop 0 480", "desktop 640", "full-screen maybe", "log-window now"}) {
+    std::istringstream in(bad);
+    EXPECT_THROW(ParseInputScript(in), std::runtime_error) << bad;
+  }
+}
+
+TEST(InputScript, ReadsTheDesktopSetUpAndKeysWithAlt) {
+  std::istringstream in(
+      "desktop 1024 768\nfull-screen Refuse\nlog-window\nkey alt+Enter\nkey F11\n"
+      "menu mnuScaleStretch\n");
+  const auto a = ParseInputScript(in);
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_TRUE(IsDesktopSetup(a[0]) && IsDesktopSetup(a[1]) && IsDesktopSetup(a[2]));
+  EXPECT_FALSE(IsDesktopSetup(a[3]));
+  EXPECT_EQ(a[0].x, 1024);
+  EXPECT_EQ(a[0].y, 768);
+  EXPECT_EQ(a[1].text, "REFUSE");
+  EXPECT_TRUE(a[3].alt);
+  EXPECT_EQ(a[3].text, "Enter");
+  EXPECT_FALSE(a[4].alt);
+}
+
+TEST(InputScript, DialogActionsNameTheDialogTheTextAndTheButton) {
+  const struct {
+    const char* line;
+    const char* dialog;
+    const char* text;
+    const char* button;
+  } cases[] = {
+      {"dialog name 太郎 OK", "name", "太郎", "OK"},
+      {"dialog name  山田 太郎  cancel", "name", "山田 太郎", "CANCEL"},
+      {"dialog name \" \" OK", "name", " ", "OK"},
+      {"dialog name \"\" OK", "name", "", "OK"},
+      {"dialog font ＭＳ 明朝 Cancel", "font", "ＭＳ 明朝", "CANCEL"},
+      {"dialog about OK", "about", "", "OK"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.line);
+    const auto actions = ParseInputScript(in);
+    ASSERT_EQ(actions.size(), 1u) << c.line;
+    EXPECT_EQ(actions[0].verb, "dialog");
+    EXPECT_EQ(actions[0].dialog, c.dialog) << c.line;
+    EXPECT_EQ(actions[0].text, c.text) << c.line;
+    EXPECT_EQ(actions[0].button, c.button) << c.line;
+  }
+  for (const char* bad : {"dialog", "dialog name OK", "dialog name 太郎", "dialog name 太郎 Yes",
+                          "dialog colour red OK", "dialog about 1.01 OK", "dialog-shot"}) {
     std::istringstream in(bad);
     EXPECT_THROW(ParseInputScript(in), std::runtime_error) << bad;
   }

@@ -96,6 +96,7 @@ inline void PaintBands(Image& scene) {
   scene.TouchAll();  // painted pixel by pixel, past the drawing operations
 }
 
-inline const char* const kAllMenus = "mnuDisplay mnuSave mnuSys mnuNewGame mnuHelp mnuEnd";
+inline const char* const kAllMenus =
+    "mnuDisplay mnuSave mnuSys mnuNewGame mnuHelp mnuEnd mnuPlayer";
 
 }  // namespace zurik::test

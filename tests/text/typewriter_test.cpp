@@ -128,7 +128,9 @@ TEST(Typewriter, WrapsByTheRealWidthOfEachCharacter) {
     TextGame g;
     g.Play({c.line}, false);
     const FontSpec proportional{"ＭＳ Ｐゴシック", 18};
-    g.engine->c.PicText.font = g.engine->c.PicTextBuffer.font = proportional;
+    // As ApplyFont sets it: on the text surfaces and the window's font, which measures.
+    Controls& controls = g.engine->c;
+    controls.PicText.font = controls.PicTextBuffer.font = controls.frmMainFont = proportional;
     ASSERT_EQ(g.platform.TextWidth("a", proportional), 13);
     ASSERT_EQ(g.platform.TextWidth("i", proportional), 6);
     g.Advance(g.engine->timerGranularity);

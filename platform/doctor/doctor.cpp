@@ -1,0 +1,165 @@
+#include "platform/doctor/doctor.h"
+
+#include <SDL.h>
+
+#include <QFontInfo>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "check/check.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/soundfont.h"
+#include "platform/files/graphics_library_loader.h"
+#include "platform/files/user_folders.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/qt/qt_graphics.h"
+#include "platform/sound/track_files.h"
+#include "settings/settings.h"
+
+namespace zurik {
+
+namespace {
+
+// Prints one item: what was found, or that it is missing and how to mend that.
+class Report {
+ public:
+  void Found(const std::string& item, const std::string& what) {
+    std::cout << item << ": " << what << '\n';
+  }
+  void Missing(const std::string& item, const std::string& what, const std::string& fix) {
+    std::cout << item << ": " << what << "\n  fix: " << fix << '\n';
+    missing_ = true;
+  }
+  bool AnythingMissing() const { return missing_; }
+
+ private:
+  bool missing_ = false;
+};
+
+// A folder the game writes into, or would make: writable when its nearest existing folder is.
+bool WillBeWritable(std::string folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p(folder);
+  while (!p.empty() && !fs::exists(p, ec) && p != p.parent_path()) p = p.parent_path();
+  return FolderWritable(p.string());
+}
+
+void Fonts(Report& r) {
+  struct GameFace {
+    const char* name;
+    const char* package;
+  };
+  for (const GameFace& f : {GameFace{"ＭＳ ゴシック", "fonts-ipafont-gothic"},
+                            GameFace{"ＭＳ Ｐゴシック", "fonts-ipafont-gothic"},
+                            GameFace{"ＭＳ 明朝", "fonts-ipafont-mincho"}}) {
+    const std::string wanted = MappedFamilyName(f.name);
+    const std::string used = QFontInfo(GameFont(FontSpec{f.name, 18})).family().toStdString();
+    if (used == wanted)
+      r.Found(std::string("font ") + f.name, used);
+    else
+      r.Missing(std::string("font ") + f.name, wanted + " is not installed; " + used + " stands in",
+                std::string("apt-get install ") + f.package);
+  }
+}
+
+void Sound(Report& r, const DoctorOptions& o) {
+  if (const auto font = FindSoundFont(o.soundFont))
+    r.Found("soundfont", *font);
+  else
+    r.Missing("soundfont", "none, so MIDI music is silent",
+              "apt-get install fluid-soundfont-gm, or name one with --soundfont FILE or "
+              "ZURIK_SOUNDFONT");
+  AudioOutput output;
+  if (output.Ready())
+    r.Found("audio device", std::string(SDL_GetCurrentAudioDriver()) + ", " +
+                                std::to_string(output.Frequency()) + " Hz");
+  else
+    r.Missing("audio device", "none, so the game plays silently",
+              "start the sound server (PipeWire or PulseAudio) or check ALSA, or set "
+              "SDL_AUDIODRIVER");
+  const auto tracks = FindTrackFiles(o.gameFolder);
+  if (tracks.empty()) {
+    r.Found("CD tracks",
+            "none: the game has no disc (put ripped tracks such as track02.ogg in "
+            "the game folder or its cd folder to give it one)");
+    return;
+  }
+  std::string list;
+  for (const auto& [number, path] : tracks) {
+    const std::string ext = std::filesystem::path(path).extension().string();
+    list += "\n  track " + std::to_string(number) + ": " +
+            std::filesystem::path(path).filename().string() + " (" +
+            (ext.empty() ? ext : ext.substr(1)) + ")";
+  }
+  r.Found("CD tracks", std::to_string(tracks.size()) + list);
+}
+
+void GameFiles(Report& r, const DoctorOptions& o) {
+  HeadlessPlatform platform;
+  platform.gameFolder = o.gameFolder;
+  if (const auto start = platform.FindFile(o.gameFolder, "open.scn"))
+    r.Found("start scenario", *start);
+  else
+    r.Missing("start scenario", "open.scn is not in " + o.gameFolder,
+              "name the game's folder with --game DIR");
+  const CheckReport check = CheckGame(platform, o.gameFolder);
+  if (!check.folderReadable) {
+    r.Missing("game folder", o.gameFolder + " cannot be read",
+              "name a readable folder with --game");
+    return;
+  }
+  if (check.caseOnlyNames.empty()) {
+    r.Found("names matched only by letter case", "none");
+  } else {
+    std::string list;
+    for (const auto& [asked, found] : check.caseOnlyNames) list += "\n  " + asked + " -> " + found;
+    r.Missing("names matched only by letter case",
+              std::to_string(check.caseOnlyNames.size()) + list,
+              "rename the files (or the names in the scenarios) so that they match exactly; "
+              "zurik --check tells where each is used");
+  }
+}
+
+void Folders(Report& r, const DoctorOptions& o) {
+  const std::string saves =
+      ChooseSaveFolder(o.gameFolder, FolderWritable(o.gameFolder), XdgDataHome());
+  if (WillBeWritable(saves))
+    r.Found("bookmarks", saves + " (writable)");
+  else
+    r.Missing("bookmarks", saves + " cannot be written", "make the folder writable for this user");
+  const std::string config = o.configFolder.empty() ? XdgConfigHome() : o.configFolder;
+  if (WillBeWritable(config))
+    r.Found("settings", config + kSettingsFileName + " (writable)");
+  else
+    r.Missing("settings", config + kSettingsFileName + " cannot be written",
+              "make the folder writable, or name another with --config DIR");
+}
+
+void GraphicsLibrary(Report& r, const DoctorOptions& o) {
+  HeadlessPlatform platform;
+  const std::string path = o.programFolder + platform.GraphicsLibraryName();
+  GraphicsLibraryLoader loader;
+  if (loader.Load(path))
+    r.Found("graphics library", path);
+  else
+    r.Missing("graphics library", path + " is missing or cannot be loaded",
+              "build the program again (cmake --build build), which puts it beside zurik");
+}
+
+}  // namespace
+
+int RunDoctor(const DoctorOptions& options) {
+  Report r;
+  r.Found("game folder", options.gameFolder);
+  GameFiles(r, options);
+  Fonts(r);
+  Sound(r, options);
+  Folders(r, options);
+  GraphicsLibrary(r, options);
+  return r.AnythingMissing() ? 1 : 0;
+}
+
+}  // namespace zurik

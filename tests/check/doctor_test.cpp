@@ -1,0 +1,58 @@
+// The doctor on a game folder that lacks things: each missing thing comes with its fix.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "platform/doctor/doctor.h"
+#include "support/game_folder.h"
+
+namespace zurik {
+namespace {
+
+std::string DoctorSays(const DoctorOptions& options, int& status) {
+  std::ostringstream out;
+  std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+  status = RunDoctor(options);
+  std::cout.rdbuf(saved);
+  return out.str();
+}
+
+TEST(Doctor, NamesTheFixForWhatIsMissing) {
+  test::GameFolder game;
+  game.WriteScenario("a.scn", "GRP:BG\nEXIT:\n");
+  game.WritePicture("bg.bmp", Image(4, 4));
+  DoctorOptions options;
+  options.programFolder = "/nonexistent/zurik-doctor/";
+  options.gameFolder = game.Path();
+  options.configFolder = game.Path();
+  int status = 0;
+  const std::string said = DoctorSays(options, status);
+  EXPECT_EQ(status, 1);
+  for (const char* expected : {
+           "start scenario: open.scn is not in ",
+           "  fix: name the game's folder with --game DIR\n",
+           "names matched only by letter case: 1\n  BG.bmp -> bg.bmp\n  fix: rename the files",
+           "graphics library: /nonexistent/zurik-doctor/libvorel32.so is missing or cannot be "
+           "loaded\n  fix: build the program again",
+           "settings: ",
+           "QIRSOFT.INI (writable)\n",
+       })
+    EXPECT_NE(said.find(expected), std::string::npos) << expected << "\nin:\n" << said;
+}
+
+TEST(Doctor, ReportsTheDemoAndItsDiscTracks) {
+  DoctorOptions options;
+  options.programFolder = ZURIK_PROGRAM_DIR "/";
+  options.gameFolder = ZURIK_PROGRAM_DIR "/";
+  options.configFolder = ZURIK_PROGRAM_DIR "/";
+  int status = 0;
+  const std::string said = DoctorSays(options, status);
+  for (const char* expected : {"start scenario: ", "names matched only by letter case: none\n",
+                               "font ＭＳ ゴシック: ", "CD tracks: 2\n  track 2: track02.",
+                               "graphics library: " ZURIK_PROGRAM_DIR "/libvorel32.so\n"})
+    EXPECT_NE(said.find(expected), std::string::npos) << expected << "\nin:\n" << said;
+}
+
+}  // namespace
+}  // namespace zurik
