@@ -99,6 +99,13 @@ TEST(LinerIndex, KeysAreReadWithTheirDefaultsAndTrimmed) {
       {"eleven is too many: no entries read", "[liner]\r\ncount=11\r\n", 11, "open.scn", {}, {}},
       {"zero is too few", "[liner]\r\ncount=0\r\n", 0, "open.scn", {}, {}},
       {"a count that is not a number reads 0", "[liner]\r\ncount=two\r\n", 0, "open.scn", {}, {}},
+      {"an absurd count is refused without reading entries",
+       "[liner]\r\ncount=99999999999999999999\r\nname0=a\r\n",
+       999999999,
+       "open.scn",
+       {},
+       {}},
+      {"a negative count reads 0", "[liner]\r\ncount=-5\r\nname0=a\r\n", 0, "open.scn", {}, {}},
   };
   for (const Case& c : cases) {
     const LinerIndex index = ReadLinerIndex(ProfileFile(c.ini));

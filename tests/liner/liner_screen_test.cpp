@@ -187,6 +187,7 @@ TEST(LinerScreen, FailuresEndTheProgramWithTheGameMessage) {
        "ファイル .bmp が見つかりません"},
       {"a count of 0", test::kLinerScn, "[liner]\ncount=0\n", scenarioError},
       {"a count of 11", test::kLinerScn, "[liner]\ncount=11\n", scenarioError},
+      {"an absurd count", test::kLinerScn, "[liner]\ncount=4294967297\n", scenarioError},
       {"eleven blocks", elevenBlocks.c_str(), test::kLinerIni, scenarioError},
   };
   for (const Case& c : cases) {
