@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The same bytes serve as both files: a text with "*" lines and "[liner]" keys exercises both.
   const std::vector<std::string> blocks = LinerBlocks(bytes);
   if (blocks.empty()) std::abort();
+  // Blocks come back as UTF-8: a Shift_JIS byte or pair takes at most three bytes there, and
+  // each line ending becomes CR LF.
   for (const std::string& block : blocks)
-    if (block.size() > bytes.size() + blocks.size() * 2) std::abort();
+    if (block.size() > 3 * bytes.size() + 2 * blocks.size()) std::abort();
 
   const LinerIndex index = ReadLinerIndex(ProfileFile(bytes));
   const bool shown = index.count >= 1 && index.count <= kLinerEntries;
