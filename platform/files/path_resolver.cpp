@@ -20,26 +20,6 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-// A name on disk as text: UTF-8 when it is valid UTF-8, else Shift_JIS.
-std::string NameAsText(const std::string& onDisk) {
-  return IsValidUtf8(onDisk) ? onDisk : DecodeCp932(onDisk);
-}
-
-std::vector<std::string> SplitName(const std::string& name) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : name) {
-    if (c == '\\' || c == '/') {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty()) parts.push_back(part);
-  return parts;
-}
-
 }  // namespace
 
 const std::vector<std::string>& PathResolver::Listing(const std::string& folder) {
@@ -54,7 +34,7 @@ const std::vector<std::string>& PathResolver::Listing(const std::string& folder)
 }
 
 std::optional<std::string> PathResolver::Find(const std::string& folder, const std::string& name) {
-  const std::vector<std::string> parts = SplitName(name);
+  const std::vector<std::string> parts = SplitPath(name, "\\/");
   if (parts.empty()) return std::nullopt;
   std::string path = folder;
   if (!path.empty() && path.back() != '/') path += '/';

@@ -129,4 +129,8 @@ Cp932Scenario EncodeCp932Scenario(std::string_view utf8) {
   return out;
 }
 
+std::string NameAsText(const std::string& onDisk) {
+  return IsValidUtf8(onDisk) ? onDisk : DecodeCp932(onDisk);
+}
+
 }  // namespace zurik

@@ -8,6 +8,8 @@ namespace zurik {
 // Shift_JIS (Windows code page 932) to UTF-8. Bytes that do not decode come out as U+FFFD
 // one at a time, so a damaged line still shows what it can.
 std::string DecodeCp932(std::string_view bytes);
+// A file name as the disk holds it, as text: UTF-8 when it is valid UTF-8, else Shift_JIS.
+std::string NameAsText(const std::string& onDisk);
 // The byte position of the first byte of `bytes` that does not decode as code page 932;
 // nothing when all of it does.
 std::optional<size_t> FirstInvalidCp932(std::string_view bytes);

@@ -146,4 +146,19 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+std::vector<std::string> SplitPath(std::string_view name, std::string_view separators) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : name) {
+    if (separators.find(c) != std::string_view::npos) {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
 }  // namespace zurik

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zurik {
 
@@ -22,6 +23,9 @@ size_t CodePointCount(std::string_view s);
 std::u32string ToUtf32(std::string_view s);
 std::string ToUtf8(std::u32string_view s);
 void AppendUtf8(std::string& out, char32_t c);
+
+// The non-empty parts of `name` between any of the `separators` ("a\\b//c" -> a, b, c).
+std::vector<std::string> SplitPath(std::string_view name, std::string_view separators);
 
 // Text written for a JSON string literal (without the quotes).
 std::string JsonEscape(std::string_view s);

@@ -9,30 +9,6 @@
 
 namespace zurik {
 
-namespace {
-
-std::vector<std::string> Parts(const std::string& name, const std::string& separators) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : name) {
-    if (separators.find(c) != std::string::npos) {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty()) parts.push_back(part);
-  return parts;
-}
-
-// A name on disk as text: UTF-8 when it is, else Shift_JIS.
-std::string AsText(const std::string& onDisk) {
-  return IsValidUtf8(onDisk) ? onDisk : DecodeCp932(onDisk);
-}
-
-}  // namespace
-
 GameFiles::GameFiles(Platform& platform, std::string folder)
     : platform_(platform), folder_(std::move(folder)) {
   if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
@@ -42,8 +18,8 @@ std::string GameFiles::Shown(const std::string& path) const {
   const std::string rest =
       path.compare(0, folder_.size(), folder_) == 0 ? path.substr(folder_.size()) : path;
   std::string shown;
-  for (const std::string& part : Parts(rest, "/"))
-    shown += (shown.empty() ? "" : "/") + AsText(part);
+  for (const std::string& part : SplitPath(rest, "/"))
+    shown += (shown.empty() ? "" : "/") + NameAsText(part);
   return shown;
 }
 
@@ -55,8 +31,8 @@ FileProbe GameFiles::Find(const std::string& name) {
   if (probe.path) {
     probe.shown = Shown(*probe.path);
     // Each part of the name against the part found: the same, or the same in Shift_JIS bytes.
-    const std::vector<std::string> asked = Parts(name, "\\/");
-    const std::vector<std::string> onDisk = Parts(probe.path->substr(folder_.size()), "/");
+    const std::vector<std::string> asked = SplitPath(name, "\\/");
+    const std::vector<std::string> onDisk = SplitPath(probe.path->substr(folder_.size()), "/");
     for (size_t i = 0; i < asked.size() && i < onDisk.size(); ++i)
       if (asked[i] != onDisk[i] && EncodeCp932(asked[i]) != onDisk[i]) probe.caseOnly = true;
   }
