@@ -80,6 +80,10 @@ WindowHandlers DesktopPlatform::Handlers() {
     engine_->KeyDown(code, alt);
     AfterEvent();
   };
+  h.keyUp = [this](int code) {
+    engine_->KeyUp(code);
+    AfterEvent();
+  };
   h.menu = [this](const std::string& name) {
     engine_->MenuCommand(name);
     AfterEvent();
