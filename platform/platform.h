@@ -85,6 +85,7 @@ struct MenuItem {
   bool enabled = true;
   bool visible = true;
   std::vector<MenuItem> items;
+  std::string toolTip;  // shown over the item (why a disabled item cannot be chosen)
 };
 
 // File attribute bits, as the bookmark files keep them.
@@ -191,6 +192,17 @@ class Platform {
   virtual SoundDevices& Sound() = 0;
   // Shell.
   virtual bool ShellOpen(const std::string& verb, const std::string& target) = 0;
+
+  // The reader's comforts.
+  // Where the player's own records of this game live (which lines were read), ending in '/';
+  // one folder per game. Empty when this run keeps none.
+  virtual std::string PlayerDataFolder() = 0;
+  // Reading aloud through the desktop's speech service: nothing when it can be used, else why
+  // not (in the player's words). Speak interrupts what is being said; `language` is an IETF
+  // tag such as "ja".
+  virtual std::optional<std::string> SpeechUnavailable() = 0;
+  virtual void Speak(const std::string& text, const std::string& language) = 0;
+  virtual void StopSpeaking() = 0;
 
   // One line for scenario authors on standard error (file, line, text, what is wrong).
   virtual void Diagnostic(const std::string& message) = 0;

@@ -78,6 +78,7 @@ WindowHandlers DesktopPlatform::Handlers() {
     });
   };
   h.key = [this](int code, bool alt) { Input([this, code, alt] { engine_->KeyDown(code, alt); }); };
+  h.keyUp = [this](int code) { Input([this, code] { engine_->KeyUp(code); }); };
   h.menu = [this](const std::string& name) { Input([this, name] { engine_->MenuCommand(name); }); };
   h.closeBox = [this] {
     if (!engine_->Ended()) engine_->CloseBox();

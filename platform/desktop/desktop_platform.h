@@ -15,6 +15,7 @@
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
 #include "platform/qt/qt_platform_base.h"
+#include "platform/speech/speech_service.h"
 #include "platform/platform.h"
 
 namespace zurik {
@@ -77,6 +78,13 @@ class DesktopPlatform : public QtPlatformBase {
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
   void Diagnostic(const std::string& message) override;
+
+  // The reader's comforts.
+  std::optional<std::string> SpeechUnavailable() override { return speech_.Unavailable(); }
+  void Speak(const std::string& text, const std::string& language) override {
+    speech_.Say(text, language);
+  }
+  void StopSpeaking() override { speech_.Stop(); }
   void TraceLine(const std::string&, int, const std::string&, const std::string&) override {}
   void TraceMci(const std::string&, int, const std::string&) override {}
   void TraceWave(const std::string&, const std::string&) override {}
@@ -108,6 +116,7 @@ class DesktopPlatform : public QtPlatformBase {
   std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
   DesktopSound sound_;
   std::unique_ptr<GameDialog> dialog_;
+  SpeechService speech_;
 };
 
 }  // namespace zurik

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "base/keys.h"
 #include "platform/desktop/key_codes.h"
 #include "platform/desktop/window_icon.h"
 
@@ -163,6 +164,19 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     handlers_.key(VirtualKeyCode(event->key(), event->modifiers()),
                   event->modifiers().testFlag(Qt::AltModifier));
   event->accept();
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (handlers_.keyUp && !event->isAutoRepeat())
+    handlers_.keyUp(VirtualKeyCode(event->key(), event->modifiers()));
+  event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Held keys are let go of elsewhere, out of our sight.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && handlers_.keyUp)
+    handlers_.keyUp(kKeyCtrl);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

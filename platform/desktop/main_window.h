@@ -18,6 +18,8 @@ namespace zurik {
 struct WindowHandlers {
   SceneView::MouseHandler mouse;
   std::function<void(int keyCode, bool alt)> key;
+  // A key let go (also Ctrl when the window loses the keyboard, which reports no release).
+  std::function<void(int keyCode)> keyUp;
   MenuBarBuilder::Command menu;
   // The window's close box; true when the window may close.
   std::function<bool()> closeBox;
@@ -60,6 +62,8 @@ class MainWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

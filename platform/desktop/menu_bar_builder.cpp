@@ -66,6 +66,7 @@ void MenuBarBuilder::AddItems(QWidget* owner, const std::vector<MenuItem>& items
     QAction* action = nullptr;
     if (!item.items.empty()) {
       auto* menu = new QMenu(owner);
+      menu->setToolTipsVisible(true);  // a disabled entry says why
       menus_.push_back(menu);
       action = menu->menuAction();
       AddItems(menu, item.items);
@@ -94,6 +95,7 @@ void MenuBarBuilder::Update(const std::vector<MenuItem>& items, bool topLevel) {
     action->setChecked(checkable);
     action->setEnabled(item.enabled);
     action->setVisible(item.visible);
+    if (!item.toolTip.empty()) action->setToolTip(QString::fromStdString(item.toolTip));
     Update(item.items, false);
   }
 }

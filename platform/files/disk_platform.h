@@ -46,6 +46,7 @@ class DiskPlatform : public Platform {
       saveFolder_ = ChooseSaveFolder(GameFolder(), GameFolderWritable(), DataHome());
     return saveFolder_;
   }
+  std::string PlayerDataFolder() override { return GameDataFolder(GameFolder(), DataHome()); }
 
  protected:
   virtual bool GameFolderWritable() { return FolderWritable(GameFolder()); }

@@ -77,4 +77,8 @@ std::string ChooseSaveFolder(const std::string& gameFolder, bool gameFolderWrita
   return folder;
 }
 
+std::string GameDataFolder(const std::string& gameFolder, const std::string& dataHome) {
+  return AsFolder(dataHome) + "zurik/games/" + GameKey(gameFolder) + "/";
+}
+
 }  // namespace zurik

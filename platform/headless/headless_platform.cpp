@@ -210,6 +210,16 @@ bool HeadlessPlatform::ShellOpen(const std::string& verb, const std::string& tar
   return !shellFails;
 }
 
+void HeadlessPlatform::Speak(const std::string& text, const std::string& language) {
+  spoken.push_back("say " + language + " " + text);
+  log.Write(now, "speak", {{"op", "say"}, {"lang", language}, {"text", text}});
+}
+
+void HeadlessPlatform::StopSpeaking() {
+  spoken.push_back("stop");
+  log.Write(now, "speak", {{"op", "stop"}});
+}
+
 void HeadlessPlatform::ShowDialog(const DialogView& view) {
   ++dialogsShown;
   const bool opening = !dialog || dialog->id != view.id;

@@ -161,6 +161,17 @@ class HeadlessPlatform : public QtPlatformBase {
   SoundDevices& Sound() override { return *sound; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
+  // The reader's comforts: the player's records of the game in `playerDataFolder` (empty: none
+  // kept); speech is logged as "speak" events and kept in `spoken` ("say LANGUAGE TEXT", "stop"),
+  // and `speechMissing` stands for a desktop without a speech service.
+  std::string playerDataFolder;
+  std::optional<std::string> speechMissing;
+  std::vector<std::string> spoken;
+  std::string PlayerDataFolder() override { return playerDataFolder; }
+  std::optional<std::string> SpeechUnavailable() override { return speechMissing; }
+  void Speak(const std::string& text, const std::string& language) override;
+  void StopSpeaking() override;
+
   void Diagnostic(const std::string& message) override;
   void TraceLine(const std::string& file, int line, const std::string& command,
                  const std::string& argument) override;

@@ -57,7 +57,10 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       {"choose", 1},
       {"wheel", 3},
       // The dialogs (the action "dialog" has words of its own).
-      {"dialog-shot", 1}};
+      {"dialog-shot", 1},
+      // A key held down until released (Ctrl skips while held).
+      {"hold", 1},
+      {"release", 1}};
   static std::vector<MenuItem> kMenus = MakeMenuBar();
   std::vector<InputAction> actions;
   std::string raw;
@@ -88,6 +91,9 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       if (!(words >> a.x) || a.x < 0) fail("expected milliseconds");
     } else if (arity->second == 1) {
       if (!(words >> a.text)) fail("expected a name");
+      if (a.verb == "hold" || a.verb == "release") {
+        if (!KeyCodeByName(a.text)) fail("unknown key name");
+      }
       if (a.verb == "key") {
         if (a.text.size() > 4 && EqualsNoCase(a.text.substr(0, 4), "Alt+")) {
           a.alt = true;

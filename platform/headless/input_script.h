@@ -8,8 +8,8 @@ namespace zurik {
 // One action of a playback input script.
 struct InputAction {
   // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at, choose,
-  // wheel, dialog, dialog-shot; and the desktop the run plays on: desktop, full-screen,
-  // log-window
+  // wheel, dialog, dialog-shot, hold, release; and the desktop the run plays on: desktop,
+  // full-screen, log-window
   std::string verb;
   int x = 0;
   int y = 0;

@@ -109,8 +109,13 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
   else if (a.verb == "move") {
     platform.cursor = {a.x, a.y};
     engine.MouseMove(0, a.x, a.y);
-  } else if (a.verb == "key")
+  } else if (a.verb == "key") {
     engine.KeyDown(KeyCodeOf(a.text), a.alt);
+    engine.KeyUp(KeyCodeOf(a.text));
+  } else if (a.verb == "hold")
+    engine.KeyDown(KeyCodeOf(a.text));
+  else if (a.verb == "release")
+    engine.KeyUp(KeyCodeOf(a.text));
   else if (a.verb == "menu")
     engine.MenuCommand(a.text);
   else if (a.verb == "answer")
@@ -179,6 +184,9 @@ int RunHeadless(const RunnerOptions& options) {
   platform.programFolder = options.programFolder;
   platform.gameFolder = options.gameFolder;
   platform.configFolder = options.configFolder;
+  // The runner keeps the player's records where it keeps the settings, never in the player's own
+  // folders.
+  platform.playerDataFolder = options.configFolder;
   platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
   platform.seed =
       options.seed

@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "base/text_util.h"
+#include "comforts/comforts.h"
 #include "script/line.h"
 #include "shell/engine.h"
 #include "shell/services.h"
@@ -63,6 +64,7 @@ void ScenarioFailure(Engine& e, const std::string& what) {
 }
 
 void NextLine(Engine& e) {
+  if (!ReadingRefused(e)) LeavingLine(e);
   // Commands that finish at once come back here, so a chain of them is a loop, not a recursion.
   uint32_t lastTurn = e.platform.TimeGetTime();
   for (int lines = 1;; ++lines) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comforts/comfort_menu.h"
 #include "settings/display.h"
 #include "settings/player_options.h"
 #include "shell/engine.h"
@@ -58,6 +59,8 @@ MenuItem MakePlayerMenu() {
                                                           "倍(&" + std::to_string(scale) + ")"));
   menu.items.push_back(Item("mnuPlayerSep3", "-"));
   menu.items.push_back(Item("mnuFullScreenToggle", "全画面表示の切り替え(&F)\tAlt+Enter"));
+  // The reader's comforts.
+  AddComfortMenuItems(menu);
   return menu;
 }
 
@@ -89,7 +92,7 @@ bool RoutePlayerMenu(Engine& e, const std::string& name) {
     ToggleFullScreen(e);
     return true;
   }
-  return false;
+  return RouteComfortMenu(e, name);
 }
 
 }  // namespace zurik

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "base/text_util.h"
+#include "comforts/comfort_options.h"
 #include "settings/font.h"
 #include "settings/player_options.h"
 #include "settings/profile_file.h"
@@ -55,6 +56,7 @@ void LoadSettings(Engine& e) {
   if (!EqualsNoCase(g.gFontName, kDefaultFont)) ApplyFont(e);
 
   LoadPlayerOptions(e, file);
+  LoadComfortOptions(e, file);
   e.settingsLoaded = true;
 }
 
@@ -75,6 +77,7 @@ void SaveSettings(Engine& e) {
   file.Write(kSection, "FontName", g.gFontName);
 
   SavePlayerOptions(e, file);
+  SaveComfortOptions(e, file);
   const std::string bytes = file.Bytes();
   if (old == bytes) return;
   std::string error;

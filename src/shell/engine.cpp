@@ -126,6 +126,7 @@ void Engine::MouseDown(int button, int x, int y) {
     MarkDirty();
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
+    ComfortsSeeMouseDown(*this);
     // A press a control keeps for itself (an open list closing) is followed by no click.
     if (RouteMouseDown(*this, pressed_, button, x, y)) pressedButton_ = 0;
   });
@@ -158,12 +159,17 @@ void Engine::MouseWheel(int steps, int x, int y) {
 void Engine::KeyDown(int keyCode, bool alt) {
   HandleWindowInput([&] {
     MarkDirty();
+    if (ComfortsTakeKey(*this, keyCode, alt)) return;
     // The shortcut comes before the game's key handler: Alt+Enter is not the game's Enter.
     if (IsFullScreenShortcut(keyCode, alt))
       ToggleFullScreen(*this);
     else
       Form_KeyDown(*this, keyCode);
   });
+}
+
+void Engine::KeyUp(int keyCode) {
+  HandleInput([&] { ComfortsKeyUp(*this, keyCode); });
 }
 
 void Engine::MenuCommand(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "base/image.h"
 #include "base/keys.h"
 #include "base/rnd.h"
+#include "comforts/comforts.h"
 #include "liner/liner_widgets.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
@@ -64,6 +65,7 @@ class Engine {
   const VorelApi* vorel = nullptr;
   Mci mci;             // the devices the MCI command strings have opened
   LinerWidgets liner;  // what the liner screen's list and text box hold and show
+  Comforts comforts;   // skip, auto-read, read-aloud and the record of read lines
 
   std::string caption;
   uint32_t timerGranularity = 16;
@@ -97,6 +99,8 @@ class Engine {
   void MouseWheel(int steps, int x, int y);
   // A key, with whether Alt was held (Alt+Enter and F11 switch full screen).
   void KeyDown(int keyCode, bool alt = false);
+  // A key let go; only the comforts care (held Ctrl skips).
+  void KeyUp(int keyCode);
   void MenuCommand(const std::string& name);
   void CloseBox();
   // Closes the main window without asking, as the error paths do.

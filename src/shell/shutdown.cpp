@@ -1,6 +1,7 @@
 #include <exception>
 #include <string>
 
+#include "comforts/comforts.h"
 #include "shell/engine.h"
 #include "shell/lifecycle.h"
 #include "settings/display.h"
@@ -30,6 +31,7 @@ void Form_Unload(Engine& e) {
     }
   };
   step("writing the settings", [&] { SaveSettings(e); });
+  step("keeping the read lines", [&] { SaveReadLines(e); });
   step("stopping the MIDI music", [&] { StopMidi(e); });
   step("stopping the wave sound", [&] { StopWave(e); });
   step("closing the CD", [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comforts/comforts.h"
 #include "effects/effects.h"
 #include "settings/about_dialog.h"
 #include "shell/engine.h"
@@ -20,7 +21,8 @@ Timers::Timers()
       tmrMidiChk{"tmrMidiChk", 500, true, tmrMidiChk_Timer, MusicWatchIdle},
       tmrJishin{"tmrJishin", 100, false, tmrJishin_Timer},
       tmrSnow{"tmrSnow", 10, false, tmrSnow_Timer},
-      tmrEff{"tmrEff", 10, false, tmrEff_Timer} {}
+      tmrEff{"tmrEff", 10, false, tmrEff_Timer},
+      tmrComfort{"tmrComfort", 1, false, tmrComfort_Timer, ComfortIdle} {}
 
 void StartTimer(Engine& e, Timer& t) {
   if (t.enabled) return;  // enabling a running timer does not restart its count

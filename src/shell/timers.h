@@ -29,12 +29,14 @@ struct Timers {
   Timer tmrSnow;
   // The version dialog's animation; it runs while the dialog is up.
   Timer tmrEff;
+  // The reader's comforts (skip, auto-read); it runs only while one of them is on.
+  Timer tmrComfort;
 
   Timers();
   Timer* begin() { return &tmrText; }
-  Timer* end() { return &tmrEff + 1; }
+  Timer* end() { return &tmrComfort + 1; }
   const Timer* begin() const { return &tmrText; }
-  const Timer* end() const { return &tmrEff + 1; }
+  const Timer* end() const { return &tmrComfort + 1; }
 };
 
 void StartTimer(Engine& e, Timer& t);

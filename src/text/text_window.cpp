@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/text_util.h"
+#include "comforts/comforts.h"
 #include "shell/engine.h"
 #include "shell/graphics_library.h"
 #include "shell/menu.h"
@@ -72,6 +73,7 @@ Then CmdText(Engine& e, const std::string& text) {
   }
   e.m.mText = ToUtf32(line);
   if (e.m.mText.size() > kMaxLineChars) e.m.mText.resize(kMaxLineChars);
+  TextLineShown(e, e.m.mText);
   e.c.PicText.visible = true;
   e.MarkDirty();
   if (FastTextDisplay(e))

@@ -1,0 +1,41 @@
+#include "comforts/comfort_options.h"
+
+#include "comforts/comfort_menu.h"
+#include "comforts/comforts.h"
+#include "settings/profile_file.h"
+#include "settings/settings.h"
+#include "shell/engine.h"
+
+namespace zurik {
+
+namespace {
+
+struct Choice {
+  const char* key;
+  bool Comforts::*value;
+};
+constexpr Choice kChoices[] = {
+    {"SkipUnread", &Comforts::skipUnread},
+    {"AutoRead", &Comforts::autoRead},
+    {"ReadAloud", &Comforts::readAloud},
+};
+
+}  // namespace
+
+void LoadComfortOptions(Engine& e, const ProfileFile& file) {
+  Comforts& c = e.comforts;
+  for (const Choice& choice : kChoices)
+    c.*choice.value = file.ReadInt(kPlayerSection, choice.key, 0) != 0;
+  LoadReadLines(e);
+  ComfortsChanged(e);
+}
+
+void SaveComfortOptions(const Engine& e, ProfileFile& file) {
+  for (const Choice& choice : kChoices) {
+    const bool on = e.comforts.*choice.value;
+    if (on || file.Read(kPlayerSection, choice.key))
+      file.Write(kPlayerSection, choice.key, on ? "1" : "0");
+  }
+}
+
+}  // namespace zurik

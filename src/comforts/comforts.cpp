@@ -1,0 +1,127 @@
+#include "comforts/comforts.h"
+
+#include "base/keys.h"
+#include "comforts/auto_read.h"
+#include "comforts/comfort_menu.h"
+#include "comforts/read_aloud.h"
+#include "comforts/skip.h"
+#include "shell/engine.h"
+#include "shell/timers.h"
+
+namespace zurik {
+
+namespace {
+
+// Write the record now and then, so a crash loses little of it.
+constexpr int kSaveEveryLines = 50;
+
+// The story's own screens, where a click or key is the game's and never goes on.
+bool GameScreenUp(const Engine& e) {
+  const MainWindowState& m = e.m;
+  return m.mSelecting == kTrue || m.mShioriOpen == kTrue || m.mLinerMode == kTrue ||
+         m.mTextHidden == kTrue;
+}
+
+// Any click or key stops auto-read and the skip toggle.
+void StopRunningComforts(Engine& e) {
+  Comforts& c = e.comforts;
+  if (!c.autoRead && !c.skipToggle) return;
+  c.autoRead = false;
+  c.autoWaitSince.reset();
+  c.skipToggle = false;
+  ComfortsChanged(e);
+}
+
+std::string ReadLinesPath(Engine& e) {
+  const std::string folder = e.platform.PlayerDataFolder();
+  return folder.empty() ? folder : folder + kReadLinesFileName;
+}
+
+}  // namespace
+
+bool StoryWaitsForReader(const Engine& e) {
+  const MainWindowState& m = e.m;
+  return e.current.number > 0 && !e.t.tmrLogo.enabled && !e.dialog && m.mTypePos <= 0 &&
+         m.mFastDrawing != kTrue && m.mGclsMode == GclsMode::Idle && !GameScreenUp(e);
+}
+
+bool ComfortsTakeKey(Engine& e, int keyCode, bool alt) {
+  if (keyCode == kKeyCtrl) {
+    if (e.comforts.skipHeld) return true;  // the key repeats while held
+    // Skip by holding Ctrl takes over from auto-read and the toggle.
+    StopRunningComforts(e);
+    e.comforts.skipHeld = true;
+    ComfortsChanged(e);
+    return true;
+  }
+  const bool autoWasOn = e.comforts.autoRead;
+  StopRunningComforts(e);
+  if (keyCode != kKeyA || alt) return false;  // the game's keys still do what they always did
+  if (!autoWasOn) SetAutoRead(e, true);
+  return true;
+}
+
+void ComfortsKeyUp(Engine& e, int keyCode) {
+  if (keyCode != kKeyCtrl || !e.comforts.skipHeld) return;
+  e.comforts.skipHeld = false;
+  ComfortsChanged(e);
+}
+
+void ComfortsSeeMouseDown(Engine& e) {
+  StopRunningComforts(e);
+}
+
+void LeavingLine(Engine& e) {
+  StopSpeakingLine(e);
+  const CurrentLine& line = e.current;
+  if (line.number <= 0) return;
+  Comforts& c = e.comforts;
+  if (c.read.Mark(line.file, line.number, line.text) && c.read.unsaved >= kSaveEveryLines)
+    SaveReadLines(e);
+}
+
+void TextLineShown(Engine& e, const std::u32string& text) {
+  Comforts& c = e.comforts;
+  c.textFile = e.current.file;
+  c.textNumber = e.current.number;
+  c.textChars = static_cast<int>(text.size());
+  SpeakLine(e, text);
+}
+
+void tmrComfort_Timer(Engine& e) {
+  if (SkipOn(e))
+    SkipStep(e);
+  else if (e.comforts.autoRead)
+    AutoReadStep(e);
+}
+
+bool ComfortIdle(const Engine& e) {
+  return !SkipOn(e) && !e.comforts.autoRead;
+}
+
+void ComfortsChanged(Engine& e) {
+  if (SkipOn(e) || e.comforts.autoRead)
+    StartTimer(e, e.t.tmrComfort);
+  else
+    StopTimer(e.t.tmrComfort);
+  ShowComfortMenu(e);
+}
+
+void LoadReadLines(Engine& e) {
+  const std::string path = ReadLinesPath(e);
+  if (!path.empty()) e.comforts.read.Load(e.platform.ReadFileBytes(path).value_or(""));
+  e.comforts.readLoaded = true;
+}
+
+void SaveReadLines(Engine& e) {
+  Comforts& c = e.comforts;
+  const std::string path = ReadLinesPath(e);
+  if (!c.readLoaded || c.read.unsaved == 0 || path.empty()) return;
+  std::string error;
+  if (e.platform.ReplaceFile(path, c.read.Bytes(), error))
+    c.read.unsaved = 0;
+  else
+    e.platform.Diagnostic(path + ": cannot keep the read lines: " + error);
+}
+
+}  // namespace zurik

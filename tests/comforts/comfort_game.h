@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "shell/menu.h"
+#include "support/harness.h"
+
+namespace zurik::test {
+
+// A game that keeps its settings and the player's records in folders of its own, and can be
+// started again on them as the player starts the program again.
+struct ComfortGame : Harness {
+  ComfortGame() {
+    platform.configFolder = folder.Path() + "config/";
+    platform.playerDataFolder = folder.Path() + "player/";
+  }
+
+  // Closes the game (its shutdown keeps what it keeps) and starts it again from the start.
+  void Restart() {
+    engine->CloseNow();
+    engine = std::make_unique<Engine>(platform);
+    engine->checkFrames = true;
+    Start();
+  }
+
+  void Ticks(int n) { Advance(static_cast<uint64_t>(n) * engine->timerGranularity); }
+  int Line() const { return engine->current.number; }
+  bool Checked(const std::string& name) { return FindMenuItem(engine->menus, name)->checked; }
+  void HoldCtrl() { engine->KeyDown(kKeyCtrl); }
+  void ReleaseCtrl() { engine->KeyUp(kKeyCtrl); }
+  // Waits until the story stands at `line`, failing the test when it never does.
+  void UntilLine(int line) {
+    AdvanceUntil([&] { return Line() == line; }, "line " + std::to_string(line));
+  }
+};
+
+}  // namespace zurik::test
