@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     r.everyTick = options.everyTick;
     r.windowScale = options.scale;
     r.scenario = options.scenario;
+    r.picturesFolder = options.pictures;
     return zurik::RunHeadless(r);
   }
   zurik::DesktopOptions d;

@@ -19,6 +19,7 @@ struct Options {
   std::optional<int> scale;  // the window scale; none: the stored one
   std::string soundFont;
   std::string scenario;
+  std::string pictures;  // the runner's folder for screenshots; empty: the current folder
 
   // Checking the game instead of playing it.
   bool check = false;

@@ -79,6 +79,11 @@ class DesktopPlatform : public QtPlatformBase {
   void TraceMci(const std::string&, int, const std::string&) override {}
   void TraceWave(const std::string&, const std::string&) override {}
 
+ protected:
+  // The player's pictures folder (XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures).
+  std::string PicturesFolder() override;
+  DateTime LocalNow() override;
+
  private:
   void Tick();
   // Wakes the process when the engine's next timer falls due.

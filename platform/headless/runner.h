@@ -19,6 +19,7 @@ struct RunnerOptions {
   std::string scenario;
   std::string configFolder;        // the settings file's folder; empty: no settings are kept
   std::optional<int> windowScale;  // as given on the command line
+  std::string picturesFolder;      // where screenshots (F12) go; empty: the current folder
 };
 
 // Plays the game without a screen from an input script; returns the exit status.

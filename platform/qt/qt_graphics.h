@@ -28,5 +28,7 @@ int QtTextWidth(std::string_view text, const FontSpec& font);
 std::vector<std::string> QtFontList();
 // Any picture Qt reads (BMP of every depth, RLE included); nothing when it is not a picture.
 std::optional<Image> QtLoadPicture(const std::string& path);
+// The picture as the bytes of a PNG file; nothing when it cannot be encoded.
+std::optional<std::string> QtEncodePng(const Image& picture);
 
 }  // namespace zurik

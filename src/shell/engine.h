@@ -8,6 +8,8 @@
 #include "base/image.h"
 #include "base/keys.h"
 #include "base/rnd.h"
+#include "comforts/history.h"
+#include "comforts/history_screen.h"
 #include "liner/liner_widgets.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
@@ -64,6 +66,12 @@ class Engine {
   const VorelApi* vorel = nullptr;
   Mci mci;             // the devices the MCI command strings have opened
   LinerWidgets liner;  // what the liner screen's list and text box hold and show
+
+  // The reader's history: the text shown in this run, and the screen that shows it.
+  TextHistory history;
+  HistoryScreen historyScreen;
+  // Nested event loops running (SLID lets events in between its frames).
+  int eventLoopDepth = 0;
 
   std::string caption;
   uint32_t timerGranularity = 16;
