@@ -46,8 +46,9 @@ class HeadlessPlatform : public QtPlatformBase {
   bool logWindow = false;    // the log records the window's display calls
   std::string configFolder;  // empty: no settings file is read or written
   std::string dataHome;      // the player's data folder; empty: the XDG one
-  std::string picturesFolder;  // where screenshots go; empty: the current folder
   bool gameFolderReadOnly = false;
+  // Where screenshots go; empty: the current folder.
+  std::string picturesFolder;
   // Set by the input action stop-at: the run ends after the action in which the game opens a
   // file of that name (a story that comes back to its title, for instance).
   std::string stopAtFile;

@@ -18,6 +18,7 @@ constexpr int kMarginLeft = 12;  // rows of the text window are at most 616 pixe
 constexpr int kLineGap = 8;
 constexpr int kWheelLines = 3;  // lines a notch of the wheel scrolls
 constexpr int kTextWindowTint = 100;
+constexpr Rgb kHalfMask = 0x7F7F7F;  // each channel halved
 constexpr Rgb kPageBreakColor = MakeRgb(160, 160, 160);
 constexpr int kPageBreakIndent = 24;
 constexpr Rgb kTrackColor = MakeRgb(64, 64, 64);
@@ -72,7 +73,8 @@ void Redraw(Engine& e) {
   e.MarkDirty();
 }
 
-// The scene as the text window shows it under its text: what MainPicture holds, tinted.
+// The scene tinted as under the text window, then darker still, so that the history reads as a
+// layer of its own over the page.
 void TakeBackdrop(Engine& e) {
   HistoryScreen& h = e.historyScreen;
   Surface& overlay = h.overlay;
@@ -81,6 +83,7 @@ void TakeBackdrop(Engine& e) {
   BitBlt(overlay.image, scene.left, scene.top, scene.width, scene.height, scene.image, 0, 0,
          RasterOp::SrcCopy);
   VorColorBlt(e, overlay, overlay.width, overlay.height, kTextWindowTint);
+  for (Rgb& p : overlay.image.pixels) p = (p >> 1) & kHalfMask;
   h.backdrop = overlay.image;
 }
 

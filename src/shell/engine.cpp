@@ -170,10 +170,10 @@ void Engine::MouseWheel(int steps, int x, int y) {
 void Engine::KeyDown(int keyCode, bool alt) {
   HandleWindowInput([&] {
     MarkDirty();
-    // The shortcut comes before the game's key handler: Alt+Enter is not the game's Enter.
+    // The shortcut comes before the game's key handler: Alt+Enter is not the game's Enter. The
+    // reader's comforts live on keys the game never used, and take them first too.
     if (IsFullScreenShortcut(keyCode, alt))
       ToggleFullScreen(*this);
-    // The reader's comforts live on keys the game never used, and take them first.
     else if (IsScreenshotKey(keyCode))
       SaveScreenshot(*this);
     else if (!HistoryKeyDown(*this, keyCode))

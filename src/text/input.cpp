@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "bookmarks/bookmarks.h"
-#include "comforts/history_screen.h"
 #include "bookmarks/shiori_screen.h"
+#include "comforts/history_screen.h"
 #include "effects/pictures.h"
 #include "liner/liner.h"
 #include "script/reader.h"

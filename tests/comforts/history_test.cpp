@@ -66,13 +66,13 @@ TEST(History, HoldsTheLinesAsShown) {
   for (const bool fast : {false, true}) {
     SCOPED_TRACE(fast ? "fast display" : "typewriter");
     TextGame g;
-    g.PlayThrough({"$です;", "abc", "def^ghi", "二十六文字の行です。二十六文字の行です。あいうえおか",
-                   "x;"},
-                  fast);
-    EXPECT_EQ(Texts(g.engine->history.Lines()),
-              (std::vector<std::string>{std::string(kDefaultPlayerName) + "です", "abcdef", "----",
-                                        "二十六文字の行です。二十六文字の行です。あいうえお",
-                                        "かx"}));
+    g.PlayThrough(
+        {"$です;", "abc", "def^ghi", "二十六文字の行です。二十六文字の行です。あいうえおか", "x;"},
+        fast);
+    EXPECT_EQ(
+        Texts(g.engine->history.Lines()),
+        (std::vector<std::string>{std::string(kDefaultPlayerName) + "です", "abcdef", "----",
+                                  "二十六文字の行です。二十六文字の行です。あいうえお", "かx"}));
   }
 }
 
@@ -100,8 +100,8 @@ struct HistoryGame : TextGame {
   };
   Where Now() {
     const MainWindowState& m = engine->m;
-    return {engine->ComposeFrame(), m.mTypePos,   engine->g.gTextX, engine->g.gTextY,
-            m.mPageBreak,           m.mLineBreak, m.mTextHidden,    m.mSelecting,
+    return {engine->ComposeFrame(), m.mTypePos,           engine->g.gTextX, engine->g.gTextY,
+            m.mPageBreak,           m.mLineBreak,         m.mTextHidden,    m.mSelecting,
             engine->g.gSelCursor,   platform.lines.size()};
   }
 
@@ -114,13 +114,14 @@ struct HistoryGame : TextGame {
   }
 };
 
-TEST(History, OpensOverTheDimmedSceneWithTheNewestLinesLast) {
+TEST(History, OpensOverTheSceneDimmedBelowTheTextWindowWithTheNewestLinesLast) {
   HistoryGame g;
   g.PlayPages();
   g.Wheel(-1);
   ASSERT_TRUE(g.Open());
   // The text window's own tint of the scene, with the lines in the story font from the top.
   Image expected = Tinted(*g.engine, g.engine->c.MainPicture.image);
+  for (Rgb& p : expected.pixels) p = MakeRgb(RedOf(p) / 2, GreenOf(p) / 2, BlueOf(p) / 2);
   const FontSpec font = g.engine->c.PicText.font;
   int y = 16;
   for (const char* line : {"一頁目の一行目", "一頁目の二行目", "", "二頁目です"}) {
@@ -153,8 +154,7 @@ TEST(History, ClosingLeavesTheGameWhereItWas) {
     ASSERT_TRUE(g.Open());
     // Inputs the game would take go nowhere while the history is up.
     g.Click(kClickX, kClickY);
-    for (int key : {kKeyEnter, kKeySpace, kKeyUp, kKey1})
-      g.Key(key);
+    for (int key : {kKeyEnter, kKeySpace, kKeyUp, kKey1}) g.Key(key);
     g.engine->MouseMove(0, 100, 100);
     g.Key(kKeyEnd);
     g.Advance(1200);  // the next mark blinks on, twice round

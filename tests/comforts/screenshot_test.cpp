@@ -23,8 +23,11 @@ TEST(Screenshot, FileNamesCarryTheGameAndTheTime) {
   EXPECT_EQ(ScreenshotFileName("夕凪", when), "夕凪_2026-01-31_08-05-09.png");
   EXPECT_EQ(ScreenshotFileName("夕凪", when, 2), "夕凪_2026-01-31_08-05-09_2.png");
   const std::vector<std::pair<std::string, std::string>> folders = {
-      {"/games/Zu Rik/", "Zu Rik"},    {"/games/夕凪の坂", "夕凪の坂"}, {"/", "zurik"},
-      {"/games/a:b*c?\"<>|\\d/", "a_b_c______d"}, {"/games/.hidden/", "_hidden"},
+      {"/games/Zu Rik/", "Zu Rik"},
+      {"/games/夕凪の坂", "夕凪の坂"},
+      {"/", "zurik"},
+      {"/games/a:b*c?\"<>|\\d/", "a_b_c______d"},
+      {"/games/.hidden/", "_hidden"},
       {"/games/tab\there/", "tab_here"},
   };
   for (const auto& [folder, name] : folders) EXPECT_EQ(GameNameForFiles(folder), name) << folder;
