@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     r.windowScale = options.scale;
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
+    r.picturesFolder = options.pictures;
     return zurik::RunHeadless(r);
   }
   zurik::DesktopOptions d;

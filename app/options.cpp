@@ -10,7 +10,7 @@ const char* const kUsage =
     "             [scenario-path]\n"
     "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
     "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
-    "             [--time-limit SECONDS] [scenario-path]\n"
+    "             [--time-limit SECONDS] [--pictures DIR] [scenario-path]\n"
     "       zurik --check [--game DIR] [--json]\n"
     "       zurik --doctor [--game DIR] [--config DIR] [--soundfont FILE]\n";
 
@@ -70,6 +70,9 @@ Options ParseOptions(int argc, char** argv) {
       o.json = true;
     else if (arg == "--doctor")
       o.doctor = true;
+    // Where the runner's screenshots (F12) go.
+    else if (arg == "--pictures")
+      o.pictures = value();
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
       throw std::runtime_error("unknown option " + arg);
     else if (scenarioSeen)
@@ -84,6 +87,8 @@ Options ParseOptions(int argc, char** argv) {
         "--input, --log, --seed, --check-frames and --every-tick belong to --headless");
   if (!o.headless && o.timeLimitSeconds != Options{}.timeLimitSeconds)
     throw std::runtime_error("--time-limit belongs to --headless");
+  if (!o.headless && !o.pictures.empty())
+    throw std::runtime_error("--pictures belongs to --headless");
   if (o.json && !o.check) throw std::runtime_error("--json belongs to --check");
   if (o.check + o.doctor + o.headless > 1)
     throw std::runtime_error("--check, --doctor and --headless are different ways to run");

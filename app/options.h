@@ -19,6 +19,7 @@ struct Options {
   std::optional<int> scale;  // the window scale; none: the stored one
   std::string soundFont;
   std::string scenario;
+  std::string pictures;  // the runner's folder for screenshots; empty: the current folder
 
   // The runner's time limit on the wall clock, in seconds; 0 is none.
   uint32_t timeLimitSeconds = 300;

@@ -190,6 +190,12 @@ class Platform {
 
   // Sound: the MIDI sequencer, the CD drive and the wave player.
   virtual SoundDevices& Sound() = 0;
+  // Screenshots: saves the frame as a PNG file in the player's pictures folder, named after
+  // `game` and the local time, never over another picture. Gives the file's path, or nothing
+  // with the reason in `error`.
+  virtual std::optional<std::string> SaveScreenshot(const Image& frame, const std::string& game,
+                                                    std::string& error) = 0;
+
   // Shell.
   virtual bool ShellOpen(const std::string& verb, const std::string& target) = 0;
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -238,6 +239,19 @@ void DesktopPlatform::SetCursorPos(Point p) {
 void DesktopPlatform::Quit() {
   ticker_.stop();
   QCoreApplication::exit(0);
+}
+
+std::string DesktopPlatform::PicturesFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty()) folder = QDir::homePath() + "/Pictures";
+  return folder.toStdString();
+}
+
+DateTime DesktopPlatform::LocalNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
 bool DesktopPlatform::ShellOpen(const std::string& verb, const std::string& target) {

@@ -92,6 +92,11 @@ class DesktopPlatform : public QtPlatformBase {
   // Events are handled, but the game's timers wait and input is kept for after the run.
   void ServeWindow() override;
 
+ protected:
+  // The player's pictures folder (XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures).
+  std::string PicturesFolder() override;
+  DateTime LocalNow() override;
+
  private:
   void Tick();
   // Wakes the process when the engine's next timer falls due.

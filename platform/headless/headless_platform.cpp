@@ -53,14 +53,39 @@ const VorelApi* HeadlessPlatform::LoadGraphicsLibrary(const std::string& path) {
   return DiskPlatform::LoadGraphicsLibrary(path);
 }
 
-std::optional<DateTime> HeadlessPlatform::FileWriteTime(const std::string& path) {
-  const auto written = writeTimes_.find(path);
-  if (written == writeTimes_.end()) return QtPlatformBase::FileWriteTime(path);
+namespace {
+
+// The virtual clock's moment `ms` as a local time: the clock starts at 2000/01/01 00:00:00.
+DateTime VirtualDateTime(uint64_t ms) {
   constexpr time_t kVirtualEpoch = 946684800;  // 2000-01-01 00:00:00 UTC
-  const time_t when = kVirtualEpoch + static_cast<time_t>(written->second / 1000);
+  const time_t when = kVirtualEpoch + static_cast<time_t>(ms / 1000);
   struct tm t;
   gmtime_r(&when, &t);
   return DateTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+}  // namespace
+
+std::optional<DateTime> HeadlessPlatform::FileWriteTime(const std::string& path) {
+  const auto written = writeTimes_.find(path);
+  if (written == writeTimes_.end()) return QtPlatformBase::FileWriteTime(path);
+  return VirtualDateTime(written->second);
+}
+
+DateTime HeadlessPlatform::LocalNow() {
+  return VirtualDateTime(now);
+}
+
+std::optional<std::string> HeadlessPlatform::SaveScreenshot(const Image& frame,
+                                                            const std::string& game,
+                                                            std::string& error) {
+  std::optional<std::string> path = QtPlatformBase::SaveScreenshot(frame, game, error);
+  // The file's name only: the folder differs from run to run.
+  if (path)
+    log.Write(now, "screenshot", {{"file", path->substr(path->find_last_of('/') + 1)}});
+  else
+    log.Write(now, "screenshot", {{"error", error}});
+  return path;
 }
 
 std::optional<std::string> HeadlessPlatform::ReadFileBytes(const std::string& path) {

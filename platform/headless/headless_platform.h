@@ -48,6 +48,8 @@ class HeadlessPlatform : public QtPlatformBase {
   std::string configFolder;  // empty: no settings file is read or written
   std::string dataHome;      // the player's data folder; empty: the XDG one
   bool gameFolderReadOnly = false;
+  // Where screenshots go; empty: the current folder.
+  std::string picturesFolder;
   // Set by the input action stop-at: the run ends after the action in which the game opens a
   // file of that name (a story that comes back to its title, for instance).
   std::string stopAtFile;
@@ -158,6 +160,10 @@ class HeadlessPlatform : public QtPlatformBase {
     return fontList ? *fontList : QtPlatformBase::FontList();
   }
 
+  // A screenshot is named after the virtual clock's time and logged with its file name.
+  std::optional<std::string> SaveScreenshot(const Image& frame, const std::string& game,
+                                            std::string& error) override;
+
   SoundDevices& Sound() override { return *sound; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
@@ -185,6 +191,8 @@ class HeadlessPlatform : public QtPlatformBase {
     return !gameFolderReadOnly && QtPlatformBase::GameFolderWritable();
   }
   std::string DataHome() override { return dataHome.empty() ? XdgDataHome() : dataHome; }
+  std::string PicturesFolder() override { return picturesFolder; }
+  DateTime LocalNow() override;
 
  private:
   // The log names files of the game folder relative to it, so that it reads the same anywhere.

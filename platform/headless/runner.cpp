@@ -1,8 +1,5 @@
 #include "platform/headless/runner.h"
 
-#include <QImage>
-#include <QString>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -12,6 +9,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/qt/qt_graphics.h"
 #include "liner/drop_down_list.h"
 #include "shell/engine.h"
 
@@ -31,10 +29,10 @@ void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
 }
 
 bool WritePng(const Image& frame, const std::string& file) {
-  QImage out(frame.width, frame.height, QImage::Format_RGB32);
-  for (int y = 0; y < frame.height; ++y)
-    for (int x = 0; x < frame.width; ++x) out.setPixel(x, y, 0xFF000000u | frame.At(x, y));
-  return out.save(QString::fromStdString(file), "PNG");
+  const std::optional<std::string> png = QtEncodePng(frame);
+  if (!png) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  return out.write(png->data(), static_cast<std::streamsize>(png->size())) && out.flush();
 }
 
 void Press(Engine& engine, HeadlessPlatform& platform, int button, int x, int y, bool release) {
@@ -187,6 +185,7 @@ int RunHeadless(const RunnerOptions& options) {
   // The runner keeps the player's records where it keeps the settings, never in the player's own
   // folders.
   platform.playerDataFolder = options.configFolder;
+  platform.picturesFolder = options.picturesFolder;
   platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
   platform.seed =
       options.seed

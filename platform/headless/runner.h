@@ -22,6 +22,7 @@ struct RunnerOptions {
   // the player, or a very long wait); 0 is no limit.
   uint32_t timeLimitSeconds = 0;
   std::optional<int> windowScale;  // as given on the command line
+  std::string picturesFolder;      // where screenshots (F12) go; empty: the current folder
 };
 
 // The exit status of a run that reached its time limit.

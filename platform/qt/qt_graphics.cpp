@@ -144,4 +144,18 @@ std::optional<Image> QtDecodePicture(std::string_view bytes) {
   return img;
 }
 
+std::optional<std::string> QtEncodePng(const Image& picture) {
+  QImage out(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y) {
+    auto* dst = reinterpret_cast<Rgb*>(out.scanLine(y));
+    const Rgb* src = picture.Row(y);
+    for (int x = 0; x < picture.width; ++x) dst[x] = 0xFF000000u | src[x];
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!out.save(&buffer, "PNG")) return std::nullopt;
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
 }  // namespace zurik

@@ -35,5 +35,7 @@ std::optional<Image> QtDecodePicture(std::string_view bytes);
 // asks for more is refused before anything is allocated, so a damaged or hostile file cannot
 // take gigabytes.
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
+// The picture as the bytes of a PNG file; nothing when it cannot be encoded.
+std::optional<std::string> QtEncodePng(const Image& picture);
 
 }  // namespace zurik

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/files/disk_platform.h"
+#include "platform/files/screenshot_file.h"
 #include "platform/qt/qt_graphics.h"
 
 namespace zurik {
@@ -16,6 +17,21 @@ class QtPlatformBase : public DiskPlatform {
     return QtTextWidth(text, font);
   }
   std::vector<std::string> FontList() override { return QtFontList(); }
+
+  std::optional<std::string> SaveScreenshot(const Image& frame, const std::string& game,
+                                            std::string& error) override {
+    const std::optional<std::string> png = QtEncodePng(frame);
+    if (!png) {
+      error = "the picture cannot be encoded as PNG";
+      return std::nullopt;
+    }
+    return WriteScreenshot(PicturesFolder(), game, LocalNow(), *png, error);
+  }
+
+ protected:
+  // Where screenshots go, and the time they are named after.
+  virtual std::string PicturesFolder() = 0;
+  virtual DateTime LocalNow() = 0;
 };
 
 }  // namespace zurik

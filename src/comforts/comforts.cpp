@@ -89,6 +89,8 @@ void TextLineShown(Engine& e, const std::u32string& text) {
 }
 
 void tmrComfort_Timer(Engine& e) {
+  // The story stands still while the reader looks back through the history.
+  if (e.historyScreen.Open()) return;
   if (SkipOn(e))
     SkipStep(e);
   else if (e.comforts.autoRead)

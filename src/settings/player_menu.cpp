@@ -59,6 +59,9 @@ MenuItem MakePlayerMenu() {
                                                           "倍(&" + std::to_string(scale) + ")"));
   menu.items.push_back(Item("mnuPlayerSep3", "-"));
   menu.items.push_back(Item("mnuFullScreenToggle", "全画面表示の切り替え(&F)\tAlt+Enter"));
+  // The reader's history.
+  menu.items.push_back(Item("mnuPlayerSepHistory", "-"));
+  menu.items.push_back(Item("mnuHistory", "履歴を見る(&L)\tPage Up"));
   // The reader's comforts.
   AddComfortMenuItems(menu);
   return menu;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "comforts/history_screen.h"
+#include "comforts/screenshot.h"
 #include "settings/display.h"
 #include "settings/dialogs.h"
 #include "shell/compositor.h"
@@ -15,7 +17,9 @@
 
 namespace zurik {
 
-Engine::Engine(Platform& p) : platform(p), menus(MakeMenuBar()) {}
+Engine::Engine(Platform& p) : platform(p), menus(MakeMenuBar()) {
+  AttachHistoryScreen(*this);
+}
 
 template <typename F>
 void Engine::Handle(F&& f) {
@@ -40,7 +44,9 @@ void Engine::Sleep(uint32_t ms) {
 }
 
 void Engine::DoEvents() {
+  ++eventLoopDepth;
   platform.DoEvents();
+  --eventLoopDepth;
   ThrowIfEnded();
 }
 
@@ -124,6 +130,10 @@ void Engine::PumpTimers() {
 void Engine::MouseDown(int button, int x, int y) {
   HandleWindowInput([&] {
     MarkDirty();
+    pressed_ = nullptr;
+    pressedButton_ = 0;
+    // The history screen, while up, takes every press (a right press closes it).
+    if (HistoryMouseDown(*this, button)) return;
     pressed_ = HitTest(c, {x, y});
     pressedButton_ = button;
     ComfortsSeeMouseDown(*this);
@@ -135,6 +145,7 @@ void Engine::MouseDown(int button, int x, int y) {
 void Engine::MouseUp(int button, int x, int y) {
   HandleWindowInput([&] {
     MarkDirty();
+    if (historyScreen.Open()) return;
     Surface* target = HitTest(c, {x, y});
     const bool click = target == pressed_ && button == pressedButton_;
     Surface* pressed = pressed_;
@@ -148,22 +159,32 @@ void Engine::MouseUp(int button, int x, int y) {
 void Engine::MouseMove(int button, int x, int y) {
   HandleWindowInput([&] {
     MarkDirty();
-    RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
+    // Over the history screen the pointer only brings the menu bar at the top edge.
+    if (historyScreen.Open())
+      PicText_MouseMove(*this, button, x, y);
+    else
+      RouteMouseMove(*this, HitTest(c, {x, y}), button, x, y);
   });
 }
 
 void Engine::MouseWheel(int steps, int x, int y) {
-  HandleWindowInput([&] { RouteMouseWheel(*this, HitTest(c, {x, y}), steps); });
+  HandleWindowInput([&] {
+    if (!HistoryWheel(*this, steps)) RouteMouseWheel(*this, HitTest(c, {x, y}), steps);
+  });
 }
 
 void Engine::KeyDown(int keyCode, bool alt) {
   HandleWindowInput([&] {
     MarkDirty();
-    if (ComfortsTakeKey(*this, keyCode, alt)) return;
+    // The history screen, while up, takes every key; else the reader's comforts (keys the game
+    // never used) come first.
+    if (!historyScreen.Open() && ComfortsTakeKey(*this, keyCode, alt)) return;
     // The shortcut comes before the game's key handler: Alt+Enter is not the game's Enter.
     if (IsFullScreenShortcut(keyCode, alt))
       ToggleFullScreen(*this);
-    else
+    else if (IsScreenshotKey(keyCode))
+      SaveScreenshot(*this);
+    else if (!HistoryKeyDown(*this, keyCode))
       Form_KeyDown(*this, keyCode);
   });
 }
@@ -175,6 +196,8 @@ void Engine::KeyUp(int keyCode) {
 void Engine::MenuCommand(const std::string& name) {
   HandleWindowInput([&] {
     MarkDirty();
+    // A menu command is for the game: the history screen goes first.
+    if (name != "mnuHistory") CloseHistory(*this);
     RouteMenu(*this, name);
   });
 }

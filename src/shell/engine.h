@@ -9,6 +9,8 @@
 #include "base/keys.h"
 #include "base/rnd.h"
 #include "comforts/comforts.h"
+#include "comforts/history.h"
+#include "comforts/history_screen.h"
 #include "liner/liner_widgets.h"
 #include "platform/platform.h"
 #include "script/scenario_file.h"
@@ -66,6 +68,12 @@ class Engine {
   Mci mci;             // the devices the MCI command strings have opened
   LinerWidgets liner;  // what the liner screen's list and text box hold and show
   Comforts comforts;   // skip, auto-read, read-aloud and the record of read lines
+
+  // The reader's history: the text shown in this run, and the screen that shows it.
+  TextHistory history;
+  HistoryScreen historyScreen;
+  // Nested event loops running (SLID lets events in between its frames).
+  int eventLoopDepth = 0;
 
   std::string caption;
   uint32_t timerGranularity = 16;

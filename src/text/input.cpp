@@ -4,6 +4,7 @@
 
 #include "bookmarks/bookmarks.h"
 #include "bookmarks/shiori_screen.h"
+#include "comforts/history_screen.h"
 #include "effects/pictures.h"
 #include "liner/liner.h"
 #include "script/reader.h"
@@ -193,6 +194,8 @@ void RouteMenu(Engine& e, const std::string& name) {
   if (name == "mnuFullScreen") return mnuFullScreen_Click(e);
   if (name == "mnuWindow") return mnuWindow_Click(e);
   if (RoutePlayerMenu(e, name)) return;
+  // The reader's history.
+  if (name == "mnuHistory") return mnuHistory_Click(e);
   if (FindMenuItem(e.menus, name))
     e.platform.Diagnostic("not built yet: menu " + name);
   else

@@ -44,6 +44,7 @@ void DrawShadowedText(Engine& e, std::string_view text, int x, int y) {
   TextOutAnsi(e, buffer, text, x, y);
   TextOutAnsi(e, window, text, x, y);
   e.MarkDirty();
+  e.history.Drew(text, y);
 }
 
 void RefreshTextWindow(Engine& e) {
@@ -60,6 +61,7 @@ void ClearTextPage(Engine& e) {
   e.g.gTextY = 0;
   Cls(e.c.PicTextBuffer);
   RefreshTextWindow(e);
+  e.history.PageCleared();
 }
 
 Then CmdText(Engine& e, const std::string& text) {
