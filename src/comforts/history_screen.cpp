@@ -91,16 +91,7 @@ void TakeBackdrop(Engine& e) {
 
 void AttachHistoryScreen(Engine& e) {
   Surface& s = e.historyScreen.overlay;
-  s.name = "PicHistory";
-  s.kind = ControlKind::Picture;
-  s.left = kSceneRect.left;
-  s.top = kSceneRect.top;
-  s.width = kSceneRect.width;
-  s.height = kSceneRect.height;
-  s.backColor = kBlack;
-  s.foreColor = kWhite;
-  s.visible = false;
-  s.image = Image(s.width, s.height, kBlack);
+  InitSurface(s, "PicHistory", ControlKind::Picture, nullptr, kSceneRect, kBlack, kWhite, false);
   e.c.windowChildren.push_back(&s);
 }
 

@@ -15,8 +15,25 @@ const FontSpec kGothic18{"ＭＳ ゴシック", 18};
 const FontSpec kPGothic18{"ＭＳ Ｐゴシック", 18};
 const FontSpec kGothic14{"ＭＳ ゴシック", 14.25};
 
-void Init(Surface& s, const char* name, ControlKind kind, Surface* parent, Rect r, Rgb back,
-          Rgb fore, bool visible) {
+void InitLabel(LabelPair& pair, const char* name, Surface* parent, Rect shadow, Rect face,
+               Rgb shadowColor, const std::string& caption, bool visible,
+               const FontSpec& font = kGothic18) {
+  const std::string n = name;
+  const std::string names[2] = {n + "(0)", n + "(1)"};
+  InitSurface(pair[0], names[0].c_str(), ControlKind::Label, parent, shadow, kSystemWindow,
+              shadowColor, visible);
+  InitSurface(pair[1], names[1].c_str(), ControlKind::Label, parent, face, kSystemWindow, kWhite,
+              visible);
+  for (Surface& s : pair) {
+    s.caption = caption;
+    s.font = font;
+  }
+}
+
+}  // namespace
+
+void InitSurface(Surface& s, const char* name, ControlKind kind, Surface* parent, Rect r, Rgb back,
+                 Rgb fore, bool visible) {
   s.name = name;
   s.kind = kind;
   s.parent = parent;
@@ -31,24 +48,9 @@ void Init(Surface& s, const char* name, ControlKind kind, Surface* parent, Rect 
   if (parent) parent->children.push_back(&s);
 }
 
-void InitLabel(LabelPair& pair, const char* name, Surface* parent, Rect shadow, Rect face,
-               Rgb shadowColor, const std::string& caption, bool visible,
-               const FontSpec& font = kGothic18) {
-  const std::string n = name;
-  const std::string names[2] = {n + "(0)", n + "(1)"};
-  Init(pair[0], names[0].c_str(), ControlKind::Label, parent, shadow, kSystemWindow, shadowColor,
-       visible);
-  Init(pair[1], names[1].c_str(), ControlKind::Label, parent, face, kSystemWindow, kWhite, visible);
-  for (Surface& s : pair) {
-    s.caption = caption;
-    s.font = font;
-  }
-}
-
-}  // namespace
-
 Controls::Controls() {
-  Init(MainPicture, "MainPicture", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, true);
+  InitSurface(MainPicture, "MainPicture", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack,
+              true);
   // Lowest first: the labels and the liner picture lie below the surfaces.
   InitLabel(lblExit, "lblExit", &MainPicture, geometry::ExitLabel(),
             geometry::Face(geometry::ExitLabel()), kSystemText, "ゲームを終了する", false);
@@ -56,21 +58,23 @@ Controls::Controls() {
             "しおりの初期化", false);
   InitLabel(lblPrev, "lblPrev", &MainPicture, {18, 425, 81, 33}, {16, 423, 81, 33}, kSystemText,
             "もどる", false);
-  Init(imgStaff, "imgStaff", ControlKind::Picture, &MainPicture, {328, 40, 283, 400}, kSystemWindow,
-       kSystemText, false);
-  Init(PicShioriTitle, "PicShioriTitle", ControlKind::Picture, &MainPicture,
-       geometry::ShioriTitle(), kSystemWindow, kSystemText, false);
+  InitSurface(imgStaff, "imgStaff", ControlKind::Picture, &MainPicture, {328, 40, 283, 400},
+              kSystemWindow, kSystemText, false);
+  InitSurface(PicShioriTitle, "PicShioriTitle", ControlKind::Picture, &MainPicture,
+              geometry::ShioriTitle(), kSystemWindow, kSystemText, false);
   for (int i = 2; i >= 0; --i) {
     const std::string n = "PicShiori(" + std::to_string(i) + ")";
-    Init(PicShiori[i], n.c_str(), ControlKind::Picture, &MainPicture, geometry::ShioriSlot(i),
-         MakeRgb(255, 192, 128), kSystemText, false);
+    InitSurface(PicShiori[i], n.c_str(), ControlKind::Picture, &MainPicture,
+                geometry::ShioriSlot(i), MakeRgb(255, 192, 128), kSystemText, false);
     PicShiori[i].drawWidth = 2;
   }
-  Init(PicText, "PicText", ControlKind::Picture, &MainPicture, kSceneRect, kWhite, kWhite, false);
-  Init(PicSelect, "PicSelect", ControlKind::Picture, &MainPicture,
-       {0, geometry::kSelectTop, kSceneWidth, geometry::kSelectHeight}, kWhite, kWhite, false);
-  Init(txtLiner, "txtLiner", ControlKind::Widget, &MainPicture, {16, 40, 297, 377}, kSystemWindow,
-       kSystemText, false);
+  InitSurface(PicText, "PicText", ControlKind::Picture, &MainPicture, kSceneRect, kWhite, kWhite,
+              false);
+  InitSurface(PicSelect, "PicSelect", ControlKind::Picture, &MainPicture,
+              {0, geometry::kSelectTop, kSceneWidth, geometry::kSelectHeight}, kWhite, kWhite,
+              false);
+  InitSurface(txtLiner, "txtLiner", ControlKind::Widget, &MainPicture, {16, 40, 297, 377},
+              kSystemWindow, kSystemText, false);
   txtLiner.font = kGothic14;
 
   InitLabel(lblNext, "lblNext", &PicText, {0, 0, 25, 25}, {0, 0, 25, 25}, kBlack, "▼", false,
@@ -84,29 +88,29 @@ Controls::Controls() {
     InitLabel(*rows[i], rowNames[i], &PicSelect, geometry::SelectRow(i),
               geometry::Face(geometry::SelectRow(i)), kBlack, "", true);
 
-  Init(cmbLiner, "cmbLiner", ControlKind::Widget, nullptr, {328, 10, 283, 24}, kSystemWindow,
-       kSystemText, false);
+  InitSurface(cmbLiner, "cmbLiner", ControlKind::Widget, nullptr, {328, 10, 283, 24}, kSystemWindow,
+              kSystemText, false);
   cmbLiner.font = kGothic14;
   windowChildren = {&MainPicture, &cmbLiner};
 
-  Init(PicTextBuffer, "PicTextBuffer", ControlKind::Picture, nullptr, kSceneRect,
-       MakeRgb(128, 128, 255), kWhite, false);
-  Init(Master, "Master", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, false);
-  Init(PicChr, "PicChr", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, false);
-  Init(PicMask, "PicMask", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow, kSystemText,
-       false);
-  Init(PicMaskBak, "PicMaskBak", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow,
-       kSystemText, false);
-  Init(PicMaskBak2, "PicMaskBak2", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow,
-       kSystemText, false);
-  Init(Brush, "Brush", ControlKind::Picture, nullptr,
-       {0, 0, geometry::kBrushSize, geometry::kBrushSize}, kWhite, kBlack, false);
-  Init(Pattern, "Pattern", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
-       kSystemText, false);
-  Init(Masking, "Masking", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
-       kSystemText, false);
-  Init(PicSnow, "PicSnow", ControlKind::Picture, nullptr, {0, 0, 96, 16}, kSystemWindow,
-       kSystemText, false);
+  InitSurface(PicTextBuffer, "PicTextBuffer", ControlKind::Picture, nullptr, kSceneRect,
+              MakeRgb(128, 128, 255), kWhite, false);
+  InitSurface(Master, "Master", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, false);
+  InitSurface(PicChr, "PicChr", ControlKind::Picture, nullptr, kSceneRect, kWhite, kBlack, false);
+  InitSurface(PicMask, "PicMask", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow,
+              kSystemText, false);
+  InitSurface(PicMaskBak, "PicMaskBak", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow,
+              kSystemText, false);
+  InitSurface(PicMaskBak2, "PicMaskBak2", ControlKind::Picture, nullptr, kSceneRect, kSystemWindow,
+              kSystemText, false);
+  InitSurface(Brush, "Brush", ControlKind::Picture, nullptr,
+              {0, 0, geometry::kBrushSize, geometry::kBrushSize}, kWhite, kBlack, false);
+  InitSurface(Pattern, "Pattern", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
+              kSystemText, false);
+  InitSurface(Masking, "Masking", ControlKind::Picture, nullptr, {0, 0, 128, 16}, kSystemWindow,
+              kSystemText, false);
+  InitSurface(PicSnow, "PicSnow", ControlKind::Picture, nullptr, {0, 0, 96, 16}, kSystemWindow,
+              kSystemText, false);
   for (Surface* s : {&Master, &PicChr, &PicMask, &PicSnow}) s->autoSize = true;
   // These hold pixels only once a figure is loaded or a dissolve sizes them, so their images are
   // made then rather than at start.

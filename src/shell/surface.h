@@ -15,6 +15,13 @@ enum class ControlKind { Picture, Label, Widget };
 // A named rectangle of the main window: a picture box with its persistent image, a label that
 // draws only its caption, or a standard control (a list, a text box) whose owner draws its face
 // into its image from the control's state.
+struct Surface;
+
+// Names and places a surface, with a blank image in its back colour (labels keep none), and
+// makes it a child of `parent` when there is one.
+void InitSurface(Surface& s, const char* name, ControlKind kind, Surface* parent, Rect r, Rgb back,
+                 Rgb fore, bool visible);
+
 struct Surface {
   std::string name;
   ControlKind kind = ControlKind::Picture;

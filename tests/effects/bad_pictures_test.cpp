@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/qt/qt_graphics.h"
+#include "support/game_messages.h"
 #include "support/harness.h"
 #include "support/pictures.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using test::Harness;
 
-const std::string kNoExit = "シナリオ記述エラー\n\nEXIT:がありません";
+using test::kNoExit;
 
 void PutLe(std::string& out, int64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);

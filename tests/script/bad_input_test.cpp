@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "support/game_messages.h"
 #include "support/harness.h"
 
 namespace zurik {
@@ -13,9 +14,9 @@ namespace {
 using test::Harness;
 using Ran = std::vector<std::string>;
 
-const std::string kNoExit = "シナリオ記述エラー\n\nEXIT:がありません";
-const std::string kBadLabel = "シナリオ記述エラー\n\n無効なラベル名の指定があります";
-const std::string kQuitQuestion = "終了します。よろしいですか？";
+using test::kBadLabel;
+using test::kNoExit;
+using test::kQuitQuestion;
 
 TEST(BadScenario, BinaryGarbageIsReadLineByLineUntilTheGamesMessageEndsIt) {
   for (uint32_t seed : {1u, 2u, 3u}) {

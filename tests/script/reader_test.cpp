@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "script/reader.h"
+#include "support/game_messages.h"
 #include "support/harness.h"
 
 namespace zurik {
@@ -9,8 +10,8 @@ namespace {
 using test::Harness;
 using Ran = std::vector<std::string>;
 
-const std::string kNoExit = "シナリオ記述エラー\n\nEXIT:がありません";
-const std::string kBadLabel = "シナリオ記述エラー\n\n無効なラベル名の指定があります";
+using test::kBadLabel;
+using test::kNoExit;
 
 // Plays `open.scn` from its first line; each click reads on from a stop.
 struct Play : Harness {
