@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
 
 namespace zurik::bench {
 
@@ -37,7 +38,7 @@ struct Game {
     platform.programFolder = folder.path;
     platform.echoDiagnostics = false;
     platform.recordLines = false;
-    engine = std::make_unique<Engine>(platform);
+    engine = std::make_unique<zurik::Game>(platform);
   }
   // Start-up and the first timer tick, which reads the first line.
   void Start() {

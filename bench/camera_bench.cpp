@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/memcpy_baseline.h"
-#include "shell/raster.h"
+#include "kernel/raster.h"
 
 namespace zurik {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/image.h"
-#include "shell/geometry.h"
+#include "kernel/geometry.h"
 
 namespace zurik::bench {
 

@@ -3,8 +3,9 @@
 #include "bench/memcpy_baseline.h"
 #include "effects/dissolve.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
-#include "shell/raster.h"
+#include "game/game.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
 
 namespace zurik {
 namespace {
@@ -17,10 +18,10 @@ struct QuietPlatform : HeadlessPlatform {
 
 struct Stage {
   QuietPlatform platform;
-  Engine e{platform};
+  zurik::Game e{platform};
   Stage() {
-    SetPicture(e.c.Master, bench::BenchScene());
-    e.c.MainPicture.image = bench::BenchScene(bench::kSceneWidth, bench::kSceneHeight);
+    SetPicture(e.controls.Master, bench::BenchScene());
+    e.controls.MainPicture.image = bench::BenchScene(bench::kSceneWidth, bench::kSceneHeight);
     Image figure(bench::kSceneWidth, bench::kSceneHeight, kWhite);
     Image mask(bench::kSceneWidth, bench::kSceneHeight, kBlack);
     for (int y = 80; y < 480; ++y)
@@ -28,8 +29,8 @@ struct Stage {
         figure.At(x, y) = MakeRgb(x, y, x ^ y);
         mask.At(x, y) = kWhite;
       }
-    SetPicture(e.c.PicChr, figure);
-    SetPicture(e.c.PicMask, mask);
+    SetPicture(e.controls.PicChr, figure);
+    SetPicture(e.controls.PicMask, mask);
   }
 };
 
@@ -37,9 +38,9 @@ struct Stage {
 void BM_CopyScene(benchmark::State& state) {
   Stage s;
   bench::RunAgainstMemcpy(state, [&] {
-    BitBlt(s.e.c.MainPicture.image, 0, 0, bench::kSceneWidth, bench::kSceneHeight,
-           s.e.c.Master.image, 0, 0, RasterOp::SrcCopy);
-    benchmark::DoNotOptimize(s.e.c.MainPicture.image.pixels.data());
+    BitBlt(s.e.controls.MainPicture.image, 0, 0, bench::kSceneWidth, bench::kSceneHeight,
+           s.e.controls.Master.image, 0, 0, RasterOp::SrcCopy);
+    benchmark::DoNotOptimize(s.e.controls.MainPicture.image.pixels.data());
   });
 }
 BENCHMARK(BM_CopyScene);
@@ -48,8 +49,8 @@ BENCHMARK(BM_CopyScene);
 void BM_DissolveAreaWholeScene(benchmark::State& state) {
   Stage s;
   bench::RunAgainstMemcpy(state, [&] {
-    DissolveArea(s.e, s.e.c.MainPicture, s.e.c.Master, 0, 0, s.e.c.Master, bench::kSceneWidth,
-                 bench::kSceneHeight);
+    DissolveArea(s.e, s.e.controls.MainPicture, s.e.controls.Master, 0, 0, s.e.controls.Master,
+                 bench::kSceneWidth, bench::kSceneHeight);
   });
 }
 BENCHMARK(BM_DissolveAreaWholeScene);
@@ -58,8 +59,9 @@ BENCHMARK(BM_DissolveAreaWholeScene);
 void BM_DissolveFigureInWholeScene(benchmark::State& state) {
   Stage s;
   bench::RunAgainstMemcpy(state, [&] {
-    DissolveFigureIn(s.e, s.e.c.MainPicture, s.e.c.PicMask, bench::kSceneWidth, bench::kSceneHeight,
-                     0, 0, s.e.c.PicChr, bench::kSceneWidth, bench::kSceneHeight);
+    DissolveFigureIn(s.e, s.e.controls.MainPicture, s.e.controls.PicMask, bench::kSceneWidth,
+                     bench::kSceneHeight, 0, 0, s.e.controls.PicChr, bench::kSceneWidth,
+                     bench::kSceneHeight);
   });
 }
 BENCHMARK(BM_DissolveFigureInWholeScene);
@@ -68,7 +70,8 @@ BENCHMARK(BM_DissolveFigureInWholeScene);
 void BM_DissolveAreaFigure(benchmark::State& state) {
   Stage s;
   bench::RunAgainstMemcpy(state, [&] {
-    DissolveArea(s.e, s.e.c.MainPicture, s.e.c.PicMask, 203, 77, s.e.c.PicChr, 240, 400);
+    DissolveArea(s.e, s.e.controls.MainPicture, s.e.controls.PicMask, 203, 77, s.e.controls.PicChr,
+                 240, 400);
   });
 }
 BENCHMARK(BM_DissolveAreaFigure);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "bench/memcpy_baseline.h"
-#include "shell/raster.h"
+#include "kernel/raster.h"
 
 namespace zurik {
 namespace {

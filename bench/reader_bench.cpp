@@ -10,7 +10,8 @@
 
 #include "bench/bench_game.h"
 #include "script/reader.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
+#include "script/scenario_file.h"
 
 namespace zurik {
 namespace {
@@ -51,9 +52,9 @@ void BM_LabelJumpFirst(benchmark::State& state) {
   Folder folder;
   Game game(folder);
   for (auto _ : state) {
-    game.engine->scn = ScenarioFile("big.scn", bytes);  // a freshly opened file
+    game.engine->Part<ScenarioFile>() = ScenarioFile("big.scn", bytes);  // a freshly opened file
     SeekLabel(*game.engine, "target");
-    benchmark::DoNotOptimize(game.engine->scn.Tell());
+    benchmark::DoNotOptimize(game.engine->Part<ScenarioFile>().Tell());
   }
 }
 BENCHMARK(BM_LabelJumpFirst)->Unit(benchmark::kMillisecond);
@@ -61,11 +62,11 @@ BENCHMARK(BM_LabelJumpFirst)->Unit(benchmark::kMillisecond);
 void BM_LabelJumpRepeated(benchmark::State& state) {
   Folder folder;
   Game game(folder);
-  game.engine->scn = ScenarioFile("big.scn", LargeScenario());
+  game.engine->Part<ScenarioFile>() = ScenarioFile("big.scn", LargeScenario());
   SeekLabel(*game.engine, "target");
   for (auto _ : state) {
     SeekLabel(*game.engine, "target");
-    benchmark::DoNotOptimize(game.engine->scn.Tell());
+    benchmark::DoNotOptimize(game.engine->Part<ScenarioFile>().Tell());
   }
 }
 BENCHMARK(BM_LabelJumpRepeated)->Unit(benchmark::kMicrosecond);

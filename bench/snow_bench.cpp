@@ -6,7 +6,7 @@
 #include "bench/memcpy_baseline.h"
 #include "effects/effects.h"
 #include "platform/headless/virtual_clock.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 namespace {
@@ -19,7 +19,7 @@ struct SnowGame {
     folder.Write("open.scn", "SNOW:\r\nEXIT:\r\n");
     game.engine->timerGranularity = granularity;
     game.engine->Start("");
-    game.engine->c.MainPicture.image = bench::BenchScene();
+    game.engine->controls.MainPicture.image = bench::BenchScene();
     game.engine->rnd.Seed(1);
     RunTimers(granularity);  // tmrLogo: SNOW saves the scene and starts tmrSnow
   }
@@ -31,7 +31,7 @@ void BM_SnowTick(benchmark::State& state) {
   Engine& e = *snow.game.engine;
   bench::RunAgainstMemcpy(state, [&] {
     tmrSnow_Timer(e);
-    benchmark::DoNotOptimize(e.c.MainPicture.image.pixels.data());
+    benchmark::DoNotOptimize(e.controls.MainPicture.image.pixels.data());
   });
   state.SetLabel("scene copy from gBackDC and 100 flakes, mask and flake each");
 }

@@ -11,7 +11,8 @@
 #include "bench/memcpy_baseline.h"
 #include "bench/bench_game.h"
 #include "platform/headless/virtual_clock.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -32,10 +33,10 @@ struct Game {
     platform.programFolder = folder.path;
     platform.echoDiagnostics = false;
     platform.recordLines = false;
-    engine = std::make_unique<Engine>(platform);
+    engine = std::make_unique<zurik::Game>(platform);
     engine->Start("");
     RunTimers(engine->timerGranularity);
-    engine->c.MainPicture.image = bench::BenchScene();
+    engine->controls.MainPicture.image = bench::BenchScene();
     RefreshTextWindow(*engine);
   }
   void RunTimers(uint64_t ms) { AdvanceClock(*engine, platform, ms); }
@@ -45,9 +46,9 @@ void BM_TypewriterTick(benchmark::State& state) {
   Game game;
   Engine& e = *game.engine;
   bench::RunAgainstMemcpy(state, [&] {
-    if (e.m.mTypePos <= 0) {  // the page is full: type it again over itself
-      e.m.mTypePos = 1;
-      e.g.gTextX = e.g.gTextY = 0;
+    if (e.window.mTypePos <= 0) {  // the page is full: type it again over itself
+      e.window.mTypePos = 1;
+      e.globals.gTextX = e.globals.gTextY = 0;
     }
     tmrText_Timer(e);
   });
@@ -83,9 +84,9 @@ void BM_TypingOneSecond(benchmark::State& state) {
   const double start = bench::ThreadCpuNs();
   int frames = 0;
   for (auto _ : state) {
-    if (game.engine->m.mTypePos <= 0) {
-      game.engine->m.mTypePos = 1;
-      game.engine->g.gTextX = game.engine->g.gTextY = 0;
+    if (game.engine->window.mTypePos <= 0) {
+      game.engine->window.mTypePos = 1;
+      game.engine->globals.gTextX = game.engine->globals.gTextY = 0;
     }
     const int before = game.platform.framesPresented;
     game.RunTimers(1000);

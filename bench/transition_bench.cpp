@@ -8,7 +8,8 @@
 #include "bench/memcpy_baseline.h"
 #include "effects/effects.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 namespace {
@@ -29,12 +30,12 @@ struct TransitionBench {
     platform.programFolder = folder;
     platform.echoDiagnostics = false;
     platform.recordLines = false;
-    engine = std::make_unique<Engine>(platform);
+    engine = std::make_unique<zurik::Game>(platform);
     engine->Start("");
-    SetPicture(engine->c.Master, bench::BenchScene());
-    engine->c.MainPicture.image = bench::BenchScene();
-    for (Rgb& p : engine->c.MainPicture.image.pixels) p ^= 0x5A5A5A;
-    *engine->g.gBackDC = engine->c.MainPicture.image;
+    SetPicture(engine->controls.Master, bench::BenchScene());
+    engine->controls.MainPicture.image = bench::BenchScene();
+    for (Rgb& p : engine->controls.MainPicture.image.pixels) p ^= 0x5A5A5A;
+    *engine->globals.gBackDC = engine->controls.MainPicture.image;
   }
   ~TransitionBench() { std::filesystem::remove_all(folder); }
 };
@@ -44,10 +45,10 @@ void BM_GclsTick(benchmark::State& state, GclsMode mode, int16_t step) {
   TransitionBench b;
   Engine& e = *b.engine;
   bench::RunAgainstMemcpy(state, [&] {
-    e.m.mGclsMode = mode;
-    e.m.mGclsStep = step;
+    e.window.mGclsMode = mode;
+    e.window.mGclsStep = step;
     tmrGcls_Timer(e);
-    benchmark::DoNotOptimize(e.c.MainPicture.image.pixels.data());
+    benchmark::DoNotOptimize(e.controls.MainPicture.image.pixels.data());
   });
 }
 BENCHMARK_CAPTURE(BM_GclsTick, CurtainStrip, GclsMode::Curtain, 31);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "bench/memcpy_baseline.h"
-#include "libvorel/vorel32.h"
+#include "port/vorel32.h"
 
 namespace zurik {
 namespace {

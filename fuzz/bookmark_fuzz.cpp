@@ -8,8 +8,8 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/files/path_resolver.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
-#include "shell/services.h"
+#include "game/game.h"
+#include "kernel/engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zurik;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Engine* engine = [] {
     platform.programFolder = game;
     platform.echoDiagnostics = false;
-    auto* e = new Engine(platform);
+    auto* e = new Game(platform);
     InitScnTable(*e);
     return e;
   }();

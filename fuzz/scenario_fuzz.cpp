@@ -9,7 +9,8 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/virtual_clock.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 namespace {
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform.recordLines = false;
   platform.seed = static_cast<uint32_t>(size);
   {
-    Engine engine(platform);
+    Game engine(platform);
     platform.engine = &engine;
     engine.checkFrames = true;
     try {

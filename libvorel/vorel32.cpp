@@ -1,4 +1,4 @@
-#include "libvorel/vorel32.h"
+#include "port/vorel32.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/sound/silent_devices.h"
-#include "platform/sound_devices.h"
+#include "port/sound_devices.h"
 
 typedef struct _Mix_Music Mix_Music;
 

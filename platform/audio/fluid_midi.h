@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/sound/silent_devices.h"
-#include "platform/sound_devices.h"
+#include "port/sound_devices.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/sound/silent_devices.h"
-#include "platform/sound_devices.h"
+#include "port/sound_devices.h"
 
 struct Mix_Chunk;
 

@@ -6,7 +6,9 @@
 #include <QTranslator>
 
 #include "platform/desktop/desktop_platform.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
+#include "display/display.h"
 
 namespace zurik {
 
@@ -25,9 +27,9 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   if (LoadQtTranslations(qtTranslations, QLocale())) app.installTranslator(&qtTranslations);
 
   DesktopPlatform platform(options);
-  Engine engine(platform);
+  Game engine(platform);
   engine.timerGranularity = options.timerMs;
-  engine.windowScaleArgument = options.scale;
+  engine.Part<DisplayState>().windowScaleArgument = options.scale;
   platform.Attach(engine);
   engine.Start(options.scenario);
   if (engine.Ended()) return 0;

@@ -18,7 +18,7 @@
 
 #include "platform/desktop/message_box.h"
 #include "platform/qt/qt_graphics.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 

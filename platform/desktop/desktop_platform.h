@@ -16,7 +16,7 @@
 #include "platform/desktop/main_window.h"
 #include "platform/qt/qt_platform_base.h"
 #include "platform/speech/speech_service.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
+#include "port/platform.h"
 
 class QMessageBox;
 class QWidget;

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "platform/platform.h"
-#include "shell/geometry.h"
+#include "port/platform.h"
+#include "kernel/geometry.h"
 
 namespace zurik {
 

@@ -6,7 +6,7 @@
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/path_resolver.h"
 #include "platform/files/user_folders.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

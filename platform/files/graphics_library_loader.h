@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "libvorel/vorel32.h"
+#include "port/vorel32.h"
 
 namespace zurik {
 

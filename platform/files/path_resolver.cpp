@@ -9,7 +9,7 @@
 
 #include "base/cp932.h"
 #include "base/text_util.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

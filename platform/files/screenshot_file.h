@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

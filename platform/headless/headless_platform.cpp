@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "base/text_util.h"
-#include "libvorel/vorel32.h"
+#include "port/vorel32.h"
 #include "platform/qt/qt_graphics.h"
-#include "shell/raster.h"
+#include "kernel/raster.h"
 
 namespace zurik {
 

@@ -10,7 +10,7 @@
 #include "platform/qt/qt_platform_base.h"
 #include "platform/headless/event_log.h"
 #include "platform/sound/silent_devices.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

@@ -6,7 +6,8 @@
 
 #include "base/keys.h"
 #include "base/text_util.h"
-#include "shell/menu.h"
+#include "game/menu_bar.h"
+#include "kernel/menu.h"
 
 namespace zurik {
 

@@ -11,7 +11,10 @@
 #include "platform/headless/virtual_clock.h"
 #include "platform/qt/qt_graphics.h"
 #include "liner/drop_down_list.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
+#include "liner/liner_widgets.h"
+#include "display/display.h"
 
 namespace zurik {
 
@@ -45,10 +48,11 @@ void Press(Engine& engine, HeadlessPlatform& platform, int button, int x, int y,
 // Opens the liner screen's list with a click on its arrow and clicks entry `entry`; false
 // when the screen is not up or the list has no such entry.
 bool ChooseEntry(Engine& engine, HeadlessPlatform& platform, int entry) {
-  const Surface& list = engine.c.cmbLiner;
-  if (!list.visible || entry >= static_cast<int>(engine.liner.list.items.size())) return false;
+  const Surface& list = engine.controls.cmbLiner;
+  if (!list.visible || entry >= static_cast<int>(engine.Part<LinerWidgets>().list.items.size()))
+    return false;
   const Point at = WindowOrigin(list);
-  if (!engine.liner.list.dropped)
+  if (!engine.Part<LinerWidgets>().list.dropped)
     Press(engine, platform, kLeftButton, at.x + list.width - 8, at.y + drop_down::kFaceHeight / 2,
           true);
   const int rowHeight = drop_down::RowHeight(list);
@@ -194,7 +198,7 @@ int RunHeadless(const RunnerOptions& options) {
 
   int status = 0;
   {
-    Engine engine(platform);
+    Game engine(platform);
     bool timedOut = false;
     if (options.timeLimitSeconds > 0) {
       platform.deadline =
@@ -215,7 +219,7 @@ int RunHeadless(const RunnerOptions& options) {
     engine.timerGranularity = options.timerMs;
     engine.checkFrames = options.checkFrames;
     engine.skipIdleTicks = !options.everyTick;
-    engine.windowScaleArgument = options.windowScale;
+    engine.Part<DisplayState>().windowScaleArgument = options.windowScale;
     // The desktop set up at the top of the script is the one the game starts on.
     size_t first = 0;
     for (; first < actions.size() && IsDesktopSetup(actions[first]); ++first)

@@ -1,7 +1,7 @@
 #include "platform/headless/virtual_clock.h"
 
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/image.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 
 class QFont;
 class QString;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sound_devices.h"
+#include "port/sound_devices.h"
 
 namespace zurik {
 

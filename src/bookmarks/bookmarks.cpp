@@ -1,12 +1,12 @@
 #include "bookmarks/bookmarks.h"
 
 #include "bookmarks/shiori_screen.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 
 Then CmdLoad(Engine& e, const std::string&) {
-  e.m.mLoadMode = kTrue;
+  e.window.mLoadMode = kTrue;
   OpenShioriOverScene(e);
   return Then::Stop;
 }
@@ -18,7 +18,7 @@ Then CmdSave(Engine& e, const std::string&) {
 }
 
 void mnuSave_Click(Engine& e) {
-  const MainWindowState& m = e.m;
+  const MainWindowState& m = e.window;
   if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode != GclsMode::Idle ||
       m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
     return;

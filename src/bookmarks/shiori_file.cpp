@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 
@@ -36,7 +36,7 @@ void PutShort(std::string& bytes, size_t at, int16_t value) {
 }
 
 bool WriteRecord(Engine& e, const std::string& path, std::string& error) {
-  const Globals& g = e.g;
+  const Globals& g = e.globals;
   std::string record(kShioriSize, '\0');
   PutShort(record, 0, g.gSaveMark);
   record[kClearCountAt] = static_cast<char>(g.gFlags[kClearCountFlag]);
@@ -64,13 +64,13 @@ std::string ShioriPath(Engine& e, const std::string& name) {
 
 void ReadShioriHeader(Engine& e, const std::string& path) {
   const std::string record = ReadRecord(e, path);
-  e.g.gSaveMark = GetShort(record, 0);
-  e.g.gClearByte = static_cast<uint8_t>(record[kClearCountAt]);
+  e.globals.gSaveMark = GetShort(record, 0);
+  e.globals.gClearByte = static_cast<uint8_t>(record[kClearCountAt]);
 }
 
 void ReadShiori(Engine& e, const std::string& name) {
   const std::string record = ReadRecord(e, ShioriPath(e, name));
-  Globals& g = e.g;
+  Globals& g = e.globals;
   g.gSaveMark = GetShort(record, 0);
   g.gFlags[kClearCountFlag] = static_cast<uint8_t>(record[kClearCountAt]);
   g.gScnIndex = GetShort(record, kScnIndexAt);
@@ -84,7 +84,7 @@ void ReadShiori(Engine& e, const std::string& name) {
 }
 
 bool WriteShiori(Engine& e, const std::string& name, std::string& error) {
-  Globals& g = e.g;
+  Globals& g = e.globals;
   if (g.gScnName.empty()) {
     g.gScnIndex = 0;  // started from the command line
   } else {
@@ -97,7 +97,7 @@ bool WriteShiori(Engine& e, const std::string& name, std::string& error) {
 }
 
 bool ClearShiori(Engine& e, const std::string& path, std::string& error) {
-  Globals& g = e.g;
+  Globals& g = e.globals;
   g.gSaveMark = 0;
   g.gScnIndex = 0;
   for (int f = kFirstKeptFlag; f <= kClearCountFlag; ++f) g.gFlags[f] = 0;
@@ -106,6 +106,25 @@ bool ClearShiori(Engine& e, const std::string& path, std::string& error) {
 
 std::optional<DateTime> FileWriteTime(Engine& e, const std::string& path) {
   return e.platform.FileWriteTime(path);
+}
+
+void InitScnTable(Engine& e) {
+  static const char* const kNames[kScnTableSize] = {"open.scn",   "ending2.scn",
+                                                    "",           "master.scn",
+                                                    "rik.scn",    "rik_1.scn",
+                                                    "rik_1a.scn", "rik_1b.scn",
+                                                    "rik_2.scn",  "rik_2a.scn",
+                                                    "rik_2b.scn", "rik_3.scn",
+                                                    "rik_3a.scn", "rik_4.scn",
+                                                    "rik_5.scn",  "rik_5a.scn",
+                                                    "rik_5b.scn", "rik_5d.scn",
+                                                    "rik_6.scn",  "rik_6a.scn",
+                                                    "rik_6b.scn", "ending.scn",
+                                                    "open_l.scn", "",
+                                                    "",           "",
+                                                    "",           "",
+                                                    "",           ""};
+  for (int i = 0; i < kScnTableSize; ++i) e.globals.gScnTable[i] = kNames[i];
 }
 
 }  // namespace zurik

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 
@@ -36,5 +36,8 @@ bool WriteShiori(Engine& e, const std::string& name, std::string& error);
 bool ClearShiori(Engine& e, const std::string& path, std::string& error);
 // The file's last write in local time.
 std::optional<DateTime> FileWriteTime(Engine& e, const std::string& path);
+
+// The scenario files a bookmark can name by number (gScnTable).
+void InitScnTable(Engine& e);
 
 }  // namespace zurik

@@ -4,12 +4,11 @@
 
 #include "bookmarks/shiori_file.h"
 #include "bookmarks/shiori_title.h"
-#include "liner/liner.h"
 #include "script/reader.h"
-#include "shell/engine.h"
-#include "shell/graphics_library.h"
-#include "shell/raster.h"
-#include "shell/services.h"
+#include "kernel/engine.h"
+#include "kernel/graphics_library.h"
+#include "kernel/raster.h"
+#include "kernel/files.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -20,12 +19,12 @@ constexpr const char* kNoData = "データがありません";
 constexpr int kTintLevel = 100;
 
 std::string SlotText(const Engine& e, int i) {
-  return "しおり" + std::to_string(i + 1) + "　　" + e.m.mShioriCaption[static_cast<size_t>(i)] +
-         "　　";
+  return "しおり" + std::to_string(i + 1) + "　　" +
+         e.window.mShioriCaption[static_cast<size_t>(i)] + "　　";
 }
 
 std::string ClearText(const Engine& e, int i) {
-  return "クリア " + std::to_string(e.g.gClearCounts[static_cast<size_t>(i)]) + " 回目";
+  return "クリア " + std::to_string(e.globals.gClearCounts[static_cast<size_t>(i)]) + " 回目";
 }
 
 std::string TimeStamp(const std::optional<DateTime>& t) {
@@ -49,7 +48,7 @@ void DrawFrame(Image& image, int x1, int y1, int x2, int y2, int width, Rgb colo
 // ask for it at every move; a face already in that colour would come out the same, so it is
 // left as it is.
 void DrawFace(Engine& e, int i, Rgb color) {
-  Surface& panel = e.c.PicShiori[static_cast<size_t>(i)];
+  Surface& panel = e.controls.PicShiori[static_cast<size_t>(i)];
   if (panel.foreColor == color) return;
   panel.foreColor = color;
   DrawFrame(panel.image, 2, 2, panel.width - 4, panel.height - 4, panel.drawWidth, color);
@@ -59,19 +58,19 @@ void DrawFace(Engine& e, int i, Rgb color) {
 }
 
 void DrawTitle(Engine& e) {
-  Surface& title = e.c.PicShioriTitle;
+  Surface& title = e.controls.PicShioriTitle;
   if (!title.picture) SetPicture(title, MakeShioriTitle(e.platform));
   // The letters are laid over the scene afresh at every opening; composing the image of an
   // earlier opening again would keep that opening's scene behind them.
   Cls(title);
-  VorTransBlt(e, title, e.c.MainPicture, title.width, title.height, title.left, title.top, title,
-              title.width, title.height);
+  VorTransBlt(e, title, e.controls.MainPicture, title.width, title.height, title.left, title.top,
+              title, title.width, title.height);
   title.visible = true;
 }
 
 void DrawSlot(Engine& e, int i) {
-  Surface& panel = e.c.PicShiori[static_cast<size_t>(i)];
-  const Surface& scene = e.c.MainPicture;
+  Surface& panel = e.controls.PicShiori[static_cast<size_t>(i)];
+  const Surface& scene = e.controls.MainPicture;
   BitBlt(panel.image, 0, 0, panel.width, panel.height, scene.image, panel.left, panel.top,
          RasterOp::SrcCopy);
   DrawFrame(panel.image, 4, 4, panel.width - 2, panel.height - 2, panel.drawWidth, kBlack);
@@ -82,10 +81,10 @@ void DrawSlot(Engine& e, int i) {
   // A slot without a file keeps the clear count last read for it in this run.
   if (FileExists(e, path)) {
     ReadShioriHeader(e, path);
-    e.g.gClearCounts[static_cast<size_t>(i)] = e.g.gClearByte;
-    holdsGame = e.g.gSaveMark != 0;
+    e.globals.gClearCounts[static_cast<size_t>(i)] = e.globals.gClearByte;
+    holdsGame = e.globals.gSaveMark != 0;
   }
-  e.m.mShioriCaption[static_cast<size_t>(i)] =
+  e.window.mShioriCaption[static_cast<size_t>(i)] =
       holdsGame ? TimeStamp(FileWriteTime(e, path)) : kNoData;
 
   panel.foreColor = kBlack;
@@ -98,30 +97,14 @@ void DrawSlot(Engine& e, int i) {
 // OK and Cancel with the question icon; the answer is kept in gResult as the platform's code.
 bool Confirm(Engine& e, const std::string& text, const std::string& title) {
   const MsgAnswer answer = e.MessageBox(text, title, MsgIcon::Question, MsgButtons::OkCancel);
-  e.g.gResult = answer == MsgAnswer::Ok ? 1 : 2;
-  return e.g.gResult == 1;
+  e.globals.gResult = answer == MsgAnswer::Ok ? 1 : 2;
+  return e.globals.gResult == 1;
 }
 
 // A bookmark that could not be written: the player is told, the old file is still there.
 void TellNotWritten(Engine& e, const std::string& what, const std::string& title) {
   e.MessageBox(what + "\n前のしおりはそのまま残っています。", title, MsgIcon::Warning,
                MsgButtons::Ok);
-}
-
-void HideShioriScreen(Engine& e) {
-  Controls& c = e.c;
-  for (Surface& panel : c.PicShiori) panel.visible = false;
-  c.PicShioriTitle.visible = false;
-  for (LabelPair* pair : {&c.lblPrev, &c.lblInit})
-    for (Surface& label : *pair) label.visible = false;
-  e.MarkDirty();
-}
-
-// The scene as it was before the tint.
-void RestoreScene(Engine& e) {
-  Surface& scene = e.c.MainPicture;
-  BitBlt(scene.image, 0, 0, scene.width, scene.height, *e.g.gBackDC, 0, 0, RasterOp::SrcCopy);
-  e.MarkDirty();
 }
 
 std::string SlotTitle(const Engine& e, int i) {
@@ -131,7 +114,7 @@ std::string SlotTitle(const Engine& e, int i) {
 void SaveInto(Engine& e, int i) {
   const std::string slot = "しおり" + std::to_string(i + 1);
   if (!Confirm(e, slot + "に保存します。よろしいですか？", SlotTitle(e, i))) return;
-  e.g.gSaveMark = 1;
+  e.globals.gSaveMark = 1;
   std::string error;
   if (!WriteShiori(e, ShioriName(i), error))
     TellNotWritten(e, slot + "に保存できませんでした。", SlotTitle(e, i));
@@ -142,26 +125,26 @@ void LoadFrom(Engine& e, int i) {
   const std::string slot = "しおり" + std::to_string(i + 1);
   if (!Confirm(e, slot + "をロードします。よろしいですか？", SlotTitle(e, i))) return;
   ReadShiori(e, ShioriName(i));
-  e.m.mLoadMode = kFalse;
+  e.window.mLoadMode = kFalse;
   HideShioriScreen(e);
   RestoreScene(e);
-  e.m.mShioriOpen = kFalse;
-  e.g.gSelCursor = 0;
-  e.g.gFlags[255] = 0;
+  e.window.mShioriOpen = kFalse;
+  e.globals.gSelCursor = 0;
+  e.globals.gFlags[255] = 0;
   // The stored scenario starts from its first line; nothing of the screen or the sound is
   // brought back by the load itself.
-  RunCommand(e, "SCN", e.g.gSaveMark != 0 ? e.g.gScnName : "open_l.scn");
+  RunCommand(e, "SCN", e.globals.gSaveMark != 0 ? e.globals.gScnName : "open_l.scn");
 }
 
 }  // namespace
 
 void DimSceneForScreen(Engine& e) {
-  Controls& c = e.c;
+  Controls& c = e.controls;
   Surface& scene = c.MainPicture;
-  BitBlt(*e.g.gBackDC, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
+  BitBlt(*e.globals.gBackDC, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
   VorColorBlt(e, scene, scene.width, scene.height, kTintLevel);
-  e.m.mTextWasVisible = AsFlag(c.PicText.visible);
-  e.m.mSelWasVisible = AsFlag(c.PicSelect.visible);
+  e.window.mTextWasVisible = AsFlag(c.PicText.visible);
+  e.window.mSelWasVisible = AsFlag(c.PicSelect.visible);
 }
 
 void OpenShioriOverScene(Engine& e) {
@@ -170,21 +153,21 @@ void OpenShioriOverScene(Engine& e) {
 }
 
 void OpenShiori(Engine& e) {
-  Controls& c = e.c;
-  e.m.mShioriOpen = kTrue;
+  Controls& c = e.controls;
+  e.window.mShioriOpen = kTrue;
   c.PicText.visible = false;
   c.PicSelect.visible = false;
   for (LabelPair* pair : {&c.lblPrev, &c.lblInit})
     for (Surface& label : *pair) label.visible = true;
   DrawTitle(e);
   for (int i = 0; i < kShioriSlots; ++i) DrawSlot(e, i);
-  e.g.gSelCursor = 0;
+  e.globals.gSelCursor = 0;
   e.MarkDirty();
 }
 
 void PicShiori_MouseDown(Engine& e, int index, int button, int, int, int) {
   if (button != kLeftButton) return;
-  if (e.m.mLoadMode == kTrue)
+  if (e.window.mLoadMode == kTrue)
     LoadFrom(e, index);
   else
     SaveInto(e, index);
@@ -209,36 +192,12 @@ void lblInit_Click(Engine& e, int) {
 }
 
 void lblInit_MouseMove(Engine& e, int) {
-  e.c.lblInit[1].foreColor = kYellow;
+  e.controls.lblInit[1].foreColor = kYellow;
   e.MarkDirty();
 }
 
-void CloseScreenOverScene(Engine& e) {
-  Controls& c = e.c;
-  HideLinerControls(e);
-  HideShioriScreen(e);
-  e.g.gSelCursor = 0;
-  e.m.mShioriOpen = kFalse;
-  RestoreScene(e);
-  c.PicSelect.visible = e.m.mSelWasVisible == kTrue;
-  c.PicText.visible = e.m.mTextWasVisible == kTrue;
-}
-
-void lblPrev_Click(Engine& e, int) {
-  CloseScreenOverScene(e);
-  // The liner-notes screen, which this label leaves too, goes on to its return scenario. That
-  // scenario may open the load screen at once; its mLoadMode is then not this screen's.
-  if (e.m.mLinerMode == kTrue)
-    LeaveLinerToReturn(e);
-  else if (e.m.mLoadMode == kTrue) {
-    e.m.mLoadMode = kFalse;
-    e.g.gFlags[255] = 0;
-    RunCommand(e, "SCN", "open_l.scn");
-  }
-}
-
 void lblPrev_MouseMove(Engine& e, int) {
-  e.c.lblPrev[1].foreColor = kYellow;
+  e.controls.lblPrev[1].foreColor = kYellow;
   e.MarkDirty();
 }
 
@@ -246,14 +205,20 @@ void UnhighlightShiori(Engine& e) {
   for (int i = 0; i < kShioriSlots; ++i) DrawFace(e, i, kWhite);
 }
 
-void ActivateShioriRow(Engine& e) {
-  const int cursor = e.g.gSelCursor;
-  if (cursor == 1)
-    lblInit_Click(e, 1);
-  else if (cursor >= 2 && cursor <= 4)
-    PicShiori_MouseDown(e, cursor - 2, kLeftButton, 0, 0, 0);
-  else if (cursor == 5)
-    lblPrev_Click(e, 1);
+void HideShioriScreen(Engine& e) {
+  Controls& c = e.controls;
+  for (Surface& panel : c.PicShiori) panel.visible = false;
+  c.PicShioriTitle.visible = false;
+  for (LabelPair* pair : {&c.lblPrev, &c.lblInit})
+    for (Surface& label : *pair) label.visible = false;
+  e.MarkDirty();
+}
+
+// The scene as it was before the tint.
+void RestoreScene(Engine& e) {
+  Surface& scene = e.controls.MainPicture;
+  BitBlt(scene.image, 0, 0, scene.width, scene.height, *e.globals.gBackDC, 0, 0, RasterOp::SrcCopy);
+  e.MarkDirty();
 }
 
 }  // namespace zurik

@@ -22,17 +22,13 @@ void PicShiori_MouseMove(Engine& e, int index);
 // "しおりの初期化": empties all three slots after asking.
 void lblInit_Click(Engine& e, int index);
 void lblInit_MouseMove(Engine& e, int index);
-// The common steps of leaving the bookmark or liner-notes screen: their controls hidden, the
-// clean scene put back, the text window and choice panel shown again if they were up.
-void CloseScreenOverScene(Engine& e);
-// "もどる": leaves the screen; back to the story in save mode, to the title in load mode.
-void lblPrev_Click(Engine& e, int index);
 void lblPrev_MouseMove(Engine& e, int index);
 
+// Hides the bookmark screen's title, panels and labels.
+void HideShioriScreen(Engine& e);
+// Puts back the scene as it was before the screen's tint.
+void RestoreScene(Engine& e);
 // The three slots drawn again without highlight.
 void UnhighlightShiori(Engine& e);
-// Enter or Space: runs the row under the keyboard cursor gSelCursor (1 "しおりの初期化", 2 to 4
-// the slots, 5 "もどる"; 0 nothing).
-void ActivateShioriRow(Engine& e);
 
 }  // namespace zurik

@@ -1,6 +1,6 @@
 #include "bookmarks/shiori_title.h"
 
-#include "platform/platform.h"
+#include "port/platform.h"
 #include "text/text_layout.h"
 
 namespace zurik {

@@ -11,9 +11,9 @@
 #include "check/liner_check.h"
 #include "check/scenario_source.h"
 #include "check/text_fit.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 #include "settings/settings.h"
-#include "shell/geometry.h"
+#include "kernel/geometry.h"
 #include "text/text_layout.h"
 
 namespace zurik {

@@ -5,6 +5,7 @@
 
 #include "base/text_util.h"
 
+#include "base/errors.h"
 #include "check/findings.h"
 #include "check/game_files.h"
 #include "check/scenario_source.h"
@@ -12,7 +13,7 @@
 #include "script/arguments.h"
 #include "script/line.h"
 #include "script/reader.h"
-#include "shell/engine.h"
+#include "game/command_table.h"
 #include "sound/sound.h"
 #include "text/choices.h"
 
@@ -186,115 +187,123 @@ LineFlow LineJudge::Judge() {
     flow.text = arg;
     return flow;
   }
-  if (c == "*" || c == "TITLE" || c == "AUTHOR" || c == "MEMO" || c == "JISHIN" || c == "PUNCH" ||
-      c == "CHRGCLS" || c == "RETURN")
-    return Reads();
-  if (c == "LINER") {
-    rules_.usesLiner = true;
-    NeedFile("liner.scn");
-    NeedFile("liner.ini");
-    LineFlow flow = Waits();
-    flow.next = false;
-    return flow;
-  }
-  if (c == "SELECT") {
-    ParseSelectRow(arg);
-    return Reads();
-  }
-  if (c == "SNOW" || c == "SAVE") return Waits();
-  if (c == "LOAD") {
-    LineFlow flow = Waits();
-    flow.next = false;
-    return flow;
-  }
-  if (c == "WAIT") {
-    ParseWaitArgument(arg);
-    return Reads();
-  }
-  if (c == "SLID") {
-    const SlidArgument a = ParseSlidArgument(arg);
-    if (a.picture.empty() && arg.find('|') == std::string::npos)
-      Error("SLID names no picture: write mode|picture");
-    else
-      NeedPicture(WithBmpExt(a.picture));
+  const zurik::Command* command = GameCommands().Find(c);
+  if (!command) {
+    // A label line written "* :name" is reported where its label is read.
+    if (!line_.label)
+      Warning("unknown command \"" + line_.parsed.command +
+              "\": the game stops here until the player goes on");
     return Waits();
   }
-  if (c == "ZOOM") {
-    ParseZoomMode(arg);
-    return Waits();
-  }
-  if (c == "CALL" || c == "GOTO") {
-    LineFlow flow;
-    flow.next = false;
-    flow.isCall = c == "CALL";
-    Jump(flow, arg, EdgeKind::Always, PageEffect::Clear);
-    return flow;
-  }
-  if (c == "ENDCALL") {
-    LineFlow flow;
-    flow.next = false;
-    flow.returns = true;
-    return flow;
-  }
-  if (c == "CCHR" || c == "CHR") return Figure();
-  if (c == "EXIT") return Ends();
-  if (c == "RND") {
-    LineFlow flow;
-    flow.next = false;
-    for (const std::string& label : SplitAlternatives(arg))
-      Jump(flow, label, EdgeKind::Random, PageEffect::Clear);
-    return flow;
-  }
-  if (c == "RNDSCN") {
-    for (const std::string& name : SplitAlternatives(arg)) OpensScenario(name, std::nullopt);
-    return Ends();
-  }
-  if (c == "SCN") {
-    const ScnArgument a = SplitScnArgument(arg);
-    OpensScenario(a.file, a.label);
-    return Ends();
-  }
-  if (c == "CNT") {
-    LineFlow flow;
-    flow.setsCounter = ParseCounterArgument(arg);
-    return flow;
-  }
-  if (c == "LOOP") {
-    LineFlow flow;
-    flow.nextKind = EdgeKind::Counted;
-    Jump(flow, arg, EdgeKind::Counted, PageEffect::Keep);
-    return flow;
-  }
-  if (c == "FLAG" || c == "FLG") return Flag();
-  if (c == "MIDI" || c == "WAVE") {
-    if (!IsOffArgument(arg)) NeedFile(arg);
-    return Reads();
-  }
-  if (c == "CDA") return Cda();
-  if (c == "SELECT1") return Choice(1);
-  if (c == "SELECT2") return Choice(2);
-  if (c == "SELECT3") return Choice(3);
-  if (c == "GCLS") return Gcls();
-  if (c == "GRP") {
-    NeedPicture(WithBmpExt(arg));
-    return Waits();
-  }
-  if (c == "SCROLL") {
-    const ScrollArgument a = ParseScrollArgument(arg);
-    NeedPicture(WithBmpExt(a.picture));
-    if (!ScrollModeKnown(a.mode)) {
-      Error("SCROLL mode " + std::to_string(a.mode) +
-            " is not one of 0 to 3: the game shows its SCROLL message and ends");
+  switch (command->check) {
+    case LineCheck::Reads:
+      return Reads();
+    case LineCheck::Waits:
+      return Waits();
+    case LineCheck::Liner: {
+      rules_.usesLiner = true;
+      NeedFile("liner.scn");
+      NeedFile("liner.ini");
+      LineFlow flow = Waits();
+      flow.next = false;
+      return flow;
+    }
+    case LineCheck::SelectPanel:
+      ParseSelectRow(arg);
+      return Reads();
+    case LineCheck::Load: {
+      LineFlow flow = Waits();
+      flow.next = false;
+      return flow;
+    }
+    case LineCheck::WaitTime:
+      ParseWaitArgument(arg);
+      return Reads();
+    case LineCheck::Slide: {
+      const SlidArgument a = ParseSlidArgument(arg);
+      if (a.picture.empty() && arg.find('|') == std::string::npos)
+        Error("SLID names no picture: write mode|picture");
+      else
+        NeedPicture(WithBmpExt(a.picture));
+      return Waits();
+    }
+    case LineCheck::Zoom:
+      ParseZoomMode(arg);
+      return Waits();
+    case LineCheck::Jump:
+    case LineCheck::Call: {
+      LineFlow flow;
+      flow.next = false;
+      flow.isCall = command->check == LineCheck::Call;
+      Jump(flow, arg, EdgeKind::Always, PageEffect::Clear);
+      return flow;
+    }
+    case LineCheck::EndCall: {
+      LineFlow flow;
+      flow.next = false;
+      flow.returns = true;
+      return flow;
+    }
+    case LineCheck::Figure:
+      return Figure();
+    case LineCheck::Exit:
+      return Ends();
+    case LineCheck::RandomJump: {
+      LineFlow flow;
+      flow.next = false;
+      for (const std::string& label : SplitAlternatives(arg))
+        Jump(flow, label, EdgeKind::Random, PageEffect::Clear);
+      return flow;
+    }
+    case LineCheck::RandomScenario:
+      for (const std::string& name : SplitAlternatives(arg)) OpensScenario(name, std::nullopt);
+      return Ends();
+    case LineCheck::Scenario: {
+      const ScnArgument a = SplitScnArgument(arg);
+      OpensScenario(a.file, a.label);
       return Ends();
     }
-    return Waits();
+    case LineCheck::Counter: {
+      LineFlow flow;
+      flow.setsCounter = ParseCounterArgument(arg);
+      return flow;
+    }
+    case LineCheck::Loop: {
+      LineFlow flow;
+      flow.nextKind = EdgeKind::Counted;
+      Jump(flow, arg, EdgeKind::Counted, PageEffect::Keep);
+      return flow;
+    }
+    case LineCheck::Flag:
+      return Flag();
+    case LineCheck::SoundFile:
+      if (!IsOffArgument(arg)) NeedFile(arg);
+      return Reads();
+    case LineCheck::CdTrack:
+      return Cda();
+    case LineCheck::ChoiceRow1:
+      return Choice(1);
+    case LineCheck::ChoiceRow2:
+      return Choice(2);
+    case LineCheck::ChoiceRow3:
+      return Choice(3);
+    case LineCheck::Transition:
+      return Gcls();
+    case LineCheck::Picture:
+      NeedPicture(WithBmpExt(arg));
+      return Waits();
+    case LineCheck::Scroll: {
+      const ScrollArgument a = ParseScrollArgument(arg);
+      NeedPicture(WithBmpExt(a.picture));
+      if (!ScrollModeKnown(a.mode)) {
+        Error("SCROLL mode " + std::to_string(a.mode) +
+              " is not one of 0 to 3: the game shows its SCROLL message and ends");
+        return Ends();
+      }
+      return Waits();
+    }
   }
-  if (IsCommandWord(c)) return Reads();
-  // A label line written "* :name" is reported where its label is read.
-  if (!line_.label)
-    Warning("unknown command \"" + line_.parsed.command +
-            "\": the game stops here until the player goes on");
-  return Waits();
+  return Reads();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "comforts/auto_read.h"
 
 #include "comforts/comforts.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "text/input.h"
 
 namespace zurik {
@@ -19,13 +19,13 @@ uint32_t AutoReadPause(int characters) {
 }
 
 void SetAutoRead(Engine& e, bool on) {
-  e.comforts.autoRead = on;
-  e.comforts.autoWaitSince.reset();
+  e.Part<Comforts>().autoRead = on;
+  e.Part<Comforts>().autoWaitSince.reset();
   ComfortsChanged(e);
 }
 
 void AutoReadStep(Engine& e) {
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   if (!StoryWaitsForReader(e)) {
     c.autoWaitSince.reset();
     return;

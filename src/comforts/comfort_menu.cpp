@@ -4,32 +4,21 @@
 #include "comforts/comforts.h"
 #include "comforts/read_aloud.h"
 #include "comforts/skip.h"
-#include "shell/engine.h"
-#include "shell/menu.h"
+#include "kernel/engine.h"
+#include "kernel/menu.h"
 
 namespace zurik {
 
-namespace {
-
-MenuItem Item(const char* name, const char* caption) {
-  MenuItem m;
-  m.name = name;
-  m.caption = caption;
-  return m;
-}
-
-}  // namespace
-
 void AddComfortMenuItems(MenuItem& menu) {
-  menu.items.push_back(Item("mnuComfortSep", "-"));
-  menu.items.push_back(Item("mnuSkip", "既読スキップ(&K)\tCtrl"));
-  menu.items.push_back(Item("mnuSkipUnread", "未読もスキップする(&U)"));
-  menu.items.push_back(Item("mnuAutoRead", "オートモード(&R)\tA"));
-  menu.items.push_back(Item("mnuReadAloud", "読み上げ(&V)"));
+  menu.items.push_back(MenuSeparator("mnuComfortSep"));
+  menu.items.push_back(MenuEntry("mnuSkip", "既読スキップ(&K)\tCtrl"));
+  menu.items.push_back(MenuEntry("mnuSkipUnread", "未読もスキップする(&U)"));
+  menu.items.push_back(MenuEntry("mnuAutoRead", "オートモード(&R)\tA"));
+  menu.items.push_back(MenuEntry("mnuReadAloud", "読み上げ(&V)"));
 }
 
 void ShowComfortMenu(Engine& e) {
-  const Comforts& c = e.comforts;
+  const Comforts& c = e.Part<Comforts>();
   const auto set = [&](const char* name, bool checked) {
     if (MenuItem* item = FindMenuItem(e.menus, name)) item->checked = checked;
   };
@@ -45,7 +34,7 @@ void ShowComfortMenu(Engine& e) {
 }
 
 bool RouteComfortMenu(Engine& e, const std::string& name) {
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   if (name == "mnuSkip") {
     SetSkipToggle(e, !c.skipToggle);
   } else if (name == "mnuSkipUnread") {

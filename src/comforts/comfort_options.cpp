@@ -4,7 +4,7 @@
 #include "comforts/comforts.h"
 #include "settings/profile_file.h"
 #include "settings/settings.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 
@@ -23,7 +23,7 @@ constexpr Choice kChoices[] = {
 }  // namespace
 
 void LoadComfortOptions(Engine& e, const ProfileFile& file) {
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   for (const Choice& choice : kChoices)
     c.*choice.value = file.ReadInt(kPlayerSection, choice.key, 0) != 0;
   LoadReadLines(e);
@@ -32,7 +32,7 @@ void LoadComfortOptions(Engine& e, const ProfileFile& file) {
 
 void SaveComfortOptions(const Engine& e, ProfileFile& file) {
   for (const Choice& choice : kChoices) {
-    const bool on = e.comforts.*choice.value;
+    const bool on = e.Part<Comforts>().*choice.value;
     if (on || file.Read(kPlayerSection, choice.key))
       file.Write(kPlayerSection, choice.key, on ? "1" : "0");
   }

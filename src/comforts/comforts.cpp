@@ -5,8 +5,9 @@
 #include "comforts/comfort_menu.h"
 #include "comforts/read_aloud.h"
 #include "comforts/skip.h"
-#include "shell/engine.h"
-#include "shell/timers.h"
+#include "kernel/engine.h"
+#include "kernel/timers.h"
+#include "comforts/history_screen.h"
 
 namespace zurik {
 
@@ -17,14 +18,14 @@ constexpr int kSaveEveryLines = 50;
 
 // The story's own screens, where a click or key is the game's and never goes on.
 bool GameScreenUp(const Engine& e) {
-  const MainWindowState& m = e.m;
+  const MainWindowState& m = e.window;
   return m.mSelecting == kTrue || m.mShioriOpen == kTrue || m.mLinerMode == kTrue ||
          m.mTextHidden == kTrue;
 }
 
 // Any click or key stops auto-read and the skip toggle.
 void StopRunningComforts(Engine& e) {
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   if (!c.autoRead && !c.skipToggle) return;
   c.autoRead = false;
   c.autoWaitSince.reset();
@@ -40,21 +41,21 @@ std::string ReadLinesPath(Engine& e) {
 }  // namespace
 
 bool StoryWaitsForReader(const Engine& e) {
-  const MainWindowState& m = e.m;
-  return e.current.number > 0 && !e.t.tmrLogo.enabled && !e.dialog && m.mTypePos <= 0 &&
+  const MainWindowState& m = e.window;
+  return e.current.number > 0 && !e.timers[tmrLogo].enabled && !e.dialog && m.mTypePos <= 0 &&
          m.mFastDrawing != kTrue && m.mGclsMode == GclsMode::Idle && !GameScreenUp(e);
 }
 
 bool ComfortsTakeKey(Engine& e, int keyCode, bool alt) {
   if (keyCode == kKeyCtrl) {
-    if (e.comforts.skipHeld) return true;  // the key repeats while held
+    if (e.Part<Comforts>().skipHeld) return true;  // the key repeats while held
     // Skip by holding Ctrl takes over from auto-read and the toggle.
     StopRunningComforts(e);
-    e.comforts.skipHeld = true;
+    e.Part<Comforts>().skipHeld = true;
     ComfortsChanged(e);
     return true;
   }
-  const bool autoWasOn = e.comforts.autoRead;
+  const bool autoWasOn = e.Part<Comforts>().autoRead;
   StopRunningComforts(e);
   if (keyCode != kKeyA || alt) return false;  // the game's keys still do what they always did
   if (!autoWasOn) SetAutoRead(e, true);
@@ -62,8 +63,8 @@ bool ComfortsTakeKey(Engine& e, int keyCode, bool alt) {
 }
 
 void ComfortsKeyUp(Engine& e, int keyCode) {
-  if (keyCode != kKeyCtrl || !e.comforts.skipHeld) return;
-  e.comforts.skipHeld = false;
+  if (keyCode != kKeyCtrl || !e.Part<Comforts>().skipHeld) return;
+  e.Part<Comforts>().skipHeld = false;
   ComfortsChanged(e);
 }
 
@@ -75,13 +76,13 @@ void LeavingLine(Engine& e) {
   StopSpeakingLine(e);
   const CurrentLine& line = e.current;
   if (line.number <= 0) return;
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   if (c.read.Mark(line.file, line.number, line.text) && c.read.unsaved >= kSaveEveryLines)
     SaveReadLines(e);
 }
 
 void TextLineShown(Engine& e, const std::u32string& text) {
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   c.textFile = e.current.file;
   c.textNumber = e.current.number;
   c.textChars = static_cast<int>(text.size());
@@ -90,33 +91,33 @@ void TextLineShown(Engine& e, const std::u32string& text) {
 
 void tmrComfort_Timer(Engine& e) {
   // The story stands still while the reader looks back through the history.
-  if (e.historyScreen.Open()) return;
+  if (e.Part<HistoryScreen>().Open()) return;
   if (SkipOn(e))
     SkipStep(e);
-  else if (e.comforts.autoRead)
+  else if (e.Part<Comforts>().autoRead)
     AutoReadStep(e);
 }
 
 bool ComfortIdle(const Engine& e) {
-  return !SkipOn(e) && !e.comforts.autoRead;
+  return !SkipOn(e) && !e.Part<Comforts>().autoRead;
 }
 
 void ComfortsChanged(Engine& e) {
-  if (SkipOn(e) || e.comforts.autoRead)
-    StartTimer(e, e.t.tmrComfort);
+  if (SkipOn(e) || e.Part<Comforts>().autoRead)
+    StartTimer(e, e.timers[tmrComfort]);
   else
-    StopTimer(e.t.tmrComfort);
+    StopTimer(e.timers[tmrComfort]);
   ShowComfortMenu(e);
 }
 
 void LoadReadLines(Engine& e) {
   const std::string path = ReadLinesPath(e);
-  if (!path.empty()) e.comforts.read.Load(e.platform.ReadFileBytes(path).value_or(""));
-  e.comforts.readLoaded = true;
+  if (!path.empty()) e.Part<Comforts>().read.Load(e.platform.ReadFileBytes(path).value_or(""));
+  e.Part<Comforts>().readLoaded = true;
 }
 
 void SaveReadLines(Engine& e) {
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   const std::string path = ReadLinesPath(e);
   if (!c.readLoaded || c.read.unsaved == 0 || path.empty()) return;
   std::string error;

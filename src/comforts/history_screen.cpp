@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "base/keys.h"
-#include "shell/engine.h"
-#include "shell/geometry.h"
-#include "shell/graphics_library.h"
-#include "shell/raster.h"
+#include "kernel/engine.h"
+#include "kernel/geometry.h"
+#include "kernel/graphics_library.h"
+#include "kernel/raster.h"
 #include "text/text_layout.h"
+#include "comforts/history.h"
 
 namespace zurik {
 
@@ -27,16 +28,16 @@ constexpr int kBarLeft = 632;
 constexpr int kBarWidth = 4;
 
 int LinePitch(const Engine& e) {
-  return TextLineHeight(e.c.PicText.font) + kLineGap;
+  return TextLineHeight(e.controls.PicText.font) + kLineGap;
 }
 
 int LastTop(const Engine& e) {
-  const HistoryScreen& h = e.historyScreen;
+  const HistoryScreen& h = e.Part<HistoryScreen>();
   return std::max(0, static_cast<int>(h.lines.size()) - HistoryPageLines(e));
 }
 
 void DrawScrollBar(Engine& e, Image& image) {
-  const HistoryScreen& h = e.historyScreen;
+  const HistoryScreen& h = e.Part<HistoryScreen>();
   const int count = static_cast<int>(h.lines.size());
   const int shown = HistoryPageLines(e);
   if (count <= shown) return;
@@ -49,10 +50,10 @@ void DrawScrollBar(Engine& e, Image& image) {
 }
 
 void Redraw(Engine& e) {
-  HistoryScreen& h = e.historyScreen;
+  HistoryScreen& h = e.Part<HistoryScreen>();
   Image& image = h.overlay.image;
   image = h.backdrop;  // an assigned image counts as changed all over
-  const FontSpec& font = e.c.PicText.font;
+  const FontSpec& font = e.controls.PicText.font;
   const int pitch = LinePitch(e);
   const int shown = HistoryPageLines(e);
   for (int i = 0; i < shown && h.top + i < static_cast<int>(h.lines.size()); ++i) {
@@ -76,10 +77,10 @@ void Redraw(Engine& e) {
 // The scene tinted as under the text window, then darker still, so that the history reads as a
 // layer of its own over the page.
 void TakeBackdrop(Engine& e) {
-  HistoryScreen& h = e.historyScreen;
+  HistoryScreen& h = e.Part<HistoryScreen>();
   Surface& overlay = h.overlay;
   overlay.image.Fill(kBlack);
-  const Surface& scene = e.c.MainPicture;
+  const Surface& scene = e.controls.MainPicture;
   BitBlt(overlay.image, scene.left, scene.top, scene.width, scene.height, scene.image, 0, 0,
          RasterOp::SrcCopy);
   VorColorBlt(e, overlay, overlay.width, overlay.height, kTextWindowTint);
@@ -90,9 +91,9 @@ void TakeBackdrop(Engine& e) {
 }  // namespace
 
 void AttachHistoryScreen(Engine& e) {
-  Surface& s = e.historyScreen.overlay;
+  Surface& s = e.Part<HistoryScreen>().overlay;
   InitSurface(s, "PicHistory", ControlKind::Picture, nullptr, kSceneRect, kBlack, kWhite, false);
-  e.c.windowChildren.push_back(&s);
+  e.controls.windowChildren.push_back(&s);
 }
 
 int HistoryPageLines(const Engine& e) {
@@ -100,16 +101,16 @@ int HistoryPageLines(const Engine& e) {
 }
 
 bool HistoryAvailable(const Engine& e) {
-  const MainWindowState& m = e.m;
-  return !e.dialog && e.eventLoopDepth == 0 && !e.history.Empty() && m.mTypePos <= 0 &&
+  const MainWindowState& m = e.window;
+  return !e.dialog && e.eventLoopDepth == 0 && !e.Part<TextHistory>().Empty() && m.mTypePos <= 0 &&
          m.mFastDrawing != kTrue && m.mTextHidden != kTrue && m.mGclsMode == GclsMode::Idle &&
          m.mShioriOpen != kTrue && m.mLinerMode != kTrue;
 }
 
 bool OpenHistory(Engine& e) {
-  if (e.historyScreen.Open() || !HistoryAvailable(e)) return false;
-  HistoryScreen& h = e.historyScreen;
-  h.lines = e.history.Lines();
+  if (e.Part<HistoryScreen>().Open() || !HistoryAvailable(e)) return false;
+  HistoryScreen& h = e.Part<HistoryScreen>();
+  h.lines = e.Part<TextHistory>().Lines();
   TakeBackdrop(e);
   h.top = LastTop(e);
   h.overlay.visible = true;
@@ -118,7 +119,7 @@ bool OpenHistory(Engine& e) {
 }
 
 void CloseHistory(Engine& e) {
-  HistoryScreen& h = e.historyScreen;
+  HistoryScreen& h = e.Part<HistoryScreen>();
   if (!h.Open()) return;
   h.overlay.visible = false;
   h.lines.clear();
@@ -127,7 +128,7 @@ void CloseHistory(Engine& e) {
 }
 
 void ScrollHistory(Engine& e, int lines) {
-  HistoryScreen& h = e.historyScreen;
+  HistoryScreen& h = e.Part<HistoryScreen>();
   const int top = std::clamp(h.top + lines, 0, LastTop(e));
   if (top == h.top) return;
   h.top = top;
@@ -135,7 +136,7 @@ void ScrollHistory(Engine& e, int lines) {
 }
 
 bool HistoryKeyDown(Engine& e, int keyCode) {
-  HistoryScreen& h = e.historyScreen;
+  HistoryScreen& h = e.Part<HistoryScreen>();
   if (!h.Open()) return keyCode == kKeyPageUp && OpenHistory(e);
   const int page = std::max(1, HistoryPageLines(e) - 1);
   switch (keyCode) {
@@ -171,7 +172,7 @@ bool HistoryKeyDown(Engine& e, int keyCode) {
 }
 
 bool HistoryWheel(Engine& e, int steps) {
-  HistoryScreen& h = e.historyScreen;
+  HistoryScreen& h = e.Part<HistoryScreen>();
   if (!h.Open()) return steps < 0 && OpenHistory(e);
   if (steps > 0 && h.top >= LastTop(e))
     CloseHistory(e);
@@ -181,13 +182,13 @@ bool HistoryWheel(Engine& e, int steps) {
 }
 
 bool HistoryMouseDown(Engine& e, int button) {
-  if (!e.historyScreen.Open()) return false;
+  if (!e.Part<HistoryScreen>().Open()) return false;
   if (button == kRightButton) CloseHistory(e);
   return true;
 }
 
 void mnuHistory_Click(Engine& e) {
-  if (!e.historyScreen.Open() && !OpenHistory(e)) e.platform.Beep();
+  if (!e.Part<HistoryScreen>().Open() && !OpenHistory(e)) e.platform.Beep();
 }
 
 }  // namespace zurik

@@ -3,7 +3,7 @@
 
 #include "base/image.h"
 #include "comforts/history.h"
-#include "shell/surface.h"
+#include "kernel/surface.h"
 
 namespace zurik {
 

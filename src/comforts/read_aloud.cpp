@@ -3,12 +3,12 @@
 #include "base/text_util.h"
 #include "comforts/comforts.h"
 #include "comforts/skip.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 
 bool ReadAloudAvailable(Engine& e) {
-  Comforts& c = e.comforts;
+  Comforts& c = e.Part<Comforts>();
   if (!c.speechAvailable) {
     const std::optional<std::string> why = e.platform.SpeechUnavailable();
     c.speechAvailable = !why;
@@ -19,7 +19,7 @@ bool ReadAloudAvailable(Engine& e) {
 
 void SetReadAloud(Engine& e, bool on) {
   if (!on) StopSpeakingLine(e);
-  e.comforts.readAloud = on;
+  e.Part<Comforts>().readAloud = on;
   ComfortsChanged(e);
 }
 
@@ -33,16 +33,16 @@ std::string SpokenText(const std::u32string& text) {
 }
 
 void SpeakLine(Engine& e, const std::u32string& text) {
-  if (!e.comforts.readAloud || SkipOn(e) || !ReadAloudAvailable(e)) return;
+  if (!e.Part<Comforts>().readAloud || SkipOn(e) || !ReadAloudAvailable(e)) return;
   const std::string words = SpokenText(text);
   if (words.empty()) return;
   e.platform.Speak(words, kReadAloudLanguage);
-  e.comforts.speaking = true;
+  e.Part<Comforts>().speaking = true;
 }
 
 void StopSpeakingLine(Engine& e) {
-  if (!e.comforts.speaking) return;
-  e.comforts.speaking = false;
+  if (!e.Part<Comforts>().speaking) return;
+  e.Part<Comforts>().speaking = false;
   e.platform.StopSpeaking();
 }
 

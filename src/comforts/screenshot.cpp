@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/keys.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 
@@ -27,7 +27,8 @@ std::string GameNameForFiles(const std::string& gameFolder) {
 
 void SaveScreenshot(Engine& e) {
   std::string error;
-  if (e.platform.SaveScreenshot(e.ComposeFrame(), GameNameForFiles(e.g.gAppPath), error)) return;
+  if (e.platform.SaveScreenshot(e.ComposeFrame(), GameNameForFiles(e.globals.gAppPath), error))
+    return;
   e.platform.Diagnostic("screenshot not saved: " + error);
   e.MessageBox("スクリーンショットを保存できませんでした。\n" + error, "Zu.Rik", MsgIcon::Warning,
                MsgButtons::Ok);

@@ -1,7 +1,7 @@
 #include "comforts/skip.h"
 
 #include "comforts/comforts.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "text/input.h"
 #include "text/text_window.h"
 
@@ -11,35 +11,35 @@ namespace {
 
 // Where skip has to stop whatever was read: the reader decides there.
 bool SkipStopsHere(const Engine& e) {
-  const MainWindowState& m = e.m;
+  const MainWindowState& m = e.window;
   return m.mSelecting == kTrue || m.mShioriOpen == kTrue || m.mLinerMode == kTrue;
 }
 
 void StopToggle(Engine& e) {
-  if (!e.comforts.skipToggle) return;
-  e.comforts.skipToggle = false;
+  if (!e.Part<Comforts>().skipToggle) return;
+  e.Part<Comforts>().skipToggle = false;
   ComfortsChanged(e);
 }
 
 }  // namespace
 
 bool SkipOn(const Engine& e) {
-  return e.comforts.skipHeld || e.comforts.skipToggle;
+  return e.Part<Comforts>().skipHeld || e.Part<Comforts>().skipToggle;
 }
 
 bool CurrentLineRead(const Engine& e) {
   const CurrentLine& line = e.current;
-  return line.number > 0 && e.comforts.read.Contains(line.file, line.number, line.text);
+  return line.number > 0 && e.Part<Comforts>().read.Contains(line.file, line.number, line.text);
 }
 
 void SetSkipToggle(Engine& e, bool on) {
-  e.comforts.skipToggle = on;
+  e.Part<Comforts>().skipToggle = on;
   ComfortsChanged(e);
 }
 
 void SkipStep(Engine& e) {
   if (SkipStopsHere(e)) return StopToggle(e);
-  const bool mayGoOn = e.comforts.skipUnread || CurrentLineRead(e);
+  const bool mayGoOn = e.Part<Comforts>().skipUnread || CurrentLineRead(e);
   if (StoryWaitsForReader(e)) {
     if (!mayGoOn) return StopToggle(e);
     Form_Click(e);
@@ -48,9 +48,9 @@ void SkipStep(Engine& e) {
   // A line being typed: shown whole at once, by the typewriter itself, so it lays out exactly
   // as typed. Fast display switched on in the middle of a line holds the typewriter, and skip
   // with it.
-  MainWindowState& m = e.m;
-  if (m.mTypePos <= 0 || !e.t.tmrText.enabled || e.dialog) return;
-  if (!(e.comforts.skipUnread || CurrentLineRead(e))) return StopToggle(e);
+  MainWindowState& m = e.window;
+  if (m.mTypePos <= 0 || !e.timers[tmrText].enabled || e.dialog) return;
+  if (!(e.Part<Comforts>().skipUnread || CurrentLineRead(e))) return StopToggle(e);
   while (m.mTypePos > 0) tmrText_Timer(e);
 }
 

@@ -1,13 +1,13 @@
 #include "effects/transitions.h"
 
-#include "shell/engine.h"
-#include "shell/raster.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
 
 namespace zurik {
 
 void BlindsWipe(Engine& e) {
-  Surface& scene = e.c.MainPicture;
-  const Image& master = e.c.Master.image;
+  Surface& scene = e.controls.MainPicture;
+  const Image& master = e.controls.Master.image;
   // Eighty blinds of 8 pixels, whatever the sizes: the scene was always 640 wide.
   constexpr int kBlinds = 80;
   for (int i = 1; i <= 8; ++i) {

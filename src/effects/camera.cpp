@@ -1,6 +1,6 @@
 #include "effects/camera_frame.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 

@@ -4,7 +4,7 @@
 
 #include "script/line.h"
 #include "script/numbers.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 

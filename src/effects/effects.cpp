@@ -1,20 +1,20 @@
 #include "effects/effects.h"
 
 #include "effects/transitions.h"
-#include "shell/engine.h"
-#include "shell/timers.h"
-#include "text/hide_restore.h"
+#include "kernel/engine.h"
+#include "kernel/timers.h"
+#include "effects/hide_restore.h"
 
 namespace zurik {
 
 void tmrGcls_Timer(Engine& e) {
-  MainWindowState& m = e.m;
+  MainWindowState& m = e.window;
   if (IsStarting(m.mGclsMode)) {
     // The first tick of every transition and of the hide and restore effects.
     m.mGclsMode = RunningMode(m.mGclsMode);
     m.mGclsStep = 0;
-    e.c.PicText.visible = false;
-    e.c.PicSelect.visible = false;
+    e.controls.PicText.visible = false;
+    e.controls.PicSelect.visible = false;
   } else if (m.mGclsMode == GclsMode::Restore) {
     RestoreEffectTick(e);
   } else if (m.mGclsMode == GclsMode::Hide) {
@@ -26,8 +26,8 @@ void tmrGcls_Timer(Engine& e) {
 }
 
 void EndGclsActivity(Engine& e) {
-  e.m.mGclsMode = GclsMode::Idle;
-  StopTimer(e.t.tmrGcls);
+  e.window.mGclsMode = GclsMode::Idle;
+  StopTimer(e.timers[tmrGcls]);
 }
 
 }  // namespace zurik

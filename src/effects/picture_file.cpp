@@ -5,7 +5,7 @@
 
 #include "script/line.h"
 #include "script/reader.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 

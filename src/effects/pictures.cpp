@@ -5,9 +5,9 @@
 #include "effects/effects.h"
 #include "effects/picture_file.h"
 #include "script/line.h"
-#include "shell/engine.h"
-#include "shell/menu.h"
-#include "shell/raster.h"
+#include "kernel/engine.h"
+#include "kernel/menu.h"
+#include "kernel/raster.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -22,22 +22,22 @@ FigurePlace LoadFigure(Engine& e, const std::string& argument) {
   const std::string maskFile = MaskFileOf(figureFile);
   DataPath(e, figureFile);
   DataPath(e, maskFile);
-  LoadPictureFile(e, e.c.PicChr, figureFile);
-  LoadPictureFile(e, e.c.PicMask, maskFile);
+  LoadPictureFile(e, e.controls.PicChr, figureFile);
+  LoadPictureFile(e, e.controls.PicMask, maskFile);
   return f;
 }
 
 void HideTextWindow(Engine& e) {
-  e.c.PicText.visible = false;
+  e.controls.PicText.visible = false;
   e.MarkDirty();
 }
 
 }  // namespace
 
 Then CmdGrp(Engine& e, const std::string& argument) {
-  LoadPictureFile(e, e.c.Master, argument);
+  LoadPictureFile(e, e.controls.Master, argument);
   // A larger picture shows its top-left part; Master keeps the whole of it.
-  CopyImageAsPicture(e.c.MainPicture, e.c.Master);
+  CopyImageAsPicture(e.controls.MainPicture, e.controls.Master);
   RefreshTextWindow(e);
   HideTextWindow(e);
   e.Present();
@@ -47,8 +47,8 @@ Then CmdGrp(Engine& e, const std::string& argument) {
 Then CmdChr(Engine& e, const std::string& argument) {
   const FigurePlace f = LoadFigure(e, argument);
   HideTextWindow(e);
-  Controls& c = e.c;
-  if (e.g.gChrFast == kTrue)
+  Controls& c = e.controls;
+  if (e.globals.gChrFast == kTrue)
     DrawFigureFast(e, c.MainPicture, c.PicChr, c.PicMask, f.x, f.y);
   else
     DissolveFigureIn(e, c.MainPicture, c.PicMask, c.PicMask.width, c.PicMask.height, f.x, f.y,
@@ -60,8 +60,8 @@ Then CmdChr(Engine& e, const std::string& argument) {
 Then CmdCchr(Engine& e, const std::string& argument) {
   const FigurePlace f = LoadFigure(e, argument);
   HideTextWindow(e);
-  Controls& c = e.c;
-  if (e.g.gChrFast == kTrue) {
+  Controls& c = e.controls;
+  if (e.globals.gChrFast == kTrue) {
     BitBlt(c.MainPicture.image, f.x, f.y, c.PicChr.width, c.PicChr.height, c.Master.image, f.x, f.y,
            RasterOp::SrcCopy);
     DrawFigureFast(e, c.MainPicture, c.PicChr, c.PicMask, f.x, f.y);
@@ -74,8 +74,8 @@ Then CmdCchr(Engine& e, const std::string& argument) {
 
 Then CmdChrGcls(Engine& e, const std::string&) {
   HideTextWindow(e);
-  Controls& c = e.c;
-  if (e.g.gChrFast == kTrue) {
+  Controls& c = e.controls;
+  if (e.globals.gChrFast == kTrue) {
     CopyImageAsPicture(c.MainPicture, c.Master);
     e.Present();
   } else {
@@ -90,7 +90,7 @@ void mnuChr_Click(Engine& e) {
   const MenuItem* item = FindMenuItem(e.menus, "mnuChr");
   const bool fast = !(item && item->checked);
   SetMenuChecked(e, "mnuChr", fast);
-  e.g.gChrFast = AsFlag(fast);
+  e.globals.gChrFast = AsFlag(fast);
 }
 
 }  // namespace zurik

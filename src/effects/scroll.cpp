@@ -4,9 +4,9 @@
 #include "effects/effect_arguments.h"
 #include "effects/effects.h"
 #include "effects/picture_file.h"
-#include "shell/engine.h"
-#include "shell/raster.h"
-#include "shell/services.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
+#include "kernel/window_close.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -17,11 +17,11 @@ constexpr uint32_t kScrollFrameMs = 40;
 // Pans the view across Master, one frame per offset 0, step, 2 x step, ... while the view stays
 // inside the picture; the scene keeps the last frame.
 void ScrollPicture(Engine& e, int mode, int step) {
-  e.c.PicText.visible = false;
-  e.c.PicSelect.visible = false;
+  e.controls.PicText.visible = false;
+  e.controls.PicSelect.visible = false;
   if (step == 0) step = 2;
-  Surface& scene = e.c.MainPicture;
-  const Surface& master = e.c.Master;
+  Surface& scene = e.controls.MainPicture;
+  const Surface& master = e.controls.Master;
   const int w = scene.width;
   const int h = scene.height;
   for (int o = 0;; o += step) {
@@ -57,7 +57,7 @@ void ScrollPicture(Engine& e, int mode, int step) {
 
 Then CmdScroll(Engine& e, const std::string& argument) {
   const ScrollArgument a = ParseScrollArgument(argument);
-  LoadPictureFile(e, e.c.Master, a.picture);
+  LoadPictureFile(e, e.controls.Master, a.picture);
   if (!ScrollModeKnown(a.mode)) {
     e.MessageBox("SCROLLコマンドの指定が違いマス。", "Zu.Rik", MsgIcon::None, MsgButtons::Ok);
     QuitNow(e);

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "effects/effects.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 namespace {
@@ -10,7 +10,7 @@ constexpr uint32_t kPunchPauseMs = 50;
 
 // The scene's place at rest: one pixel down in full screen.
 int RestingTop(const Engine& e) {
-  return e.g.gFullScreen == kTrue ? 1 : 0;
+  return e.globals.gFullScreen == kTrue ? 1 : 0;
 }
 
 void ShowAndPause(Engine& e) {
@@ -21,7 +21,7 @@ void ShowAndPause(Engine& e) {
 }  // namespace
 
 Then CmdPunch(Engine& e, const std::string&) {
-  Surface& scene = e.c.MainPicture;
+  Surface& scene = e.controls.MainPicture;
   scene.left -= 20;
   ShowAndPause(e);
   scene.left += 40;
@@ -37,11 +37,11 @@ Then CmdPunch(Engine& e, const std::string&) {
 }
 
 Then CmdJishin(Engine& e, const std::string&) {
-  Timer& quake = e.t.tmrJishin;
+  Timer& quake = e.timers[tmrJishin];
   if (quake.enabled) {
     StopTimer(quake);
-    e.m.mQuakePhase = 0;
-    e.c.MainPicture.left = 0;
+    e.window.mQuakePhase = 0;
+    e.controls.MainPicture.left = 0;
     e.MarkDirty();
   } else {
     StartTimer(e, quake);
@@ -51,19 +51,19 @@ Then CmdJishin(Engine& e, const std::string&) {
 
 // Swings the scene between 2 pixels right and 2 pixels left of its place.
 void tmrJishin_Timer(Engine& e) {
-  Surface& scene = e.c.MainPicture;
-  switch (e.m.mQuakePhase) {
+  Surface& scene = e.controls.MainPicture;
+  switch (e.window.mQuakePhase) {
     case 0:
       scene.left += 2;
-      e.m.mQuakePhase = 1;
+      e.window.mQuakePhase = 1;
       break;
     case 1:
       scene.left -= 4;
-      e.m.mQuakePhase = 2;
+      e.window.mQuakePhase = 2;
       break;
     case 2:
       scene.left += 4;
-      e.m.mQuakePhase = 1;
+      e.window.mQuakePhase = 1;
       break;
   }
   e.MarkDirty();

@@ -4,8 +4,8 @@
 #include "effects/effect_arguments.h"
 #include "effects/effects.h"
 #include "effects/picture_file.h"
-#include "shell/engine.h"
-#include "shell/raster.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
 
 namespace zurik {
 namespace {
@@ -15,10 +15,10 @@ constexpr int kSlideStep = 40;
 // Loads the picture into Master and slides it in from an edge, 40 pixels a frame, as fast as
 // frames can be shown. Other modes only load the picture.
 void SlidePicture(Engine& e, const std::string& picture, int mode) {
-  LoadPictureFile(e, e.c.Master, picture);
+  LoadPictureFile(e, e.controls.Master, picture);
   if (mode < 0 || mode > 3) return;
-  Surface& scene = e.c.MainPicture;
-  const Image& master = e.c.Master.image;
+  Surface& scene = e.controls.MainPicture;
+  const Image& master = e.controls.Master.image;
   const int pw = master.width;
   const int ph = master.height;
   const int travel = mode <= 1 ? ph : pw;

@@ -4,9 +4,9 @@
 
 #include "effects/effects.h"
 #include "effects/snow_sprites.h"
-#include "shell/engine.h"
-#include "shell/raster.h"
-#include "shell/timers.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
+#include "kernel/timers.h"
 
 namespace zurik {
 
@@ -35,18 +35,18 @@ int SwayedX(int x, int y, int size) {
 }
 
 void StartSnow(Engine& e) {
-  Surface& scene = e.c.MainPicture;
+  Surface& scene = e.controls.MainPicture;
   const int w = scene.width;
   const int h = scene.height;
-  for (SnowFlake& flake : e.m.mSnow) {
+  for (SnowFlake& flake : e.window.mSnow) {
     flake.x = RandomPixel(e.rnd.Next(), w);
     flake.y = RandomPixel(e.rnd.Next(), h);
     flake.size = static_cast<int16_t>(static_cast<double>(e.rnd.Next()) * 3);
   }
-  if (!e.c.PicSnow.picture) SetPicture(e.c.PicSnow, SnowSprites());
-  BitBlt(*e.g.gBackDC, 0, 0, w, h, scene.image, 0, 0, RasterOp::SrcCopy);
-  StartTimer(e, e.t.tmrSnow);
-  e.c.PicText.visible = false;
+  if (!e.controls.PicSnow.picture) SetPicture(e.controls.PicSnow, SnowSprites());
+  BitBlt(*e.globals.gBackDC, 0, 0, w, h, scene.image, 0, 0, RasterOp::SrcCopy);
+  StartTimer(e, e.timers[tmrSnow]);
+  e.controls.PicText.visible = false;
   e.MarkDirty();
 }
 
@@ -56,12 +56,12 @@ Then CmdSnow(Engine& e, const std::string&) {
 }
 
 void tmrSnow_Timer(Engine& e) {
-  Surface& scene = e.c.MainPicture;
-  const Image& sprites = e.c.PicSnow.image;
+  Surface& scene = e.controls.MainPicture;
+  const Image& sprites = e.controls.PicSnow.image;
   const int w = scene.width;
   const int h = scene.height;
-  BitBlt(scene.image, 0, 0, w, h, *e.g.gBackDC, 0, 0, RasterOp::SrcCopy);
-  for (SnowFlake& flake : e.m.mSnow) {
+  BitBlt(scene.image, 0, 0, w, h, *e.globals.gBackDC, 0, 0, RasterOp::SrcCopy);
+  for (SnowFlake& flake : e.window.mSnow) {
     const int dx = SwayedX(flake.x, flake.y, flake.size);
     const int cell = kSnowCell * flake.size;
     BitBlt(scene.image, dx, flake.y, kSnowCell, kSnowCell, sprites, cell, 0, RasterOp::SrcPaint);

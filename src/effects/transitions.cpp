@@ -5,10 +5,10 @@
 #include "effects/picture_file.h"
 #include "effects/transitions.h"
 #include "script/reader.h"
-#include "shell/engine.h"
-#include "shell/raster.h"
-#include "shell/services.h"
-#include "shell/timers.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
+#include "kernel/window_close.h"
+#include "kernel/timers.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -31,17 +31,17 @@ void LoadMaster(Engine& e, const GclsArgument& a) {
     ReportLine(e, "GCLS " + a.mode + " needs a picture after \"|\"");
     FileMissing(e, a.picture);
   }
-  LoadPictureFile(e, e.c.Master, a.picture);
+  LoadPictureFile(e, e.controls.Master, a.picture);
 }
 
 Then StartTimed(Engine& e, GclsMode startedMode) {
-  StartTimer(e, e.t.tmrGcls);
-  e.m.mGclsMode = startedMode;
+  StartTimer(e, e.timers[tmrGcls]);
+  e.window.mGclsMode = startedMode;
   return Then::Stop;
 }
 
 Then ClearToWhite(Engine& e) {
-  Surface& scene = e.c.MainPicture;
+  Surface& scene = e.controls.MainPicture;
   FillBox(scene.image, 0, 0, scene.width, scene.height, scene.backColor);
   RefreshTextWindow(e);
   e.MarkDirty();
@@ -50,7 +50,7 @@ Then ClearToWhite(Engine& e) {
 }
 
 Then BlindsChange(Engine& e, const GclsArgument& a) {
-  e.c.PicText.visible = false;
+  e.controls.PicText.visible = false;
   LoadMaster(e, a);
   BlindsWipe(e);
   RefreshTextWindow(e);
@@ -79,8 +79,9 @@ Then CmdGcls(Engine& e, const std::string& argument) {
     case '3':
       return StartTimed(e, GclsMode::WhiteFadeStarting);
     case '4': {
-      const Surface& scene = e.c.MainPicture;
-      BitBlt(*e.g.gBackDC, 0, 0, scene.width, scene.height, scene.image, 0, 0, RasterOp::SrcCopy);
+      const Surface& scene = e.controls.MainPicture;
+      BitBlt(*e.globals.gBackDC, 0, 0, scene.width, scene.height, scene.image, 0, 0,
+             RasterOp::SrcCopy);
       LoadMaster(e, a);
       return StartTimed(e, GclsMode::TwoScreenStarting);
     }

@@ -4,8 +4,8 @@
 #include "effects/camera_frame.h"
 #include "effects/effect_arguments.h"
 #include "effects/effects.h"
-#include "shell/engine.h"
-#include "shell/raster.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
 
 namespace zurik {
 namespace {
@@ -33,13 +33,13 @@ std::optional<Point> ZoomOrigin(int mode, int f, int w, int h) {
 // Enlarges the scene twice, then three times, from a copy kept in gBackDC; the scene stays at
 // the threefold view. An unknown mode keeps the frames and their pace but draws nothing.
 void ZoomPicture(Engine& e, int mode) {
-  Surface& scene = e.c.MainPicture;
+  Surface& scene = e.controls.MainPicture;
   const int w = scene.width;
   const int h = scene.height;
-  if (!e.g.gBackDC) e.g.gBackDC.emplace(w, h);
-  Image& saved = *e.g.gBackDC;
+  if (!e.globals.gBackDC) e.globals.gBackDC.emplace(w, h);
+  Image& saved = *e.globals.gBackDC;
   BitBlt(saved, 0, 0, w, h, scene.image, 0, 0, RasterOp::SrcCopy);
-  e.c.PicText.visible = false;
+  e.controls.PicText.visible = false;
   for (int f = 2; f <= 3; ++f) {
     const uint32_t start = e.platform.TimeGetTime();
     if (const auto at = ZoomOrigin(mode, f, w, h))

@@ -1,6 +1,6 @@
 #include "liner/classic_look.h"
 
-#include "shell/raster.h"
+#include "kernel/raster.h"
 
 namespace zurik::classic {
 

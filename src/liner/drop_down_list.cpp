@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "liner/classic_look.h"
-#include "shell/surface.h"
+#include "kernel/surface.h"
 #include "text/text_layout.h"
 
 namespace zurik::drop_down {

@@ -1,6 +1,6 @@
 #pragma once
 #include "liner/liner_widgets.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

@@ -8,7 +8,8 @@
 #include "liner/liner_files.h"
 #include "liner/text_box.h"
 #include "script/line.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
+#include "liner/liner_widgets.h"
 
 namespace zurik {
 
@@ -17,7 +18,7 @@ namespace {
 // The picture of an entry. One that exists but is not a picture leaves the space empty, so the
 // player can still read the text and leave; the author is told on standard error.
 void ShowPicture(Engine& e, const std::string& name) {
-  Surface& staff = e.c.imgStaff;
+  Surface& staff = e.controls.imgStaff;
   const std::string file = WithBmpExt(name);
   const std::string path = DataPath(e, file);
   auto picture = e.platform.LoadPicture(path);
@@ -35,40 +36,42 @@ void ShowPicture(Engine& e, const std::string& name) {
 }  // namespace
 
 Then CmdLiner(Engine& e, const std::string&) {
-  e.m.mLinerMode = kTrue;
+  e.window.mLinerMode = kTrue;
   DimSceneForScreen(e);
   OpenLiner(e);
   return Then::Stop;
 }
 
 void OpenLiner(Engine& e) {
-  Controls& c = e.c;
+  Controls& c = e.controls;
   c.PicSelect.visible = false;
   c.PicText.visible = false;
   LoadLinerText(e, DataPath(e, "liner.scn"));
   LoadLinerIndex(e);
   for (Surface* s : {&c.cmbLiner, &c.txtLiner, &c.imgStaff, &c.lblPrev[0], &c.lblPrev[1]})
     s->visible = true;
-  e.liner.focus = LinerFocus::List;
-  drop_down::SetDropped(c.cmbLiner, e.liner.list, false);
-  e.liner.text.held = ScrollPart::None;
-  if (e.liner.list.items.empty()) throw ScenarioError("liner.ini names no entry to show");
-  e.liner.list.listIndex = 0;
+  e.Part<LinerWidgets>().focus = LinerFocus::List;
+  drop_down::SetDropped(c.cmbLiner, e.Part<LinerWidgets>().list, false);
+  e.Part<LinerWidgets>().text.held = ScrollPart::None;
+  if (e.Part<LinerWidgets>().list.items.empty())
+    throw ScenarioError("liner.ini names no entry to show");
+  e.Part<LinerWidgets>().list.listIndex = 0;
   cmbLiner_Click(e);
   e.MarkDirty();
 }
 
 void cmbLiner_Click(Engine& e) {
-  const auto k = static_cast<size_t>(e.liner.list.listIndex);
+  const auto k = static_cast<size_t>(e.Part<LinerWidgets>().list.listIndex);
   RedrawLinerList(e);
-  text_box::SetText(e.platform, e.c.txtLiner, e.liner.text, e.g.gLinerText[k]);
+  text_box::SetText(e.platform, e.controls.txtLiner, e.Part<LinerWidgets>().text,
+                    e.globals.gLinerText[k]);
   RedrawLinerText(e);
-  ShowPicture(e, e.g.gLinerGrp[k]);
+  ShowPicture(e, e.globals.gLinerGrp[k]);
   e.MarkDirty();
 }
 
 void ChooseLinerEntry(Engine& e, int index) {
-  DropDownList& list = e.liner.list;
+  DropDownList& list = e.Part<LinerWidgets>().list;
   if (index < 0 || index >= static_cast<int>(list.items.size()) || index == list.listIndex) {
     RedrawLinerList(e);
     return;
@@ -78,26 +81,51 @@ void ChooseLinerEntry(Engine& e, int index) {
 }
 
 void RedrawLinerList(Engine& e) {
-  drop_down::Draw(e.platform, e.c.cmbLiner, e.liner.list, e.liner.focus == LinerFocus::List);
+  drop_down::Draw(e.platform, e.controls.cmbLiner, e.Part<LinerWidgets>().list,
+                  e.Part<LinerWidgets>().focus == LinerFocus::List);
   e.MarkDirty();
 }
 
 void RedrawLinerText(Engine& e) {
-  text_box::Draw(e.platform, e.c.txtLiner, e.liner.text);
+  text_box::Draw(e.platform, e.controls.txtLiner, e.Part<LinerWidgets>().text);
   e.MarkDirty();
 }
 
 void HideLinerControls(Engine& e) {
-  Controls& c = e.c;
-  drop_down::SetDropped(c.cmbLiner, e.liner.list, false);
-  e.liner.text.held = ScrollPart::None;
+  Controls& c = e.controls;
+  drop_down::SetDropped(c.cmbLiner, e.Part<LinerWidgets>().list, false);
+  e.Part<LinerWidgets>().text.held = ScrollPart::None;
   for (Surface* s : {&c.cmbLiner, &c.txtLiner, &c.imgStaff}) s->visible = false;
   e.MarkDirty();
 }
 
 void LeaveLinerToReturn(Engine& e) {
-  e.m.mLinerMode = kFalse;
-  RunCommand(e, "SCN", e.g.gLinerReturn);
+  e.window.mLinerMode = kFalse;
+  RunCommand(e, "SCN", e.globals.gLinerReturn);
+}
+
+void CloseScreenOverScene(Engine& e) {
+  Controls& c = e.controls;
+  HideLinerControls(e);
+  HideShioriScreen(e);
+  e.globals.gSelCursor = 0;
+  e.window.mShioriOpen = kFalse;
+  RestoreScene(e);
+  c.PicSelect.visible = e.window.mSelWasVisible == kTrue;
+  c.PicText.visible = e.window.mTextWasVisible == kTrue;
+}
+
+void lblPrev_Click(Engine& e, int) {
+  CloseScreenOverScene(e);
+  // The liner-notes screen, which this label leaves too, goes on to its return scenario. That
+  // scenario may open the load screen at once; its mLoadMode is then not this screen's.
+  if (e.window.mLinerMode == kTrue)
+    LeaveLinerToReturn(e);
+  else if (e.window.mLoadMode == kTrue) {
+    e.window.mLoadMode = kFalse;
+    e.globals.gFlags[255] = 0;
+    RunCommand(e, "SCN", "open_l.scn");
+  }
 }
 
 }  // namespace zurik

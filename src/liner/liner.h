@@ -36,4 +36,11 @@ bool LinerMouseWheel(Engine& e, Surface* target, int steps);
 // The keys go to the control that has the focus (Tab moves it between the two).
 void LinerKeyDown(Engine& e, int keyCode);
 
+// The common steps of leaving the bookmark or liner-notes screen: their controls hidden, the
+// clean scene put back, the text window and choice panel shown again if they were up.
+void CloseScreenOverScene(Engine& e);
+// "もどる": leaves the bookmark or liner-notes screen; from the liner notes on to their return
+// scenario, else back to the story in save mode, to the title in load mode.
+void lblPrev_Click(Engine& e, int index);
+
 }  // namespace zurik

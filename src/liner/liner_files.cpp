@@ -5,7 +5,8 @@
 #include "script/reader.h"
 #include "script/scenario_file.h"
 #include "settings/profile_file.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
+#include "liner/liner_widgets.h"
 
 namespace zurik {
 
@@ -59,21 +60,21 @@ void LoadLinerText(Engine& e, const std::string& path) {
     throw ScenarioError("liner.scn has " + std::to_string(blocks.size()) + " texts; at most " +
                         std::to_string(kLinerEntries) + " (" + std::to_string(kLinerEntries - 1) +
                         " lines with \"*\")");
-  for (size_t k = 0; k < blocks.size(); ++k) e.g.gLinerText[k] = blocks[k];
+  for (size_t k = 0; k < blocks.size(); ++k) e.globals.gLinerText[k] = blocks[k];
 }
 
 void LoadLinerIndex(Engine& e) {
   const std::string path = DataPath(e, "liner.ini");
   const LinerIndex index = ReadLinerIndex(ProfileFile(ReadFile(e, path)));
-  e.g.gLinerReturn = index.returnTo;
-  DropDownList& list = e.liner.list;
+  e.globals.gLinerReturn = index.returnTo;
+  DropDownList& list = e.Part<LinerWidgets>().list;
   list.items.clear();
   list.listIndex = -1;
   if (index.count < 1 || index.count > kLinerEntries)
     throw ScenarioError("liner.ini: count " + std::to_string(index.count) +
                         " is not an entry count from 1 to " + std::to_string(kLinerEntries));
   list.items = index.names;
-  for (size_t k = 0; k < index.pictures.size(); ++k) e.g.gLinerGrp[k] = index.pictures[k];
+  for (size_t k = 0; k < index.pictures.size(); ++k) e.globals.gLinerGrp[k] = index.pictures[k];
 }
 
 }  // namespace zurik

@@ -4,7 +4,8 @@
 #include "liner/drop_down_list.h"
 #include "liner/liner.h"
 #include "liner/text_box.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
+#include "liner/liner_widgets.h"
 
 namespace zurik {
 
@@ -19,28 +20,28 @@ Point Local(const Surface& s, int x, int y) {
 }
 
 void SetFocus(Engine& e, LinerFocus focus) {
-  if (e.liner.focus == focus) return;
-  e.liner.focus = focus;
+  if (e.Part<LinerWidgets>().focus == focus) return;
+  e.Part<LinerWidgets>().focus = focus;
   RedrawLinerList(e);
 }
 
 void Drop(Engine& e, bool dropped) {
-  drop_down::SetDropped(e.c.cmbLiner, e.liner.list, dropped);
+  drop_down::SetDropped(e.controls.cmbLiner, e.Part<LinerWidgets>().list, dropped);
   RedrawLinerList(e);
 }
 
 void ScrollTo(Engine& e, int row) {
-  if (text_box::ScrollTo(e.c.txtLiner, e.liner.text, row)) RedrawLinerText(e);
+  if (text_box::ScrollTo(e.controls.txtLiner, e.Part<LinerWidgets>().text, row)) RedrawLinerText(e);
 }
 
 void ScrollBy(Engine& e, int rows) {
-  ScrollTo(e, e.liner.text.topRow + rows);
+  ScrollTo(e, e.Part<LinerWidgets>().text.topRow + rows);
 }
 
 // A press on the scroll bar: the arrows move a row, the track a page; the thumb is taken up.
 void PressScrollBar(Engine& e, Point p) {
-  ScrollingText& text = e.liner.text;
-  const Surface& box = e.c.txtLiner;
+  ScrollingText& text = e.Part<LinerWidgets>().text;
+  const Surface& box = e.controls.txtLiner;
   const int page = text_box::VisibleRows(box);
   const ScrollPart part = text_box::PartAt(box, text, p.x, p.y);
   text.held = part;
@@ -68,7 +69,7 @@ void PressScrollBar(Engine& e, Point p) {
 }
 
 void ListKey(Engine& e, int keyCode) {
-  DropDownList& list = e.liner.list;
+  DropDownList& list = e.Part<LinerWidgets>().list;
   const int last = static_cast<int>(list.items.size()) - 1;
   if (list.dropped) {
     switch (keyCode) {
@@ -130,7 +131,7 @@ void ListKey(Engine& e, int keyCode) {
 }
 
 void TextKey(Engine& e, int keyCode) {
-  const int page = text_box::VisibleRows(e.c.txtLiner);
+  const int page = text_box::VisibleRows(e.controls.txtLiner);
   switch (keyCode) {
     case kKeyUp:
       ScrollBy(e, -1);
@@ -148,7 +149,7 @@ void TextKey(Engine& e, int keyCode) {
       ScrollTo(e, 0);
       break;
     case kKeyEnd:
-      ScrollTo(e, text_box::MaxTopRow(e.c.txtLiner, e.liner.text));
+      ScrollTo(e, text_box::MaxTopRow(e.controls.txtLiner, e.Part<LinerWidgets>().text));
       break;
     default:
       break;
@@ -158,9 +159,9 @@ void TextKey(Engine& e, int keyCode) {
 }  // namespace
 
 bool LinerMouseDown(Engine& e, Surface* target, int button, int x, int y) {
-  if (e.m.mLinerMode != kTrue) return false;
-  Controls& c = e.c;
-  DropDownList& list = e.liner.list;
+  if (e.window.mLinerMode != kTrue) return false;
+  Controls& c = e.controls;
+  DropDownList& list = e.Part<LinerWidgets>().list;
   if (list.dropped) {
     // The open list holds the pointer: a press on a row is finished by its release, any other
     // press only closes the list.
@@ -186,15 +187,15 @@ bool LinerMouseDown(Engine& e, Surface* target, int button, int x, int y) {
 }
 
 bool LinerMouseUp(Engine& e, Surface* target, int button, int x, int y) {
-  if (e.m.mLinerMode != kTrue) return false;
-  Controls& c = e.c;
-  ScrollingText& text = e.liner.text;
+  if (e.window.mLinerMode != kTrue) return false;
+  Controls& c = e.controls;
+  ScrollingText& text = e.Part<LinerWidgets>().text;
   if (text.held != ScrollPart::None && button == kLeftButton) {
     text.held = ScrollPart::None;
     RedrawLinerText(e);
     return true;
   }
-  DropDownList& list = e.liner.list;
+  DropDownList& list = e.Part<LinerWidgets>().list;
   if (!list.dropped) return false;
   const Point p = Local(c.cmbLiner, x, y);
   const int row = target == &c.cmbLiner ? drop_down::RowAt(c.cmbLiner, list, p.x, p.y) : -1;
@@ -206,15 +207,15 @@ bool LinerMouseUp(Engine& e, Surface* target, int button, int x, int y) {
 }
 
 bool LinerMouseMove(Engine& e, Surface* target, int button, int x, int y) {
-  if (e.m.mLinerMode != kTrue) return false;
-  Controls& c = e.c;
-  ScrollingText& text = e.liner.text;
+  if (e.window.mLinerMode != kTrue) return false;
+  Controls& c = e.controls;
+  ScrollingText& text = e.Part<LinerWidgets>().text;
   if (text.held == ScrollPart::Thumb && (button & kLeftButton)) {
     const Point p = Local(c.txtLiner, x, y);
     ScrollTo(e, text_box::RowForThumb(c.txtLiner, text, p.y - text.thumbGrab));
     return true;
   }
-  DropDownList& list = e.liner.list;
+  DropDownList& list = e.Part<LinerWidgets>().list;
   if (!list.dropped) return false;
   const Point p = Local(c.cmbLiner, x, y);
   const int row = target == &c.cmbLiner ? drop_down::RowAt(c.cmbLiner, list, p.x, p.y) : -1;
@@ -226,18 +227,21 @@ bool LinerMouseMove(Engine& e, Surface* target, int button, int x, int y) {
 }
 
 bool LinerMouseWheel(Engine& e, Surface* target, int steps) {
-  if (e.m.mLinerMode != kTrue || e.liner.list.dropped || target != &e.c.txtLiner) return false;
+  if (e.window.mLinerMode != kTrue || e.Part<LinerWidgets>().list.dropped ||
+      target != &e.controls.txtLiner)
+    return false;
   ScrollBy(e, steps * kWheelRows);
   return true;
 }
 
 void LinerKeyDown(Engine& e, int keyCode) {
   if (keyCode == kKeyTab) {
-    if (e.liner.list.dropped) Drop(e, false);
-    SetFocus(e, e.liner.focus == LinerFocus::List ? LinerFocus::Text : LinerFocus::List);
+    if (e.Part<LinerWidgets>().list.dropped) Drop(e, false);
+    SetFocus(
+        e, e.Part<LinerWidgets>().focus == LinerFocus::List ? LinerFocus::Text : LinerFocus::List);
     return;
   }
-  if (e.liner.focus == LinerFocus::List)
+  if (e.Part<LinerWidgets>().focus == LinerFocus::List)
     ListKey(e, keyCode);
   else
     TextKey(e, keyCode);

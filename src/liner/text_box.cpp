@@ -6,7 +6,7 @@
 
 #include "base/text_util.h"
 #include "liner/classic_look.h"
-#include "shell/surface.h"
+#include "kernel/surface.h"
 #include "text/text_layout.h"
 
 namespace zurik::text_box {

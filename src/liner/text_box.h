@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "liner/liner_widgets.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

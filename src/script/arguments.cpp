@@ -2,7 +2,7 @@
 
 #include "base/text_util.h"
 #include "script/numbers.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "base/text_util.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 

@@ -2,11 +2,11 @@
 
 #include "base/cp932.h"
 #include "base/text_util.h"
-#include "comforts/comforts.h"
+#include "script/command_table.h"
 #include "script/line.h"
-#include "shell/engine.h"
-#include "shell/services.h"
-#include "text/text_window.h"
+#include "script/scenario_file.h"
+#include "kernel/engine.h"
+#include "kernel/window_close.h"
 
 namespace zurik {
 
@@ -19,8 +19,8 @@ constexpr int kLinesPerWindowTurn = 4096;
 constexpr uint32_t kMsPerWindowTurn = 250;
 
 bool ReadingRefused(const Engine& e) {
-  return e.m.mTypePos > 0 || e.m.mGclsMode != GclsMode::Idle || e.m.mSelecting == kTrue ||
-         e.m.mShioriOpen == kTrue;
+  return e.window.mTypePos > 0 || e.window.mGclsMode != GclsMode::Idle ||
+         e.window.mSelecting == kTrue || e.window.mShioriOpen == kTrue;
 }
 
 }  // namespace
@@ -40,15 +40,15 @@ namespace {
 Then ReadAndRun(Engine& e) {
   RawLine raw;
   do {
-    if (e.scn.AtEnd()) {
+    if (e.Part<ScenarioFile>().AtEnd()) {
       e.current.number = 0;
       throw ScenarioError("end of file reached without EXIT");
     }
-    raw = e.scn.ReadLine();
+    raw = e.Part<ScenarioFile>().ReadLine();
   } while (raw.bytes.empty());
 
   const std::string text = DecodeCp932(raw.bytes);
-  e.current = {e.scn.Name(), raw.number, TrimSpaces(text)};
+  e.current = {e.Part<ScenarioFile>().Name(), raw.number, TrimSpaces(text)};
   const ParsedLine line = ParseLine(text);
   e.platform.TraceLine(e.current.file, raw.number, line.command, line.argument);
   return Dispatch(e, line.command, line.argument);
@@ -64,7 +64,7 @@ void ScenarioFailure(Engine& e, const std::string& what) {
 }
 
 void NextLine(Engine& e) {
-  if (!ReadingRefused(e)) LeavingLine(e);
+  if (!ReadingRefused(e)) TellLeavingLine(e);
   // Commands that finish at once come back here, so a chain of them is a loop, not a recursion.
   uint32_t lastTurn = e.platform.TimeGetTime();
   for (int lines = 1;; ++lines) {
@@ -85,6 +85,14 @@ void NextLine(Engine& e) {
   }
 }
 
+Then Dispatch(Engine& e, const std::string& command, const std::string& argument) {
+  const CommandTable& table = e.Part<CommandTable>();
+  table.beforeEach(e);
+  if (const Command* c = table.Find(command)) return c->run(e, argument);
+  if (command.empty()) return table.text(e, argument);
+  return table.unknown(e, argument);
+}
+
 void RunCommand(Engine& e, const std::string& command, const std::string& argument) {
   Then then = Then::Stop;
   try {
@@ -97,22 +105,22 @@ void RunCommand(Engine& e, const std::string& command, const std::string& argume
 
 void SeekLabel(Engine& e, const std::string& label) {
   if (label.empty()) {
-    e.scn.Seek(0);
+    e.Part<ScenarioFile>().Seek(0);
     return;
   }
-  if (const auto pos = e.scn.FindLabel(FoldCase(label))) {
-    e.scn.Seek(*pos);
+  if (const auto pos = e.Part<ScenarioFile>().FindLabel(FoldCase(label))) {
+    e.Part<ScenarioFile>().Seek(*pos);
     return;
   }
-  ReportLine(e, "no label \"" + label + "\" in " + e.scn.Name());
+  ReportLine(e, "no label \"" + label + "\" in " + e.Part<ScenarioFile>().Name());
   e.MessageBox("シナリオ記述エラー\n\n無効なラベル名の指定があります", "Zu.Rik", MsgIcon::Warning,
                MsgButtons::Ok);
   QuitNow(e);
 }
 
 std::string DataPath(Engine& e, const std::string& name) {
-  if (auto path = e.platform.FindFile(e.g.gAppPath, name)) return *path;
-  ReportLine(e, "missing file " + e.g.gAppPath + name);
+  if (auto path = e.platform.FindFile(e.globals.gAppPath, name)) return *path;
+  ReportLine(e, "missing file " + e.globals.gAppPath + name);
   FileMissing(e, name);
 }
 
@@ -122,19 +130,19 @@ void OpenScenario(Engine& e, const std::string& name) {
 }
 
 bool OpenScenarioFile(Engine& e, const std::string& path, const std::string& displayName) {
-  e.scn.Close();
-  e.g.gScnFile = 0;
+  e.Part<ScenarioFile>().Close();
+  e.globals.gScnFile = 0;
   auto bytes = e.platform.ReadFileBytes(path);
   if (!bytes) return false;
-  e.scn = ScenarioFile(displayName, std::move(*bytes));
-  e.g.gScnFile = 1;
+  e.Part<ScenarioFile>() = ScenarioFile(displayName, std::move(*bytes));
+  e.globals.gScnFile = 1;
   return true;
 }
 
 Then ContinueAfterEffect(Engine& e) {
-  if (e.g.gAutoNext != kTrue) return Then::Stop;
+  if (e.globals.gAutoNext != kTrue) return Then::Stop;
   // A negative wait would block for ever as an unsigned count; it is no pause.
-  if (e.m.mWait > 0) e.Sleep(static_cast<uint32_t>(e.m.mWait));
+  if (e.window.mWait > 0) e.Sleep(static_cast<uint32_t>(e.window.mWait));
   return Then::ReadOn;
 }
 

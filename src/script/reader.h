@@ -25,11 +25,9 @@ void OpenScenario(Engine& e, const std::string& name);
 
 // Runs one command and reads on when the command does.
 void RunCommand(Engine& e, const std::string& command, const std::string& argument);
-// Runs one command and tells how it ended; failures throw ScenarioError.
+// Runs one command through the game's command table (see script/command_table.h) and tells how
+// it ended; failures throw ScenarioError.
 Then Dispatch(Engine& e, const std::string& command, const std::string& argument);
-// True for the words of the command table (upper case); the empty word is a text line, and any
-// other word is unrecognised: the reader stops there until the player goes on.
-bool IsCommandWord(const std::string& command);
 // After an effect: under RETURN other than "0", pause mWait milliseconds and read on.
 Then ContinueAfterEffect(Engine& e);
 

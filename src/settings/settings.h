@@ -4,6 +4,7 @@
 namespace zurik {
 
 class Engine;
+class ProfileFile;
 
 // The settings file's name, in the platform's folder for settings.
 inline constexpr const char* kSettingsFileName = "QIRSOFT.INI";
@@ -15,14 +16,13 @@ inline constexpr const char* kPlayerSection = "zurik";
 inline constexpr const char* kDefaultPlayerName = "晴彦";
 inline constexpr const char* kDefaultFontName = "ＭＳ ゴシック";
 
-// Reads the player's name, the sound switches, fast character display and the story font
-// from the settings file (defaults for what is missing) into the engine, the menu check marks
-// and the hidden controls of the name dialog; a stored font other than the design font is put
-// on the text surfaces at once.
-void LoadSettings(Engine& e);
-// Writes every setting back. Writes nothing when the settings were never read, so stored
-// values are not replaced by empty ones; a file that cannot be written is reported on standard
-// error and the program goes on.
-void SaveSettings(Engine& e);
+// The settings file's path; empty when this run keeps no settings file.
+std::string SettingsPath(Engine& e);
+// The game's own section: the player's name, the sound switches, fast character display and the
+// story font (defaults for what is missing) into the engine and the menu check marks; a stored
+// font other than the design font is put on the text surfaces at once.
+void LoadGameSettings(Engine& e, const ProfileFile& file);
+// Sets the game's seven keys, in the game's order.
+void SaveGameSettings(const Engine& e, ProfileFile& file);
 
 }  // namespace zurik

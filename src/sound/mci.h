@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sound_devices.h"
+#include "port/sound_devices.h"
 
 namespace zurik {
 

@@ -1,5 +1,5 @@
-#include "shell/engine.h"
-#include "shell/menu.h"
+#include "kernel/engine.h"
+#include "kernel/menu.h"
 #include "sound/sound.h"
 
 namespace zurik {
@@ -18,31 +18,31 @@ bool Toggle(Engine& e, const char* item) {
 
 void mnuMidi_Click(Engine& e) {
   if (Toggle(e, "mnuMidi")) {
-    e.g.gMidiOn = kTrue;
+    e.globals.gMidiOn = kTrue;
     PlayMidi(e);
   } else {
     StopMidi(e);
-    e.g.gMidiOn = kFalse;
+    e.globals.gMidiOn = kFalse;
   }
 }
 
 void mnuCDDA_Click(Engine& e) {
   // Switched on, the CD stays silent until the next CDA command.
   if (Toggle(e, "mnuCDDA")) {
-    e.g.gCddaOn = kTrue;
+    e.globals.gCddaOn = kTrue;
   } else {
     SendMci(e, "stop cdaudio");
-    e.m.mCdTrack.clear();
-    e.g.gCddaOn = kFalse;
+    e.window.mCdTrack.clear();
+    e.globals.gCddaOn = kFalse;
   }
 }
 
 void mnuWave_Click(Engine& e) {
   if (Toggle(e, "mnuWave")) {
-    e.g.gWaveOn = kTrue;
+    e.globals.gWaveOn = kTrue;
   } else {
     StopWave(e);
-    e.g.gWaveOn = kFalse;
+    e.globals.gWaveOn = kFalse;
   }
 }
 

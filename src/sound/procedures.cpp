@@ -1,13 +1,14 @@
 #include <algorithm>
 
 #include "base/text_util.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/sound.h"
+#include "sound/mci.h"
 
 namespace zurik {
 
 int SendMci(Engine& e, const std::string& command, std::string* buffer) {
-  const MciAnswer answer = e.mci.Send(e.platform.Sound(), command);
+  const MciAnswer answer = e.Part<Mci>().Send(e.platform.Sound(), command);
   if (buffer && !buffer->empty()) {
     const size_t n = std::min(answer.reply.size(), buffer->size() - 1);
     buffer->replace(0, n, answer.reply, 0, n);
@@ -30,7 +31,7 @@ int OpenMidi(Engine& e, const std::string& path) {
 }
 
 int PlayMidi(Engine& e) {
-  if (e.g.gMidiOn != kTrue) return 0;
+  if (e.globals.gMidiOn != kTrue) return 0;
   SendMci(e, "stop midifile");
   return SendMci(e, "play midifile");
 }
@@ -55,9 +56,9 @@ void StopWave(Engine& e) {
 }
 
 int CountCdTracks(Engine& e) {
-  e.g.gResult = SendMci(e, "status cdaudio number of tracks", &e.g.gMciBuf);
-  if (e.g.gResult != 0) return 0;
-  const std::string reply = TrimSpaces(CutAtNul(e.g.gMciBuf));
+  e.globals.gResult = SendMci(e, "status cdaudio number of tracks", &e.globals.gMciBuf);
+  if (e.globals.gResult != 0) return 0;
+  const std::string reply = TrimSpaces(CutAtNul(e.globals.gMciBuf));
   // Read as a whole number: its leading digits, 0 when there are none.
   int64_t n = 0;
   for (size_t i = 0; i < reply.size() && reply[i] >= '0' && reply[i] <= '9' && n < 1000000; ++i)

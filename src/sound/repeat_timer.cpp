@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "base/text_util.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "sound/mci.h"
 #include "sound/sound.h"
 
@@ -22,37 +22,37 @@ std::optional<int> TrackNumber(const std::string& reply) {
 }
 
 void KeepCdOnItsTrack(Engine& e) {
-  SendMci(e, "status cdaudio current track", &e.g.gMciBuf);
-  const auto track = TrackNumber(TrimSpaces(CutAtNul(e.g.gMciBuf)));
+  SendMci(e, "status cdaudio current track", &e.globals.gMciBuf);
+  const auto track = TrackNumber(TrimSpaces(CutAtNul(e.globals.gMciBuf)));
   // A reply that is no track number (the disc has gone) leaves the music as it is.
   if (!track) return;
   // A text comparison: the drive says "5" where the scenario may have written "05".
-  if (std::to_string(*track) == e.m.mCdTrack) return;
+  if (std::to_string(*track) == e.window.mCdTrack) return;
   SendMci(e, "stop cdaudio");
-  SendMci(e, "status cdaudio position track " + e.m.mCdTrack, &e.g.gMciBuf);
-  SendMci(e, "seek cdaudio to " + CutAtNul(e.g.gMciBuf));
+  SendMci(e, "status cdaudio position track " + e.window.mCdTrack, &e.globals.gMciBuf);
+  SendMci(e, "seek cdaudio to " + CutAtNul(e.globals.gMciBuf));
   SendMci(e, "play cdaudio");
 }
 
 void PlayMidiAgainWhenItEnds(Engine& e) {
   // With no piece open the status request could only answer 263, so it is not sent.
-  if (!e.mci.IsOpen("midifile")) return;
+  if (!e.Part<Mci>().IsOpen("midifile")) return;
   std::string mode(16, ' ');
   if (SendMci(e, "status midifile mode", &mode) == kMciInvalidDeviceName) return;
   if (!EqualsNoCase(mode.substr(0, 7), "stopped")) return;
-  e.g.gResult = SendMci(e, "play midifile from 0");
+  e.globals.gResult = SendMci(e, "play midifile from 0");
 }
 
 }  // namespace
 
 void tmrMidiChk_Timer(Engine& e) {
-  if (e.m.mCdOpen == kTrue && !e.m.mCdTrack.empty()) KeepCdOnItsTrack(e);
-  if (e.g.gMidiOn == kTrue) PlayMidiAgainWhenItEnds(e);
+  if (e.window.mCdOpen == kTrue && !e.window.mCdTrack.empty()) KeepCdOnItsTrack(e);
+  if (e.globals.gMidiOn == kTrue) PlayMidiAgainWhenItEnds(e);
 }
 
 bool MusicWatchIdle(const Engine& e) {
-  const bool cdWanted = e.m.mCdOpen == kTrue && !e.m.mCdTrack.empty();
-  const bool midiWatched = e.g.gMidiOn == kTrue && e.mci.IsOpen("midifile");
+  const bool cdWanted = e.window.mCdOpen == kTrue && !e.window.mCdTrack.empty();
+  const bool midiWatched = e.globals.gMidiOn == kTrue && e.Part<Mci>().IsOpen("midifile");
   return !cdWanted && !midiWatched;
 }
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "script/numbers.h"
-#include "shell/engine.h"
-#include "shell/graphics_library.h"
-#include "shell/raster.h"
+#include "kernel/engine.h"
+#include "kernel/graphics_library.h"
+#include "kernel/raster.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -17,12 +17,12 @@ constexpr int kLineStep = 39;
 constexpr int kRowStep = 24;
 
 LabelPair& Row(Engine& e, int row) {
-  LabelPair* rows[] = {&e.c.lblSelect1, &e.c.lblSelect2, &e.c.lblSelect3};
+  LabelPair* rows[] = {&e.controls.lblSelect1, &e.controls.lblSelect2, &e.controls.lblSelect3};
   return *rows[row - 1];
 }
 
 std::string& RowLabel(Engine& e, int row) {
-  std::string* labels[] = {&e.g.gSelLabel1, &e.g.gSelLabel2, &e.g.gSelLabel3};
+  std::string* labels[] = {&e.globals.gSelLabel1, &e.globals.gSelLabel2, &e.globals.gSelLabel3};
   return *labels[row - 1];
 }
 
@@ -34,27 +34,28 @@ void DefineRow(Engine& e, int row, const std::string& argument) {
 }
 
 void OpenChoicePanel(Engine& e) {
-  e.m.mTypePos = 0;
-  e.g.gSelCursor = 0;
-  Surface& panel = e.c.PicSelect;
-  panel.top = e.m.mSelRow != 0 ? e.m.mSelRow * kRowStep + kLineStep : e.g.gTextY + kLineStep;
+  e.window.mTypePos = 0;
+  e.globals.gSelCursor = 0;
+  Surface& panel = e.controls.PicSelect;
+  panel.top = e.window.mSelRow != 0 ? e.window.mSelRow * kRowStep + kLineStep
+                                    : e.globals.gTextY + kLineStep;
   TintPanel(e, panel);
   panel.visible = true;
-  e.m.mSelecting = kTrue;
+  e.window.mSelecting = kTrue;
   SyncSelCursor(e);
   e.MarkDirty();
 }
 
 void PickRow(Engine& e, int row) {
-  if (row == 3 && e.c.lblSelect3[0].caption.empty()) return;
+  if (row == 3 && e.controls.lblSelect3[0].caption.empty()) return;
   // A row picked while the text window is hidden would read on behind the dimmed picture, and
   // the restore would then paint the old scene over whatever the story drew meanwhile.
-  if (e.m.mTextHidden == kTrue) return;
+  if (e.window.mTextHidden == kTrue) return;
   SeekLabel(e, RowLabel(e, row));
-  e.m.mSelecting = kFalse;
-  e.c.PicSelect.visible = false;
-  e.m.mLineBreak = kFalse;
-  e.m.mPageBreak = kFalse;
+  e.window.mSelecting = kFalse;
+  e.controls.PicSelect.visible = false;
+  e.window.mLineBreak = kFalse;
+  e.window.mPageBreak = kFalse;
   ClearTextPage(e);
   e.MarkDirty();
   NextLine(e);
@@ -79,7 +80,7 @@ int16_t ParseSelectRow(const std::string& argument) {
 }
 
 Then CmdSelect(Engine& e, const std::string& argument) {
-  e.m.mSelRow = ParseSelectRow(argument);
+  e.window.mSelRow = ParseSelectRow(argument);
   return Then::ReadOn;
 }
 
@@ -100,14 +101,14 @@ Then CmdSelect3(Engine& e, const std::string& argument) {
 }
 
 void TintPanel(Engine& e, Surface& panel) {
-  BitBlt(panel.image, 0, 0, panel.width, panel.height, e.c.MainPicture.image, panel.left, panel.top,
-         RasterOp::SrcCopy);
+  BitBlt(panel.image, 0, 0, panel.width, panel.height, e.controls.MainPicture.image, panel.left,
+         panel.top, RasterOp::SrcCopy);
   VorColorBlt(e, panel, panel.width, panel.height, 100);
 }
 
 void SyncSelCursor(Engine& e) {
   const Point p = e.platform.CursorPos();
-  const Surface& panel = e.c.PicSelect;
+  const Surface& panel = e.controls.PicSelect;
   // The right bound is the panel's width, not its right edge; the panel always starts at 0.
   if (p.x < panel.left || p.x > panel.width) return;
   constexpr uint8_t kCursorOfRow[] = {0, 2, 3, 1};
@@ -115,7 +116,7 @@ void SyncSelCursor(Engine& e) {
     const Surface& shadow = Row(e, row)[0];
     const int top = panel.top + shadow.top;
     if (p.y >= top && p.y <= top + shadow.height) {
-      e.g.gSelCursor = kCursorOfRow[row];
+      e.globals.gSelCursor = kCursorOfRow[row];
       return;
     }
   }

@@ -43,4 +43,12 @@ void lblSelect3_MouseMove(Engine& e, int index);
 // The choice row (1 to 3) a label of the panel belongs to; 0 for any other control.
 int ChoiceRowOf(Engine& e, const Surface* s);
 
+// Picks row 1, 2 or 3 of the choice panel as its click does; 0 picks nothing.
+void PickChoiceRow(Engine& e, int row);
+// The row a digit key picks (1 to 3, main keys and keypad), else 0.
+int DigitRow(int keyCode);
+// A key while the choice panel is up: Enter and Space pick the row under the cursor, the arrows
+// move it round the rows, a digit picks its row.
+void ChoicePanelKey(Engine& e, int keyCode);
+
 }  // namespace zurik

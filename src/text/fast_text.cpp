@@ -3,8 +3,8 @@
 
 #include "base/text_util.h"
 #include "script/reader.h"
-#include "shell/engine.h"
-#include "shell/services.h"
+#include "kernel/engine.h"
+#include "kernel/window_close.h"
 #include "text/next_mark.h"
 #include "text/text_layout.h"
 #include "text/text_window.h"
@@ -29,7 +29,7 @@ struct FastDrawing {
   }
 
   void DrawChunk(const std::u32string& chunk) {
-    DrawShadowedText(e, ToUtf8(chunk), e.g.gTextX, e.g.gTextY);
+    DrawShadowedText(e, ToUtf8(chunk), e.globals.gTextX, e.globals.gTextY);
   }
 };
 
@@ -42,8 +42,8 @@ void ReportFailure(Engine& e) {
 }  // namespace
 
 void DrawTextFast(Engine& e) {
-  MainWindowState& m = e.m;
-  Globals& g = e.g;
+  MainWindowState& m = e.window;
+  Globals& g = e.globals;
   FastDrawing d{e};
 
   m.mFastDrawing = kTrue;

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "port/platform.h"
 
 namespace zurik {
 

@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "base/text_util.h"
-#include "comforts/comforts.h"
-#include "shell/engine.h"
-#include "shell/graphics_library.h"
-#include "shell/menu.h"
-#include "shell/raster.h"
+#include "kernel/engine.h"
+#include "kernel/graphics_library.h"
+#include "kernel/menu.h"
+#include "kernel/raster.h"
 #include "text/text_layout.h"
 
 namespace zurik {
@@ -34,8 +33,8 @@ void TextOutAnsi(Engine& e, Surface& s, std::string_view text, int x, int y) {
 }
 
 void DrawShadowedText(Engine& e, std::string_view text, int x, int y) {
-  Surface& buffer = e.c.PicTextBuffer;
-  Surface& window = e.c.PicText;
+  Surface& buffer = e.controls.PicTextBuffer;
+  Surface& window = e.controls.PicText;
   const Rgb face = buffer.foreColor;
   buffer.foreColor = window.foreColor = kBlack;
   TextOutAnsi(e, buffer, text, x + kShadowOffset, y + kShadowOffset);
@@ -44,24 +43,24 @@ void DrawShadowedText(Engine& e, std::string_view text, int x, int y) {
   TextOutAnsi(e, buffer, text, x, y);
   TextOutAnsi(e, window, text, x, y);
   e.MarkDirty();
-  e.history.Drew(text, y);
+  TellTextDrawn(e, text, y);
 }
 
 void RefreshTextWindow(Engine& e) {
-  Surface& text = e.c.PicText;
-  BitBlt(text.image, 0, 0, text.width, text.height, e.c.MainPicture.image, text.left, text.top,
-         RasterOp::SrcCopy);
+  Surface& text = e.controls.PicText;
+  BitBlt(text.image, 0, 0, text.width, text.height, e.controls.MainPicture.image, text.left,
+         text.top, RasterOp::SrcCopy);
   VorColorBlt(e, text, text.width, text.height, 100);
-  VorTransBlt(e, text, text, text.width, text.height, 0, 0, e.c.PicTextBuffer,
-              e.c.PicTextBuffer.width, e.c.PicTextBuffer.height);
+  VorTransBlt(e, text, text, text.width, text.height, 0, 0, e.controls.PicTextBuffer,
+              e.controls.PicTextBuffer.width, e.controls.PicTextBuffer.height);
 }
 
 void ClearTextPage(Engine& e) {
-  e.g.gTextX = 0;
-  e.g.gTextY = 0;
-  Cls(e.c.PicTextBuffer);
+  e.globals.gTextX = 0;
+  e.globals.gTextY = 0;
+  Cls(e.controls.PicTextBuffer);
   RefreshTextWindow(e);
-  e.history.PageCleared();
+  TellPageCleared(e);
 }
 
 Then CmdText(Engine& e, const std::string& text) {
@@ -69,19 +68,19 @@ Then CmdText(Engine& e, const std::string& text) {
   std::string line;
   for (char ch : text) {
     if (ch == '$')
-      line += e.g.gPlayerName;
+      line += e.globals.gPlayerName;
     else
       line += ch;
   }
-  e.m.mText = ToUtf32(line);
-  if (e.m.mText.size() > kMaxLineChars) e.m.mText.resize(kMaxLineChars);
-  TextLineShown(e, e.m.mText);
-  e.c.PicText.visible = true;
+  e.window.mText = ToUtf32(line);
+  if (e.window.mText.size() > kMaxLineChars) e.window.mText.resize(kMaxLineChars);
+  TellTextLineShown(e, e.window.mText);
+  e.controls.PicText.visible = true;
   e.MarkDirty();
   if (FastTextDisplay(e))
     DrawTextFast(e);
   else
-    e.m.mTypePos = 1;
+    e.window.mTypePos = 1;
   return Then::Stop;
 }
 
@@ -89,9 +88,9 @@ void mnuTxtSpeed_Click(Engine& e) {
   const bool fast = !FastTextDisplay(e);
   SetMenuChecked(e, "mnuTxtSpeed", fast);
   if (fast)
-    StopTimer(e.t.tmrText);
+    StopTimer(e.timers[tmrText]);
   else
-    StartTimer(e, e.t.tmrText);
+    StartTimer(e, e.timers[tmrText]);
 }
 
 }  // namespace zurik

@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "base/text_util.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "text/next_mark.h"
 #include "text/text_layout.h"
 #include "text/text_window.h"
@@ -13,17 +13,17 @@ namespace {
 void EndOfText(Engine& e, const char* caption) {
   SetNextMarkCaption(e, caption);
   PlaceNextMark(e);
-  e.m.mTypePos = -1;
+  e.window.mTypePos = -1;
 }
 
 }  // namespace
 
 bool TypewriterIdle(const Engine& e) {
-  return e.m.mTypePos <= 0;
+  return e.window.mTypePos <= 0;
 }
 
 void tmrText_Timer(Engine& e) {
-  MainWindowState& m = e.m;
+  MainWindowState& m = e.window;
   if (m.mTypePos <= 0) return;
   HideNextMark(e);
   if (static_cast<size_t>(m.mTypePos) > m.mText.size()) {
@@ -31,16 +31,17 @@ void tmrText_Timer(Engine& e) {
     return;
   }
 
-  const Surface& buffer = e.c.PicTextBuffer;
+  const Surface& buffer = e.controls.PicTextBuffer;
   const int lineStep = TextLineHeight(buffer.font) + kLineSpacing;
-  TypewriterPen pen{e.g.gTextX, e.g.gTextY, m.mPageBreak == kTrue, m.mLineBreak == kTrue};
+  TypewriterPen pen{e.globals.gTextX, e.globals.gTextY, m.mPageBreak == kTrue,
+                    m.mLineBreak == kTrue};
   const char32_t c = m.mText[m.mTypePos - 1];
   const TypedStep step = TypeCharacter(pen, c, buffer.width, lineStep, [&](char32_t ch) {
-    return e.platform.TextWidth(ToUtf8(std::u32string_view(&ch, 1)), e.c.frmMainFont);
+    return e.platform.TextWidth(ToUtf8(std::u32string_view(&ch, 1)), e.controls.frmMainFont);
   });
   if (step.pageCleared) ClearTextPage(e);
-  e.g.gTextX = static_cast<int16_t>(pen.x);
-  e.g.gTextY = static_cast<int16_t>(pen.y);
+  e.globals.gTextX = static_cast<int16_t>(pen.x);
+  e.globals.gTextY = static_cast<int16_t>(pen.y);
   m.mPageBreak = AsFlag(pen.pageBreak);
   m.mLineBreak = AsFlag(pen.lineBreak);
   switch (step.kind) {

@@ -3,7 +3,7 @@
 #include "base/cp932.h"
 #include "base/text_util.h"
 #include "script/numbers.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 namespace {

@@ -18,7 +18,7 @@ struct Started : BookmarkGame {
 
 TEST(ShioriFile, AWriteIsTheTwelveByteRecord) {
   Started g;
-  Globals& v = g.engine->g;
+  Globals& v = g.engine->globals;
   v.gSaveMark = 1;
   v.gScnName = "rik_2.scn";
   v.gFlags[18] = 99;
@@ -44,10 +44,10 @@ TEST(ShioriFile, ASaveStoresTheScenariosIndexInTheTable) {
                {"Rik.scn", 30},   {"rik.scn ", 30},   {"sub\\rik.scn", 30}};
   for (const auto& c : cases) {
     Started g;
-    g.engine->g.gScnName = c.name;
+    g.engine->globals.gScnName = c.name;
     std::string error;
     ASSERT_TRUE(WriteShiori(*g.engine, "zurik0.sav", error));
-    EXPECT_EQ(g.engine->g.gScnIndex, c.index) << c.name;
+    EXPECT_EQ(g.engine->globals.gScnIndex, c.index) << c.name;
     EXPECT_EQ(g.FileBytes("zurik0.sav"), Record(0, 0, c.index)) << c.name;
   }
 }
@@ -65,8 +65,8 @@ TEST(ShioriFile, AWriteReplacesOnlyTheFirstTwelveBytes) {
   for (const auto& c : cases) {
     Started g;
     if (c.before != "missing") g.folder.WriteRaw("zurik1.sav", c.before);
-    g.engine->g.gSaveMark = 1;
-    g.engine->g.gScnName = "open.scn";
+    g.engine->globals.gSaveMark = 1;
+    g.engine->globals.gScnName = "open.scn";
     std::string error;
     ASSERT_TRUE(WriteShiori(*g.engine, "zurik1.sav", error));
     EXPECT_EQ(g.FileBytes("zurik1.sav"), c.after) << c.before.size();
@@ -75,7 +75,7 @@ TEST(ShioriFile, AWriteReplacesOnlyTheFirstTwelveBytes) {
 
 TEST(ShioriFile, AFullReadFillsTheVariablesAndAHeaderReadOnlyItsTwo) {
   Started g;
-  Globals& v = g.engine->g;
+  Globals& v = g.engine->globals;
   g.folder.WriteRaw("zurik0.sav", Record(1, 7, 21, {1, 2, 3, 4, 5, 6, 7}) + "tail");
   v.gFlags[0] = 5;
   v.gFlags[26] = 9;
@@ -103,7 +103,7 @@ TEST(ShioriFile, ShortOrMissingFilesReadTheirMissingBytesAsZero) {
   for (const auto& c : cases) {
     Started g;
     if (c.bytes != "missing") g.folder.WriteRaw("zurik0.sav", c.bytes);
-    Globals& v = g.engine->g;
+    Globals& v = g.engine->globals;
     v.gFlags.fill(3);
     ReadShiori(*g.engine, "zurik0.sav");
     EXPECT_EQ(v.gSaveMark, c.mark) << c.bytes.size();
@@ -125,13 +125,13 @@ TEST(ShioriFile, AnIndexWithoutAScenarioLoadsTheTitle) {
     Started g;
     g.folder.WriteRaw("zurik2.sav", Record(1, 0, c.index));
     ReadShiori(*g.engine, "zurik2.sav");
-    EXPECT_EQ(g.engine->g.gScnName, c.name) << c.index;
+    EXPECT_EQ(g.engine->globals.gScnName, c.name) << c.index;
   }
 }
 
 TEST(ShioriFile, ClearingZeroesTheRunningGameAndTheFile) {
   Started g;
-  Globals& v = g.engine->g;
+  Globals& v = g.engine->globals;
   g.folder.WriteRaw("zurik1.sav", Record(1, 4, 8, {1, 1, 1, 1, 1, 1, 1}) + "tail");
   v.gSaveMark = 1;
   v.gScnIndex = 8;
@@ -152,7 +152,7 @@ TEST(ShioriFile, AFileThatCannotBeWrittenStaysAsItWas) {
   g.folder.WriteRaw("zurik0.sav", old);
   ASSERT_EQ(chmod(g.FilePath("zurik0.sav").c_str(), 0444), 0);
   std::filesystem::create_directory(g.FilePath("zurik1.sav"));
-  g.engine->g.gScnName = "rik.scn";
+  g.engine->globals.gScnName = "rik.scn";
   for (const char* name : {"zurik0.sav", "zurik1.sav"}) {
     std::string error;
     EXPECT_FALSE(WriteShiori(*g.engine, name, error)) << name;
@@ -170,8 +170,8 @@ TEST(ShioriFile, AnExistingFileIsFoundWhateverTheLetterCaseOfItsName) {
   BookmarkGame g;
   g.folder.WriteRaw("ZURIK1.SAV", Record(0, 9, 0));
   g.Play("あ\nEXIT:\n");
-  g.engine->g.gSaveMark = 1;
-  g.engine->g.gScnName = "rik.scn";
+  g.engine->globals.gSaveMark = 1;
+  g.engine->globals.gScnName = "rik.scn";
   std::string error;
   ASSERT_TRUE(WriteShiori(*g.engine, "zurik1.sav", error));
   EXPECT_EQ(g.FileBytes("ZURIK1.SAV"), Record(1, 0, 4));
@@ -200,13 +200,13 @@ TEST(ShioriFile, AReadOnlyGameKeepsItsBookmarksInThePlayersOwnFolder) {
   EXPECT_EQ(ShioriPath(*g.engine, "zurik2.sav"), saves + "zurik2.sav")
       << "the game folder's bookmark came along";
 
-  g.engine->g.gSaveMark = 1;
-  g.engine->g.gScnName = "rik_1.scn";
+  g.engine->globals.gSaveMark = 1;
+  g.engine->globals.gScnName = "rik_1.scn";
   std::string error;
   ASSERT_TRUE(WriteShiori(*g.engine, "zurik2.sav", error)) << error;
   EXPECT_EQ(g.FileBytes("Zurik2.sav"), Record(1, 3, 4)) << "the game folder is not written";
   ReadShiori(*g.engine, "zurik2.sav");
-  EXPECT_EQ(g.engine->g.gScnName, "rik_1.scn") << "and reads come from the same folder";
+  EXPECT_EQ(g.engine->globals.gScnName, "rik_1.scn") << "and reads come from the same folder";
 }
 
 }  // namespace

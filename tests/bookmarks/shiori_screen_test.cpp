@@ -9,7 +9,7 @@
 #include "bookmarks/bookmark_game.h"
 #include "bookmarks/bookmarks.h"
 #include "bookmarks/shiori_title.h"
-#include "shell/raster.h"
+#include "kernel/raster.h"
 #include "text/input.h"
 
 namespace zurik {
@@ -29,34 +29,34 @@ struct AtSavePoint : BookmarkGame {
   Image scene;
   explicit AtSavePoint(const char* scenario = kSavePoint) {
     Play(scenario);
-    PaintBands(engine->c.MainPicture.image);
-    scene = engine->c.MainPicture.image;
+    PaintBands(engine->controls.MainPicture.image);
+    scene = engine->controls.MainPicture.image;
     Next();  // SAVE
     TakeRan();
   }
 };
 
 Rgb PanelPixel(BookmarkGame& g, int slot, int x, int y) {
-  return g.engine->c.PicShiori[static_cast<size_t>(slot)].image.At(x, y);
+  return g.engine->controls.PicShiori[static_cast<size_t>(slot)].image.At(x, y);
 }
 
 TEST(BookmarkScreen, SaveOpensItOverTheTintedSceneAndTheStoryWaits) {
   AtSavePoint g;
   const Engine& e = *g.engine;
-  const Controls& c = e.c;
-  EXPECT_EQ(e.m.mShioriOpen, kTrue);
-  EXPECT_EQ(e.m.mLoadMode, kFalse);
-  EXPECT_TRUE(*e.g.gBackDC == g.scene) << "a clean copy of the scene is kept";
+  const Controls& c = e.controls;
+  EXPECT_EQ(e.window.mShioriOpen, kTrue);
+  EXPECT_EQ(e.window.mLoadMode, kFalse);
+  EXPECT_TRUE(*e.globals.gBackDC == g.scene) << "a clean copy of the scene is kept";
   EXPECT_TRUE(c.MainPicture.image == test::Tinted(*g.engine, g.scene));
   EXPECT_FALSE(c.PicText.visible);
   EXPECT_FALSE(c.PicSelect.visible);
-  EXPECT_EQ(e.m.mTextWasVisible, kTrue);
-  EXPECT_EQ(e.m.mSelWasVisible, kFalse);
+  EXPECT_EQ(e.window.mTextWasVisible, kTrue);
+  EXPECT_EQ(e.window.mSelWasVisible, kFalse);
   for (const Surface* s : {&c.PicShioriTitle, &c.PicShiori[0], &c.PicShiori[1], &c.PicShiori[2],
                            &c.lblInit[0], &c.lblInit[1], &c.lblPrev[0], &c.lblPrev[1]})
     EXPECT_TRUE(s->visible) << s->name;
-  for (const std::string& caption : e.m.mShioriCaption) EXPECT_EQ(caption, kNoData);
-  EXPECT_EQ(e.g.gSelCursor, 0);
+  for (const std::string& caption : e.window.mShioriCaption) EXPECT_EQ(caption, kNoData);
+  EXPECT_EQ(e.globals.gSelCursor, 0);
 
   // Each panel shows the tinted scene under it, inside a white frame over a black one.
   const Image tinted = test::Tinted(*g.engine, g.scene);
@@ -69,13 +69,13 @@ TEST(BookmarkScreen, SaveOpensItOverTheTintedSceneAndTheStoryWaits) {
   g.Key(kKeyEnter);
   g.Press(kRightButton, 100, 300);
   EXPECT_EQ(g.TakeRan(), Ran{});
-  EXPECT_EQ(e.m.mTextHidden, kFalse);
+  EXPECT_EQ(e.window.mTextHidden, kFalse);
   EXPECT_TRUE(g.platform.messages.empty());
 }
 
 TEST(BookmarkScreen, SavingAsksThenWritesAndRedrawsWithTheTime) {
   AtSavePoint g;
-  g.engine->g.gFlags[26] = 2;
+  g.engine->globals.gFlags[26] = 2;
   g.Advance(5000);
   g.Answer(MsgAnswer::Ok);
   g.ClickSlot(1);
@@ -85,22 +85,22 @@ TEST(BookmarkScreen, SavingAsksThenWritesAndRedrawsWithTheTime) {
   EXPECT_EQ(ask.title, std::string("しおり2 - ") + kCaption);
   EXPECT_EQ(ask.icon, MsgIcon::Question);
   EXPECT_EQ(ask.buttons, MsgButtons::OkCancel);
-  EXPECT_EQ(g.engine->g.gResult, 1);
+  EXPECT_EQ(g.engine->globals.gResult, 1);
   EXPECT_EQ(g.FileBytes("zurik1.sav"), Record(1, 2, 0));
   EXPECT_EQ(g.FileBytes("zurik0.sav"), "missing");
-  EXPECT_EQ(g.engine->m.mShioriCaption[1], "2000/01/01 00:00:05");
-  EXPECT_EQ(g.engine->m.mShioriCaption[0], kNoData);
-  EXPECT_EQ(g.engine->g.gClearCounts[1], 2);
-  EXPECT_EQ(g.engine->m.mShioriOpen, kTrue);
+  EXPECT_EQ(g.engine->window.mShioriCaption[1], "2000/01/01 00:00:05");
+  EXPECT_EQ(g.engine->window.mShioriCaption[0], kNoData);
+  EXPECT_EQ(g.engine->globals.gClearCounts[1], 2);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue);
 
   // The same slot again, after the same question.
   g.Advance(60'000);
-  g.engine->g.gFlags[26] = 3;
+  g.engine->globals.gFlags[26] = 3;
   g.Answer(MsgAnswer::Ok);
   g.ClickSlot(1);
   EXPECT_EQ(g.LastMessage().text, "しおり2に保存します。よろしいですか？");
   EXPECT_EQ(g.FileBytes("zurik1.sav"), Record(1, 3, 0));
-  EXPECT_EQ(g.engine->m.mShioriCaption[1], "2000/01/01 00:01:05");
+  EXPECT_EQ(g.engine->window.mShioriCaption[1], "2000/01/01 00:01:05");
 }
 
 TEST(BookmarkScreen, CancelAndOtherButtonsChangeNothing) {
@@ -109,12 +109,12 @@ TEST(BookmarkScreen, CancelAndOtherButtonsChangeNothing) {
   g.Answer(MsgAnswer::Cancel);
   g.ClickSlot(2);
   EXPECT_EQ(g.LastMessage().title, std::string("しおり3 - ") + kCaption);
-  EXPECT_EQ(g.engine->g.gResult, 2);
+  EXPECT_EQ(g.engine->globals.gResult, 2);
   g.Press(kRightButton, 320, 100);
   g.Press(kMiddleButton, 320, 100);
   EXPECT_EQ(g.platform.messages.size(), 1u);
   EXPECT_EQ(g.FileBytes("zurik2.sav"), "missing");
-  EXPECT_EQ(g.engine->m.mShioriOpen, kTrue);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue);
   g.Move(300, 20);  // over the title: lights nothing, clears nothing
   EXPECT_TRUE(g.engine->ComposeFrame() == before);
 }
@@ -123,12 +123,12 @@ TEST(BookmarkScreen, BackInSaveModeReturnsToTheStoryAsItStood) {
   AtSavePoint g;
   g.ClickBack();
   const Engine& e = *g.engine;
-  EXPECT_EQ(e.m.mShioriOpen, kFalse);
-  EXPECT_TRUE(e.c.MainPicture.image == g.scene);
-  EXPECT_TRUE(e.c.PicText.visible);
-  EXPECT_FALSE(e.c.PicSelect.visible);
-  for (const Surface* s :
-       {&e.c.PicShioriTitle, &e.c.PicShiori[0], &e.c.lblInit[1], &e.c.lblPrev[0]})
+  EXPECT_EQ(e.window.mShioriOpen, kFalse);
+  EXPECT_TRUE(e.controls.MainPicture.image == g.scene);
+  EXPECT_TRUE(e.controls.PicText.visible);
+  EXPECT_FALSE(e.controls.PicSelect.visible);
+  for (const Surface* s : {&e.controls.PicShioriTitle, &e.controls.PicShiori[0],
+                           &e.controls.lblInit[1], &e.controls.lblPrev[0]})
     EXPECT_FALSE(s->visible) << s->name;
   EXPECT_EQ(g.TakeRan(), Ran{});
   g.Next();
@@ -148,14 +148,14 @@ TEST(BookmarkScreen, TheMenuOpensItUnlessSomethingRefuses) {
   for (const auto& r : refusals) {
     BookmarkGame g;
     g.Play("あ\nEXIT:\n");
-    r.set(g.engine->m);
+    r.set(g.engine->window);
     g.engine->MenuCommand("mnuSave");
-    EXPECT_EQ(g.engine->m.mShioriOpen, kFalse) << r.name;
+    EXPECT_EQ(g.engine->window.mShioriOpen, kFalse) << r.name;
   }
   AtSavePoint open;
-  const Image before = open.engine->c.MainPicture.image;
+  const Image before = open.engine->controls.MainPicture.image;
   open.engine->MenuCommand("mnuSave");
-  EXPECT_TRUE(open.engine->c.MainPicture.image == before) << "not tinted twice";
+  EXPECT_TRUE(open.engine->controls.MainPicture.image == before) << "not tinted twice";
 }
 
 TEST(BookmarkScreen, OverAChoicePanelTheChoiceIsStillOpenAfterBack) {
@@ -163,12 +163,12 @@ TEST(BookmarkScreen, OverAChoicePanelTheChoiceIsStillOpenAfterBack) {
   g.Play(test::kThreeChoices);
   g.TakeRan();
   g.engine->MenuCommand("mnuSave");
-  EXPECT_EQ(g.engine->m.mShioriOpen, kTrue);
-  EXPECT_EQ(g.engine->m.mSelWasVisible, kTrue);
-  EXPECT_FALSE(g.engine->c.PicSelect.visible);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue);
+  EXPECT_EQ(g.engine->window.mSelWasVisible, kTrue);
+  EXPECT_FALSE(g.engine->controls.PicSelect.visible);
   g.ClickBack();
-  EXPECT_TRUE(g.engine->c.PicSelect.visible);
-  EXPECT_EQ(g.engine->m.mSelecting, kTrue);
+  EXPECT_TRUE(g.engine->controls.PicSelect.visible);
+  EXPECT_EQ(g.engine->window.mSelecting, kTrue);
   g.Key(kKey2);
   EXPECT_EQ(g.TakeRan(), Ran{test::LineOfRow(2)});
 }
@@ -186,23 +186,23 @@ struct AtLoadPoint : BookmarkGame {
 
 TEST(BookmarkScreen, LoadingStartsTheStoredScenarioWithItsFlags) {
   AtLoadPoint g;
-  EXPECT_EQ(g.engine->m.mLoadMode, kTrue);
+  EXPECT_EQ(g.engine->window.mLoadMode, kTrue);
   g.Answer(MsgAnswer::Ok);
   g.ClickSlot(0);
   EXPECT_EQ(g.LastMessage().text, "しおり1をロードします。よろしいですか？");
   EXPECT_EQ(g.LastMessage().title, std::string("しおり1 - ") + kCaption);
   EXPECT_EQ(g.TakeRan(), Ran{":ロードした"});
   const Engine& e = *g.engine;
-  EXPECT_EQ(e.g.gScnName, "rik_2.scn");
-  for (int f = 19; f <= 25; ++f) EXPECT_EQ(e.g.gFlags[f], f - 18) << f;
-  EXPECT_EQ(e.g.gFlags[26], 4);
-  EXPECT_EQ(e.g.gFlags[255], 0);
-  EXPECT_EQ(e.g.gFlags[3], 5) << "other flags hold what they held";
-  EXPECT_EQ(e.m.mShioriOpen, kFalse);
-  EXPECT_EQ(e.m.mLoadMode, kFalse);
-  EXPECT_EQ(e.g.gSelCursor, 0);
-  EXPECT_FALSE(e.c.PicShiori[0].visible);
-  EXPECT_FALSE(e.c.lblPrev[1].visible);
+  EXPECT_EQ(e.globals.gScnName, "rik_2.scn");
+  for (int f = 19; f <= 25; ++f) EXPECT_EQ(e.globals.gFlags[f], f - 18) << f;
+  EXPECT_EQ(e.globals.gFlags[26], 4);
+  EXPECT_EQ(e.globals.gFlags[255], 0);
+  EXPECT_EQ(e.globals.gFlags[3], 5) << "other flags hold what they held";
+  EXPECT_EQ(e.window.mShioriOpen, kFalse);
+  EXPECT_EQ(e.window.mLoadMode, kFalse);
+  EXPECT_EQ(e.globals.gSelCursor, 0);
+  EXPECT_FALSE(e.controls.PicShiori[0].visible);
+  EXPECT_FALSE(e.controls.lblPrev[1].visible);
 }
 
 TEST(BookmarkScreen, AnEmptySlotLoadsTheTitleWithTheKeptFlagsAtZero) {
@@ -215,8 +215,8 @@ TEST(BookmarkScreen, AnEmptySlotLoadsTheTitleWithTheKeptFlagsAtZero) {
     g.Answer(MsgAnswer::Ok);
     g.ClickSlot(0);
     EXPECT_EQ(g.TakeRan(), Ran{":タイトル"}) << stored.size();
-    EXPECT_EQ(g.engine->g.gFlags[3], 0) << "the title clears the other flags";
-    for (int f = 19; f <= 26; ++f) EXPECT_EQ(g.engine->g.gFlags[f], 0) << f;
+    EXPECT_EQ(g.engine->globals.gFlags[3], 0) << "the title clears the other flags";
+    for (int f = 19; f <= 26; ++f) EXPECT_EQ(g.engine->globals.gFlags[f], 0) << f;
   }
 }
 
@@ -225,12 +225,12 @@ TEST(BookmarkScreen, BackInLoadModeStartsTheTitle) {
   g.Answer(MsgAnswer::Cancel);
   g.ClickSlot(0);
   EXPECT_EQ(g.TakeRan(), Ran{}) << "a cancelled load changes nothing";
-  EXPECT_EQ(g.engine->m.mShioriOpen, kTrue);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue);
   g.ClickBack();
   EXPECT_EQ(g.TakeRan(), Ran{":タイトル"});
-  EXPECT_EQ(g.engine->m.mLoadMode, kFalse);
-  EXPECT_EQ(g.engine->g.gFlags[255], 0);
-  EXPECT_EQ(g.engine->g.gFlags[26], 1) << "flags 19 to 26 survive the title";
+  EXPECT_EQ(g.engine->window.mLoadMode, kFalse);
+  EXPECT_EQ(g.engine->globals.gFlags[255], 0);
+  EXPECT_EQ(g.engine->globals.gFlags[26], 1) << "flags 19 to 26 survive the title";
 }
 
 TEST(BookmarkScreen, InitialisingEmptiesEverySlotAndTheRunningGame) {
@@ -241,7 +241,7 @@ TEST(BookmarkScreen, InitialisingEmptiesEverySlotAndTheRunningGame) {
   EXPECT_EQ(g.LastMessage().text, "しおりをすべて初期化します。よろしいですか？");
   EXPECT_EQ(g.LastMessage().title, std::string("しおりの初期化 - ") + kCaption);
   EXPECT_EQ(g.FileBytes("zurik1.sav"), Record(1, 2, 4) + "tail");
-  EXPECT_EQ(g.engine->g.gFlags[26], 1);
+  EXPECT_EQ(g.engine->globals.gFlags[26], 1);
 
   g.Answer(MsgAnswer::Ok);
   g.ClickInit();
@@ -249,15 +249,15 @@ TEST(BookmarkScreen, InitialisingEmptiesEverySlotAndTheRunningGame) {
   EXPECT_EQ(g.FileBytes("zurik1.sav"), Record(0, 0, 0) + "tail");
   EXPECT_EQ(g.FileBytes("zurik2.sav"), Record(0, 0, 0));
   const Engine& e = *g.engine;
-  EXPECT_EQ(e.g.gSaveMark, 0);
-  EXPECT_EQ(e.g.gScnIndex, 0);
-  EXPECT_EQ(e.g.gFlags[26], 0);
+  EXPECT_EQ(e.globals.gSaveMark, 0);
+  EXPECT_EQ(e.globals.gScnIndex, 0);
+  EXPECT_EQ(e.globals.gFlags[26], 0);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(e.m.mShioriCaption[static_cast<size_t>(i)], kNoData) << i;
-    EXPECT_EQ(e.g.gClearCounts[static_cast<size_t>(i)], 0) << i;
+    EXPECT_EQ(e.window.mShioriCaption[static_cast<size_t>(i)], kNoData) << i;
+    EXPECT_EQ(e.globals.gClearCounts[static_cast<size_t>(i)], 0) << i;
   }
-  EXPECT_EQ(e.m.mShioriOpen, kTrue);
-  EXPECT_EQ(e.m.mLoadMode, kTrue) << "the screen stays in its mode";
+  EXPECT_EQ(e.window.mShioriOpen, kTrue);
+  EXPECT_EQ(e.window.mLoadMode, kTrue) << "the screen stays in its mode";
 }
 
 TEST(BookmarkScreen, ClearCountsComeFromTheFilesEvenOfEmptySlots) {
@@ -266,17 +266,17 @@ TEST(BookmarkScreen, ClearCountsComeFromTheFilesEvenOfEmptySlots) {
   g.folder.WriteRaw("zurik1.sav", Record(2, 1, 4));  // anything but 0 holds a game
   g.Play("SAVE:\nSAVE:\nEXIT:\n");
   const Engine& e = *g.engine;
-  EXPECT_EQ(e.g.gClearCounts[0], 5);
-  EXPECT_EQ(e.m.mShioriCaption[0], kNoData);
-  EXPECT_NE(e.m.mShioriCaption[1], kNoData);
-  EXPECT_EQ(e.g.gClearCounts[1], 1);
+  EXPECT_EQ(e.globals.gClearCounts[0], 5);
+  EXPECT_EQ(e.window.mShioriCaption[0], kNoData);
+  EXPECT_NE(e.window.mShioriCaption[1], kNoData);
+  EXPECT_EQ(e.globals.gClearCounts[1], 1);
 
   g.folder.Remove("zurik0.sav");
   g.ClickBack();
   g.Next();  // the second SAVE
-  EXPECT_EQ(e.m.mShioriOpen, kTrue);
-  EXPECT_EQ(e.g.gClearCounts[0], 5) << "a slot without a file keeps the count last read";
-  EXPECT_EQ(e.m.mShioriCaption[0], kNoData);
+  EXPECT_EQ(e.window.mShioriOpen, kTrue);
+  EXPECT_EQ(e.globals.gClearCounts[0], 5) << "a slot without a file keeps the count last read";
+  EXPECT_EQ(e.window.mShioriCaption[0], kNoData);
 }
 
 TEST(BookmarkScreen, KeysWalkTheRowsAndActivateThem) {
@@ -289,34 +289,34 @@ TEST(BookmarkScreen, KeysWalkTheRowsAndActivateThem) {
   g.Key(kKeySpace);
   EXPECT_EQ(g.LastMessage().text, "しおり1に保存します。よろしいですか？");
   g.Key(kKeyUp);
-  EXPECT_EQ(g.engine->g.gSelCursor, 1);
+  EXPECT_EQ(g.engine->globals.gSelCursor, 1);
   EXPECT_EQ(PanelPixel(g, 0, 2, 2), kWhite);
-  EXPECT_EQ(g.engine->c.lblInit[1].foreColor, kYellow);
+  EXPECT_EQ(g.engine->controls.lblInit[1].foreColor, kYellow);
   g.Answer(MsgAnswer::Cancel);
   g.Key(kKeyEnter);
   EXPECT_EQ(g.LastMessage().text, "しおりをすべて初期化します。よろしいですか？");
   g.Key(kKeyUp);
-  EXPECT_EQ(g.engine->g.gSelCursor, 5);
-  EXPECT_EQ(g.engine->c.lblPrev[1].foreColor, kYellow);
+  EXPECT_EQ(g.engine->globals.gSelCursor, 5);
+  EXPECT_EQ(g.engine->controls.lblPrev[1].foreColor, kYellow);
   g.Key(kKeyEnter);
-  EXPECT_EQ(g.engine->m.mShioriOpen, kFalse);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kFalse);
 }
 
 TEST(BookmarkScreen, ThePointerLightsRowsAndMovesOverTheSceneClearThem) {
   AtSavePoint g;
-  const Image plain = g.engine->c.PicShiori[2].image;
+  const Image plain = g.engine->controls.PicShiori[2].image;
   g.Move(320, 304 + 50);
   EXPECT_EQ(PanelPixel(g, 2, 2, 2), kYellow);
-  EXPECT_EQ(g.engine->c.PicShiori[2].foreColor, kYellow);
+  EXPECT_EQ(g.engine->controls.PicShiori[2].foreColor, kYellow);
   EXPECT_EQ(PanelPixel(g, 1, 2, 2), kWhite);
   g.Move(500, 433);
-  EXPECT_EQ(g.engine->c.lblInit[1].foreColor, kYellow);
+  EXPECT_EQ(g.engine->controls.lblInit[1].foreColor, kYellow);
   EXPECT_EQ(PanelPixel(g, 2, 2, 2), kYellow) << "only a move over the scene clears";
   g.Move(5, 5);
-  EXPECT_EQ(g.engine->c.lblInit[1].foreColor, kWhite);
-  EXPECT_TRUE(g.engine->c.PicShiori[2].image == plain);
+  EXPECT_EQ(g.engine->controls.lblInit[1].foreColor, kWhite);
+  EXPECT_TRUE(g.engine->controls.PicShiori[2].image == plain);
   g.Move(50, 433);
-  EXPECT_EQ(g.engine->c.lblPrev[1].foreColor, kYellow);
+  EXPECT_EQ(g.engine->controls.lblPrev[1].foreColor, kYellow);
 }
 
 TEST(BookmarkScreen, AFailedSaveIsToldAndTheOldBookmarkStays) {
@@ -331,7 +331,7 @@ TEST(BookmarkScreen, AFailedSaveIsToldAndTheOldBookmarkStays) {
             "しおり1に保存できませんでした。\n前のしおりはそのまま残っています。");
   EXPECT_EQ(g.LastMessage().icon, MsgIcon::Warning);
   EXPECT_EQ(g.FileBytes("zurik0.sav"), old);
-  EXPECT_EQ(g.engine->m.mShioriOpen, kTrue);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue);
   g.ClickBack();
   g.Next();
   EXPECT_EQ(g.TakeRan(), Ran{":後"}) << "the game goes on";
@@ -397,7 +397,7 @@ TEST(BookmarkScreen, ADiskThatFillsDuringASaveLeavesTheOldBookmark) {
 
 TEST(BookmarkScreen, TheTitleIsLaidOverTheSceneAtEveryOpening) {
   AtSavePoint g;
-  const Surface& title = g.engine->c.PicShioriTitle;
+  const Surface& title = g.engine->controls.PicShioriTitle;
   const Image letters = MakeShioriTitle(g.platform);
   const auto check = [&](const Image& tintedScene, const char* when) {
     int keyed = 0, lettered = 0;
@@ -413,7 +413,7 @@ TEST(BookmarkScreen, TheTitleIsLaidOverTheSceneAtEveryOpening) {
   };
   check(test::Tinted(*g.engine, g.scene), "first opening");
   g.ClickBack();
-  FillBox(g.engine->c.MainPicture.image, 0, 0, 639, 479, MakeRgb(200, 40, 40));
+  FillBox(g.engine->controls.MainPicture.image, 0, 0, 639, 479, MakeRgb(200, 40, 40));
   g.engine->MenuCommand("mnuSave");
   check(test::Tinted(*g.engine, Image(640, 480, MakeRgb(200, 40, 40))), "second opening");
 }

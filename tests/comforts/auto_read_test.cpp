@@ -79,10 +79,10 @@ TEST(AutoRead, StopsAtAChoiceWhoseRowsStillTakeTheClick) {
       "*:NO\n"
       "EXIT:\n");
   g.engine->KeyDown(kKeyA);
-  g.AdvanceUntil([&] { return g.engine->m.mSelecting == kTrue; }, "the choice");
+  g.AdvanceUntil([&] { return g.engine->window.mSelecting == kTrue; }, "the choice");
   g.Advance(10000);
-  EXPECT_EQ(g.engine->m.mSelecting, kTrue);
-  const Surface& row = g.engine->c.lblSelect1[1];
+  EXPECT_EQ(g.engine->window.mSelecting, kTrue);
+  const Surface& row = g.engine->controls.lblSelect1[1];
   const Point at = WindowOrigin(row);
   g.Click(at.x + 40, at.y + 10);
   EXPECT_EQ(g.Line(), 6) << "the click that stopped auto-read picked the row";

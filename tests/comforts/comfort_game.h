@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/menu.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
 
 namespace zurik::test {
@@ -20,7 +20,7 @@ struct ComfortGame : Harness {
   // Closes the game (its shutdown keeps what it keeps) and starts it again from the start.
   void Restart() {
     engine->CloseNow();
-    engine = std::make_unique<Engine>(platform);
+    engine = std::make_unique<Game>(platform);
     engine->checkFrames = true;
     Start();
   }

@@ -8,7 +8,7 @@
 #include "comforts/history.h"
 #include "comforts/history_screen.h"
 #include "settings/settings.h"
-#include "shell/raster.h"
+#include "kernel/raster.h"
 #include "support/image_match.h"
 #include "support/pictures.h"
 #include "text/text_game.h"
@@ -70,7 +70,7 @@ TEST(History, HoldsTheLinesAsShown) {
         {"$です;", "abc", "def^ghi", "二十六文字の行です。二十六文字の行です。あいうえおか", "x;"},
         fast);
     EXPECT_EQ(
-        Texts(g.engine->history.Lines()),
+        Texts(g.engine->Part<TextHistory>().Lines()),
         (std::vector<std::string>{std::string(kDefaultPlayerName) + "です", "abcdef", "----",
                                   "二十六文字の行です。二十六文字の行です。あいうえお", "かx"}));
   }
@@ -86,7 +86,7 @@ struct HistoryGame : TextGame {
       TypeOut();
     }
   }
-  bool Open() const { return engine->historyScreen.Open(); }
+  bool Open() const { return engine->Part<HistoryScreen>().Open(); }
   void Wheel(int steps) { engine->MouseWheel(steps, 320, 240); }
   void Key(int code) { engine->KeyDown(code); }
   // What the reader sees and what the game keeps of where it is.
@@ -99,10 +99,11 @@ struct HistoryGame : TextGame {
     bool operator==(const Where&) const = default;
   };
   Where Now() {
-    const MainWindowState& m = engine->m;
-    return {engine->ComposeFrame(), m.mTypePos,           engine->g.gTextX, engine->g.gTextY,
-            m.mPageBreak,           m.mLineBreak,         m.mTextHidden,    m.mSelecting,
-            engine->g.gSelCursor,   platform.lines.size()};
+    const MainWindowState& m = engine->window;
+    return {engine->ComposeFrame(), m.mTypePos,   engine->globals.gTextX,
+            engine->globals.gTextY, m.mPageBreak, m.mLineBreak,
+            m.mTextHidden,          m.mSelecting, engine->globals.gSelCursor,
+            platform.lines.size()};
   }
 
  private:
@@ -120,9 +121,9 @@ TEST(History, OpensOverTheSceneDimmedBelowTheTextWindowWithTheNewestLinesLast) {
   g.Wheel(-1);
   ASSERT_TRUE(g.Open());
   // The text window's own tint of the scene, with the lines in the story font from the top.
-  Image expected = Tinted(*g.engine, g.engine->c.MainPicture.image);
+  Image expected = Tinted(*g.engine, g.engine->controls.MainPicture.image);
   for (Rgb& p : expected.pixels) p = MakeRgb(RedOf(p) / 2, GreenOf(p) / 2, BlueOf(p) / 2);
-  const FontSpec font = g.engine->c.PicText.font;
+  const FontSpec font = g.engine->controls.PicText.font;
   int y = 16;
   for (const char* line : {"一頁目の一行目", "一頁目の二行目", "", "二頁目です"}) {
     if (*line) {
@@ -174,7 +175,7 @@ TEST(History, ScrollsByLinePageAndWheelWithinItsLines) {
   for (int i = 0; i < 40; ++i) lines.push_back("行" + std::to_string(i) + ";");
   g.PlayThrough(lines, true);
   g.engine->MouseWheel(-1, 320, 240);
-  const HistoryScreen& h = g.engine->historyScreen;
+  const HistoryScreen& h = g.engine->Part<HistoryScreen>();
   const int page = HistoryPageLines(*g.engine);
   ASSERT_EQ(page, 14);
   const int last = 40 - page;
@@ -211,7 +212,7 @@ TEST(History, IsNotAvailableWhileTheStoryDoesNotWaitForTheReader) {
     SCOPED_TRACE(name);
     HistoryGame g;
     g.PlayPages();
-    set(g.engine->m);
+    set(g.engine->window);
     g.Wheel(-1);
     g.Key(kKeyPageUp);
     g.engine->MenuCommand("mnuHistory");
@@ -220,9 +221,9 @@ TEST(History, IsNotAvailableWhileTheStoryDoesNotWaitForTheReader) {
   }
   TextGame choiceFirst;
   choiceFirst.Play({"SELECT1:a|x", "SELECT2:b|x", "SELECT3:|x", "*:x"}, true);
-  ASSERT_EQ(choiceFirst.engine->m.mSelecting, kTrue);
+  ASSERT_EQ(choiceFirst.engine->window.mSelecting, kTrue);
   choiceFirst.engine->KeyDown(kKeyPageUp);
-  EXPECT_FALSE(choiceFirst.engine->historyScreen.Open()) << "nothing shown yet";
+  EXPECT_FALSE(choiceFirst.engine->Part<HistoryScreen>().Open()) << "nothing shown yet";
 }
 
 TEST(History, OurMenuOpensItAndAMenuCommandClosesItFirst) {
@@ -232,7 +233,7 @@ TEST(History, OurMenuOpensItAndAMenuCommandClosesItFirst) {
   ASSERT_TRUE(g.Open());
   g.engine->MenuCommand("mnuSave");
   EXPECT_FALSE(g.Open());
-  EXPECT_EQ(g.engine->m.mShioriOpen, kTrue);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue);
 }
 
 TEST(History, OpensOverAChoiceAndLeavesItUntouched) {
@@ -241,16 +242,16 @@ TEST(History, OpensOverAChoiceAndLeavesItUntouched) {
   g.TypeOut();
   g.GoOn();
   g.Settle();
-  ASSERT_EQ(g.engine->m.mSelecting, kTrue);
+  ASSERT_EQ(g.engine->window.mSelecting, kTrue);
   g.engine->KeyDown(kKeyDown);
   const Image before = g.engine->ComposeFrame();
   g.engine->KeyDown(kKeyPageUp);
-  ASSERT_TRUE(g.engine->historyScreen.Open());
+  ASSERT_TRUE(g.engine->Part<HistoryScreen>().Open());
   g.engine->KeyDown(kKey1);
   g.engine->KeyDown(kKeyEnter);
   g.engine->KeyDown(kKeyEscape);
-  EXPECT_EQ(g.engine->m.mSelecting, kTrue);
-  EXPECT_EQ(g.engine->g.gSelCursor, 2);
+  EXPECT_EQ(g.engine->window.mSelecting, kTrue);
+  EXPECT_EQ(g.engine->globals.gSelCursor, 2);
   EXPECT_SAME_IMAGE(g.engine->ComposeFrame(), before);
 }
 

@@ -42,7 +42,7 @@ TEST(Screenshot, F12SavesTheFrameAsShown) {
   const Image shown = g.engine->ComposeFrame();
   g.engine->KeyDown(kKeyF12);
   g.engine->KeyDown(kKeyF12);
-  const std::string game = GameNameForFiles(g.engine->g.gAppPath);
+  const std::string game = GameNameForFiles(g.engine->globals.gAppPath);
   const std::string first = g.platform.picturesFolder + game + "_2000-01-01_00-00-02.png";
   const std::string second = g.platform.picturesFolder + game + "_2000-01-01_00-00-02_2.png";
   ASSERT_TRUE(fs::exists(first));
@@ -51,7 +51,7 @@ TEST(Screenshot, F12SavesTheFrameAsShown) {
   EXPECT_SAME_IMAGE(LoadPng(second), shown);
   EXPECT_TRUE(g.platform.messages.empty());
   // The key is not the game's: the story still waits.
-  EXPECT_EQ(g.engine->m.mTypePos, -1);
+  EXPECT_EQ(g.engine->window.mTypePos, -1);
 }
 
 TEST(Screenshot, AFolderThatCannotBeWrittenIsToldAndTheGameGoesOn) {

@@ -43,10 +43,10 @@ TEST(Skip, HeldCtrlGoesThroughLinesReadInAnEarlyRunAndStopsAtUnreadText) {
   g.UntilLine(kThird);
   EXPECT_LE(g.platform.now - start, 4 * g.engine->timerGranularity)
       << "a read line is shown whole and gone on from at once";
-  EXPECT_EQ(g.engine->g.gFlags[20], 1) << "the flag between the lines changed as for a click";
+  EXPECT_EQ(g.engine->globals.gFlags[20], 1) << "the flag between the lines changed as for a click";
   g.Advance(10000);
   EXPECT_EQ(g.Line(), kThird) << "unread text is not gone on from";
-  EXPECT_EQ(g.engine->m.mTypePos, -1) << "the unread line was typed as usual";
+  EXPECT_EQ(g.engine->window.mTypePos, -1) << "the unread line was typed as usual";
 
   // The page is the one a reader who clicked sees.
   ComfortGame clicked;
@@ -54,8 +54,9 @@ TEST(Skip, HeldCtrlGoesThroughLinesReadInAnEarlyRunAndStopsAtUnreadText) {
   clicked.Next();
   clicked.Next();
   clicked.TypeOut();
-  EXPECT_SAME_IMAGE(g.engine->c.PicTextBuffer.image, clicked.engine->c.PicTextBuffer.image);
-  EXPECT_EQ(g.engine->g.gTextX, clicked.engine->g.gTextX);
+  EXPECT_SAME_IMAGE(g.engine->controls.PicTextBuffer.image,
+                    clicked.engine->controls.PicTextBuffer.image);
+  EXPECT_EQ(g.engine->globals.gTextX, clicked.engine->globals.gTextX);
 }
 
 TEST(Skip, ReleasingCtrlStopsIt) {
@@ -69,13 +70,13 @@ TEST(Skip, ReleasingCtrlStopsIt) {
   g.Next();
   g.Next();  // both lines read; the story is back at the first
   g.HoldCtrl();
-  g.AdvanceUntil([&] { return g.engine->g.gFlags[20] >= 5; }, "five rounds");
+  g.AdvanceUntil([&] { return g.engine->globals.gFlags[20] >= 5; }, "five rounds");
   g.ReleaseCtrl();
   g.Settle();
-  const int rounds = g.engine->g.gFlags[20];
+  const int rounds = g.engine->globals.gFlags[20];
   g.Advance(10000);
-  EXPECT_EQ(g.engine->g.gFlags[20], rounds);
-  EXPECT_FALSE(g.engine->t.tmrComfort.enabled) << "the comforts' timer sleeps again";
+  EXPECT_EQ(g.engine->globals.gFlags[20], rounds);
+  EXPECT_FALSE(g.engine->timers[tmrComfort].enabled) << "the comforts' timer sleeps again";
 }
 
 TEST(Skip, TheMenuToggleStopsAtUnreadTextAndTurnsItselfOff) {
@@ -86,7 +87,7 @@ TEST(Skip, TheMenuToggleStopsAtUnreadTextAndTurnsItselfOff) {
   g.UntilLine(kThird);
   g.Ticks(2);
   EXPECT_FALSE(g.Checked("mnuSkip"));
-  EXPECT_FALSE(g.engine->comforts.skipToggle);
+  EXPECT_FALSE(g.engine->Part<Comforts>().skipToggle);
   g.Advance(10000);
   EXPECT_EQ(g.Line(), kThird);
 }
@@ -102,7 +103,7 @@ TEST(Skip, UnreadTooGoesOnToTheChoiceAndStopsThere) {
       g.HoldCtrl();
     g.UntilLine(kChoice);
     g.Advance(10000);
-    EXPECT_EQ(g.engine->m.mSelecting, kTrue) << toggle;
+    EXPECT_EQ(g.engine->window.mSelecting, kTrue) << toggle;
     EXPECT_EQ(g.Line(), kChoice) << toggle;
     EXPECT_EQ(g.Checked("mnuSkip"), false) << toggle;
     // The reader picks, and held Ctrl goes on after the choice.
@@ -116,9 +117,9 @@ TEST(Skip, StopsAtTheBookmarkScreen) {
   g.Play("一行目\nSAVE:\n二行目\nEXIT:\n");
   g.engine->MenuCommand("mnuSkipUnread");
   g.engine->MenuCommand("mnuSkip");
-  g.AdvanceUntil([&] { return g.engine->m.mShioriOpen == kTrue; }, "the bookmark screen");
+  g.AdvanceUntil([&] { return g.engine->window.mShioriOpen == kTrue; }, "the bookmark screen");
   g.Advance(5000);
-  EXPECT_EQ(g.engine->m.mShioriOpen, kTrue) << "skip does not leave the screen";
+  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue) << "skip does not leave the screen";
   EXPECT_FALSE(g.Checked("mnuSkip"));
 }
 
@@ -136,9 +137,9 @@ TEST(Skip, LetsATransitionRunAtItsOwnPaceThenGoesOn) {
   g.Play(story);
   g.engine->MenuCommand("mnuSkipUnread");
   g.HoldCtrl();
-  g.AdvanceUntil([&] { return g.engine->m.mGclsMode != GclsMode::Idle; }, "the transition");
+  g.AdvanceUntil([&] { return g.engine->window.mGclsMode != GclsMode::Idle; }, "the transition");
   const uint64_t start = g.platform.now;
-  g.AdvanceUntil([&] { return g.engine->m.mGclsMode == GclsMode::Idle; }, "its end");
+  g.AdvanceUntil([&] { return g.engine->window.mGclsMode == GclsMode::Idle; }, "its end");
   EXPECT_NEAR(static_cast<double>(g.platform.now - start), static_cast<double>(transition),
               static_cast<double>(g.engine->timerGranularity));
   g.UntilLine(3);
@@ -160,7 +161,7 @@ TEST(Skip, NothingReadMeansNothingSkipped) {
   g.HoldCtrl();
   g.Advance(10000);
   EXPECT_EQ(g.Line(), kFirst);
-  EXPECT_EQ(g.engine->g.gFlags[20], 0);
+  EXPECT_EQ(g.engine->globals.gFlags[20], 0);
 }
 
 }  // namespace

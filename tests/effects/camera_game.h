@@ -35,7 +35,9 @@ struct CameraGame : RecordingHarness {
   }
 
   // Loads a picture of the game folder as the scene, as a background command would.
-  void SetScene(const std::string& name) { LoadPictureFile(*engine, engine->c.MainPicture, name); }
+  void SetScene(const std::string& name) {
+    LoadPictureFile(*engine, engine->controls.MainPicture, name);
+  }
 
   // Plays the lines over the scene Distinct(640, 480, 1), keeping every frame they show: a first
   // line waits while the scene is set, then a press reads on. The last frame kept is the one
@@ -71,7 +73,7 @@ struct CameraGame : RecordingHarness {
     throw std::runtime_error("no line " + command + " ran");
   }
 
-  Surface& Scene() const { return engine->c.MainPicture; }
+  Surface& Scene() const { return engine->controls.MainPicture; }
 };
 
 }  // namespace zurik::test

@@ -2,8 +2,9 @@
 
 #include "effects/dissolve.h"
 #include "effects/picture_game.h"
-#include "shell/engine.h"
-#include "shell/surface.h"
+#include "game/game.h"
+#include "kernel/engine.h"
+#include "kernel/surface.h"
 #include "support/image_match.h"
 #include "support/pictures.h"
 #include "support/recording_platform.h"
@@ -22,13 +23,13 @@ using test::RecordingPlatform;
 // An engine whose scene and background are busy pictures, with the figure loaded.
 struct Stage {
   RecordingPlatform platform;
-  Engine e{platform};
+  Game e{platform};
 
   Stage(const Image& figure, const Image& mask) {
-    SetPicture(e.c.Master, Busy(640, 480, 7));
-    e.c.MainPicture.image = Busy(640, 480, 91);
-    SetPicture(e.c.PicChr, figure);
-    SetPicture(e.c.PicMask, mask);
+    SetPicture(e.controls.Master, Busy(640, 480, 7));
+    e.controls.MainPicture.image = Busy(640, 480, 91);
+    SetPicture(e.controls.PicChr, figure);
+    SetPicture(e.controls.PicMask, mask);
   }
 };
 
@@ -92,8 +93,9 @@ TEST(DissolveFigureIn, EveryStepShowsTheOpenedMaskAndTheFigureAndedIn) {
     SCOPED_TRACE(p.name);
     Stage s(figure, MaskOf(figure));
     const auto expected =
-        ExpectedFigureSteps(s.e.c.MainPicture.image, figure, MaskOf(figure), p.x, p.y);
-    DissolveFigureIn(s.e, s.e.c.MainPicture, s.e.c.PicMask, 16, 12, p.x, p.y, s.e.c.PicChr, 16, 12);
+        ExpectedFigureSteps(s.e.controls.MainPicture.image, figure, MaskOf(figure), p.x, p.y);
+    DissolveFigureIn(s.e, s.e.controls.MainPicture, s.e.controls.PicMask, 16, 12, p.x, p.y,
+                     s.e.controls.PicChr, 16, 12);
     ASSERT_EQ(s.platform.shown.size(), 6u);
     for (size_t i = 0; i < 6; ++i)
       EXPECT_SAME_IMAGE(s.platform.shown[i].frame, expected[i]) << "step " << i;
@@ -104,8 +106,9 @@ TEST(DissolveFigureIn, EveryStepShowsTheOpenedMaskAndTheFigureAndedIn) {
 TEST(DissolveFigureIn, UnopenedPixelsShowSceneAndFigureAndTheLastStepIsTheFastDrawing) {
   const Image figure(8, 8, MakeRgb(0x0F, 0xF0, 0x3C));  // the whole cell is figure
   Stage s(figure, Image(8, 8, kWhite));
-  const Rgb scene = s.e.c.MainPicture.image.At(8, 8);
-  DissolveFigureIn(s.e, s.e.c.MainPicture, s.e.c.PicMask, 8, 8, 8, 8, s.e.c.PicChr, 8, 8);
+  const Rgb scene = s.e.controls.MainPicture.image.At(8, 8);
+  DissolveFigureIn(s.e, s.e.controls.MainPicture, s.e.controls.PicMask, 8, 8, 8, 8,
+                   s.e.controls.PicChr, 8, 8);
   const Image& first = s.platform.shown[0].frame;
   // Tile 0 opens (1,1), (7,3), (0,6) and (3,7) of each cell.
   EXPECT_EQ(first.At(9, 9), figure.At(0, 0));
@@ -113,8 +116,9 @@ TEST(DissolveFigureIn, UnopenedPixelsShowSceneAndFigureAndTheLastStepIsTheFastDr
   EXPECT_EQ(first.At(8, 8), scene & figure.At(0, 0));
 
   Stage fast(figure, Image(8, 8, kWhite));
-  DrawFigureFast(fast.e, fast.e.c.MainPicture, fast.e.c.PicChr, fast.e.c.PicMask, 8, 8);
-  EXPECT_SAME_IMAGE(s.e.c.MainPicture.image, fast.e.c.MainPicture.image);
+  DrawFigureFast(fast.e, fast.e.controls.MainPicture, fast.e.controls.PicChr,
+                 fast.e.controls.PicMask, 8, 8);
+  EXPECT_SAME_IMAGE(s.e.controls.MainPicture.image, fast.e.controls.MainPicture.image);
 }
 
 TEST(DrawFigureFast, AMaskLargerThanTheFigureWhitensTheRestAndOneFrameIsShown) {
@@ -124,15 +128,15 @@ TEST(DrawFigureFast, AMaskLargerThanTheFigureWhitensTheRestAndOneFrameIsShown) {
     for (int x = 0; x < 12; ++x)
       if (x >= 8 || y >= 8 || figure.At(x, y) != kWhite) mask.At(x, y) = kWhite;
   Stage s(figure, mask);
-  Image expected = s.e.c.MainPicture.image;
+  Image expected = s.e.controls.MainPicture.image;
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 12; ++x) {
       Rgb& d = expected.At(40 + x, 30 + y);
       d |= mask.At(x, y);
       if (x < 8 && y < 8) d &= figure.At(x, y);
     }
-  DrawFigureFast(s.e, s.e.c.MainPicture, s.e.c.PicChr, s.e.c.PicMask, 40, 30);
-  EXPECT_SAME_IMAGE(s.e.c.MainPicture.image, expected);
+  DrawFigureFast(s.e, s.e.controls.MainPicture, s.e.controls.PicChr, s.e.controls.PicMask, 40, 30);
+  EXPECT_SAME_IMAGE(s.e.controls.MainPicture.image, expected);
   EXPECT_EQ(s.platform.shown.size(), 1u);
   EXPECT_EQ(expected.At(50, 31), kWhite) << "the mask's extra part is white on the scene";
 }
@@ -142,9 +146,11 @@ TEST(DissolveArea, EveryStepFollowsBothPatternsAndTheLastIsTheTarget) {
   for (const Place& p : kPlaces) {
     SCOPED_TRACE(p.name);
     Stage s(figure, MaskOf(figure));
-    const auto expected = ExpectedAreaSteps(s.e.c.MainPicture.image, s.e.c.Master.image,
-                                            MaskOf(figure), figure, p.x, p.y, 16, 16);
-    DissolveArea(s.e, s.e.c.MainPicture, s.e.c.PicMask, p.x, p.y, s.e.c.PicChr, 16, 16);
+    const auto expected =
+        ExpectedAreaSteps(s.e.controls.MainPicture.image, s.e.controls.Master.image, MaskOf(figure),
+                          figure, p.x, p.y, 16, 16);
+    DissolveArea(s.e, s.e.controls.MainPicture, s.e.controls.PicMask, p.x, p.y, s.e.controls.PicChr,
+                 16, 16);
     ASSERT_EQ(s.platform.shown.size(), 6u);
     for (size_t i = 0; i < 6; ++i)
       EXPECT_SAME_IMAGE(s.platform.shown[i].frame, expected[i]) << "step " << i;
@@ -155,8 +161,9 @@ TEST(DissolveArea, EveryStepFollowsBothPatternsAndTheLastIsTheTarget) {
 TEST(DissolveArea, OffTheGridSomePixelsShowBlackOrTheOldPixelOrTheTargetUntilTheEnd) {
   const Image figure(8, 8, MakeRgb(0x10, 0x20, 0x30));
   Stage s(figure, Image(8, 8, kWhite));
-  const Image before = s.e.c.MainPicture.image;
-  DissolveArea(s.e, s.e.c.MainPicture, s.e.c.PicMask, 3, 0, s.e.c.PicChr, 8, 8);
+  const Image before = s.e.controls.MainPicture.image;
+  DissolveArea(s.e, s.e.controls.MainPicture, s.e.controls.PicMask, 3, 0, s.e.controls.PicChr, 8,
+               8);
   const Image& first = s.platform.shown[0].frame;
   const Rgb target = figure.At(0, 0);
   // Tile 0 opens (1,1), (7,3), (0,6) and (3,7) of each cell. Scene pixels (7,3) and (3,7) open
@@ -166,13 +173,14 @@ TEST(DissolveArea, OffTheGridSomePixelsShowBlackOrTheOldPixelOrTheTargetUntilThe
   // Area pixels (1,1) and (0,6) open by the area's pattern only: old pixel OR target.
   EXPECT_EQ(first.At(4, 1), before.At(4, 1) | target);
   EXPECT_EQ(first.At(3, 6), before.At(3, 6) | target);
-  EXPECT_SAME_IMAGE(Crop(s.e.c.MainPicture.image, 3, 0, 8, 8), Image(8, 8, target));
+  EXPECT_SAME_IMAGE(Crop(s.e.controls.MainPicture.image, 3, 0, 8, 8), Image(8, 8, target));
 }
 
 TEST(DissolveArea, WithTheBackgroundAsMaskAndFigureTheSceneBecomesTheBackground) {
   Stage s(Figure(8, 8, 0), Image(8, 8, kWhite));
-  DissolveArea(s.e, s.e.c.MainPicture, s.e.c.Master, 0, 0, s.e.c.Master, 640, 480);
-  EXPECT_SAME_IMAGE(s.e.c.MainPicture.image, s.e.c.Master.image);
+  DissolveArea(s.e, s.e.controls.MainPicture, s.e.controls.Master, 0, 0, s.e.controls.Master, 640,
+               480);
+  EXPECT_SAME_IMAGE(s.e.controls.MainPicture.image, s.e.controls.Master.image);
   EXPECT_EQ(s.platform.shown.size(), 6u);
 }
 

@@ -48,10 +48,10 @@ struct PictureGame : Harness {
   // Starts on open.scn with characters drawn at once or dissolved in.
   void Play(const std::string& scenario, bool chrFast) {
     Harness::Play(scenario, false);
-    engine->g.gChrFast = chrFast ? kTrue : kFalse;
+    engine->globals.gChrFast = chrFast ? kTrue : kFalse;
     Advance(engine->timerGranularity);
   }
-  const Image& Scene() const { return engine->c.MainPicture.image; }
+  const Image& Scene() const { return engine->controls.MainPicture.image; }
 };
 
 }  // namespace zurik::test

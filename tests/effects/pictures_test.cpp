@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "effects/picture_game.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "script/reader.h"
-#include "shell/menu.h"
+#include "kernel/menu.h"
 #include "support/image_match.h"
 #include "support/pictures.h"
 #include "text/text_window.h"
@@ -31,9 +31,9 @@ Image WithFigure(Image scene, const Image& figure, int x, int y) {
 
 // The text window was rebuilt from the scene as it is now: rebuilding it again changes nothing.
 bool TextWindowMatchesScene(Engine& e) {
-  const Image now = e.c.PicText.image;
+  const Image now = e.controls.PicText.image;
   RefreshTextWindow(e);
-  return now == e.c.PicText.image;
+  return now == e.controls.PicText.image;
 }
 
 struct Game : PictureGame {
@@ -50,14 +50,14 @@ TEST(Grp, ShowsTheTopLeftOfALargerPictureAndMasterKeepsItAll) {
   const Image big = Busy(648, 490, 4);
   g.folder.WritePicture("big.bmp", big);
   g.Play("文\nGRP:big\n", true);
-  EXPECT_TRUE(g.engine->c.PicText.visible);
-  const Image windowBefore = g.engine->c.PicText.image;
+  EXPECT_TRUE(g.engine->controls.PicText.visible);
+  const Image windowBefore = g.engine->controls.PicText.image;
   g.Next();
-  EXPECT_SAME_IMAGE(g.engine->c.Master.image, big);
+  EXPECT_SAME_IMAGE(g.engine->controls.Master.image, big);
   EXPECT_SAME_IMAGE(g.Scene(), Crop(big, 0, 0, 640, 480));
   EXPECT_SAME_IMAGE(g.platform.lastFrame, g.Scene()) << "shown with the text window hidden";
-  EXPECT_FALSE(g.engine->c.PicText.visible);
-  EXPECT_FALSE(g.engine->c.PicText.image == windowBefore);
+  EXPECT_FALSE(g.engine->controls.PicText.visible);
+  EXPECT_FALSE(g.engine->controls.PicText.image == windowBefore);
   EXPECT_TRUE(TextWindowMatchesScene(*g.engine));
 }
 
@@ -90,7 +90,8 @@ TEST(Chr, PlacesTheFigureFromTheArgumentFields) {
     Game g;
     g.Play(std::string("RETURN:1\nGRP:bg\nCHR:") + c.argument + "\n", true);
     EXPECT_SAME_IMAGE(g.Scene(), WithFigure(g.bg, g.fig, c.x, c.y));
-    EXPECT_SAME_IMAGE(g.engine->c.Master.image, g.bg) << "figures never reach the background";
+    EXPECT_SAME_IMAGE(g.engine->controls.Master.image, g.bg)
+        << "figures never reach the background";
   }
 }
 
@@ -117,7 +118,7 @@ TEST(Chr, TwiceAtOnePlaceLooksAsOnceAndTheTextWindowFollowsTheScene) {
     EXPECT_EQ(g.TakeRan(),
               Ran({"RETURN:1", "GRP:bg", ":文", "CHR:fig|3|5", "CHR:fig|3|5", "STOP:"}));
     EXPECT_SAME_IMAGE(g.Scene(), WithFigure(g.bg, g.fig, 3, 5));
-    EXPECT_FALSE(g.engine->c.PicText.visible);
+    EXPECT_FALSE(g.engine->controls.PicText.visible);
     EXPECT_TRUE(TextWindowMatchesScene(*g.engine));
   }
 }
@@ -188,10 +189,10 @@ TEST(MenuChr, FlipsTheCheckMarkAndFastDisplay) {
   const bool before = checked();
   g.engine->MenuCommand("mnuChr");
   EXPECT_EQ(checked(), !before);
-  EXPECT_EQ(g.engine->g.gChrFast, before ? kFalse : kTrue);
+  EXPECT_EQ(g.engine->globals.gChrFast, before ? kFalse : kTrue);
   g.engine->MenuCommand("mnuChr");
   EXPECT_EQ(checked(), before);
-  EXPECT_EQ(g.engine->g.gChrFast, before ? kTrue : kFalse);
+  EXPECT_EQ(g.engine->globals.gChrFast, before ? kTrue : kFalse);
 }
 
 }  // namespace

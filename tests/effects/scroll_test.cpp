@@ -42,7 +42,7 @@ TEST_P(ScrollFrames, EachFrameIsTheNextPartOfThePicture) {
         << "frame " << i;
   EXPECT_SAME_IMAGE(g.Scene().image, Crop(wide, c.offsets.back().x, c.offsets.back().y, 640, 480))
       << "the scene keeps the last frame";
-  EXPECT_SAME_IMAGE(g.engine->c.Master.image, wide);
+  EXPECT_SAME_IMAGE(g.engine->controls.Master.image, wide);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +62,8 @@ TEST(Scroll, APictureNoLargerThanTheSceneDrawsNoFrame) {
     g.folder.WritePicture("same.bmp", Distinct(640, 480, 2));
     Scroll(g, std::to_string(mode) + "|2|same");
     EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1)) << "mode " << mode;
-    EXPECT_SAME_IMAGE(g.engine->c.Master.image, Distinct(640, 480, 2)) << "loaded all the same";
+    EXPECT_SAME_IMAGE(g.engine->controls.Master.image, Distinct(640, 480, 2))
+        << "loaded all the same";
     EXPECT_EQ(g.platform.shown.size(), 1u) << "only the end of the event";
   }
 }
@@ -106,13 +107,14 @@ TEST(Scroll, HidesTheTextWindowAndRebuildsItFromTheNewScene) {
   g.folder.WritePicture("wide.bmp", Distinct(700, 480));
   g.PlayOverScene({"あいう", "SCROLL:0|20|wide", "HOLD:end"});
   g.Advance(1000);
-  ASSERT_TRUE(g.engine->c.PicText.visible);
+  ASSERT_TRUE(g.engine->controls.PicText.visible);
   g.Click();
-  EXPECT_FALSE(g.engine->c.PicText.visible);
-  EXPECT_FALSE(g.engine->c.PicSelect.visible);
-  const Image window = g.engine->c.PicText.image;
+  EXPECT_FALSE(g.engine->controls.PicText.visible);
+  EXPECT_FALSE(g.engine->controls.PicSelect.visible);
+  const Image window = g.engine->controls.PicText.image;
   RefreshTextWindow(*g.engine);
-  EXPECT_SAME_IMAGE(g.engine->c.PicText.image, window) << "already rebuilt from the last frame";
+  EXPECT_SAME_IMAGE(g.engine->controls.PicText.image, window)
+      << "already rebuilt from the last frame";
 }
 
 struct BadScroll {
@@ -135,7 +137,7 @@ TEST(Scroll, BadArgumentsEndTheProgram) {
     ASSERT_EQ(g.platform.messages.size(), 1u) << c.argument;
     EXPECT_EQ(g.platform.messages[0].text, c.message) << c.argument;
     EXPECT_EQ(g.platform.messages[0].title, "Zu.Rik");
-    EXPECT_EQ(g.engine->g.gQuitNow, kTrue);
+    EXPECT_EQ(g.engine->globals.gQuitNow, kTrue);
     EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1)) << c.argument << ": nothing drawn";
   }
 }
@@ -147,7 +149,8 @@ TEST(Scroll, AModeAboveThreeIsToldWithoutIconAfterTheLoad) {
   ASSERT_EQ(g.platform.messages.size(), 1u);
   EXPECT_EQ(g.platform.messages[0].icon, MsgIcon::None);
   EXPECT_EQ(g.platform.messages[0].buttons, MsgButtons::Ok);
-  EXPECT_SAME_IMAGE(g.engine->c.Master.image, Distinct(700, 480)) << "the picture was loaded first";
+  EXPECT_SAME_IMAGE(g.engine->controls.Master.image, Distinct(700, 480))
+      << "the picture was loaded first";
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST(Jishin, SwingsTwoPixelsEachWayUntilTheNextJishin) {
   EXPECT_EQ(g.platform.lastFrame.At(0, 100), kBlack) << "the shown scene swings too";
   g.Click();
   EXPECT_EQ(g.Scene().left, 0);
-  EXPECT_EQ(g.engine->m.mQuakePhase, 0);
-  EXPECT_FALSE(g.engine->t.tmrJishin.enabled);
+  EXPECT_EQ(g.engine->window.mQuakePhase, 0);
+  EXPECT_FALSE(g.engine->timers[tmrJishin].enabled);
   g.Advance(1000);
   EXPECT_EQ(g.Scene().left, 0) << "stopped";
 }
@@ -84,7 +84,7 @@ TEST(Jishin, APunchDuringTheQuakeEndsAtZeroAndTheQuakeGoesOn) {
   g.Click();
   const std::vector<Point> expected = {{-18, 0}, {22, 0}, {0, -20}, {0, 20}, {0, 0}};
   EXPECT_EQ(PlacesShown(g), std::vector<Point>(expected.begin(), expected.end()));
-  EXPECT_TRUE(g.engine->t.tmrJishin.enabled);
+  EXPECT_TRUE(g.engine->timers[tmrJishin].enabled);
   g.Advance(1);  // the tick that fell due during the punch
   EXPECT_EQ(g.Scene().left, -4) << "swinging on from 0";
 }

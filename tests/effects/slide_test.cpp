@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/camera_game.h"
-#include "shell/raster.h"
+#include "kernel/raster.h"
 #include "support/image_match.h"
 
 namespace zurik {
@@ -60,7 +60,7 @@ TEST_P(SlideFrames, SlidesInFortyPixelsAFrame) {
   }
   EXPECT_SAME_IMAGE(shown[c.frames - 1].frame, last);
   EXPECT_SAME_IMAGE(g.Scene().image, last);
-  EXPECT_SAME_IMAGE(g.engine->c.Master.image, picture);
+  EXPECT_SAME_IMAGE(g.engine->controls.Master.image, picture);
   std::vector<int> expectedEvents;
   if (c.eventsBetweenFrames)
     for (int i = 1; i <= c.frames; ++i) expectedEvents.push_back(i);
@@ -93,7 +93,7 @@ TEST(Slide, OtherModesOnlyLoadThePicture) {
     g.PlayOverScene({"SLID:" + std::to_string(mode) + "|small"});
     EXPECT_EQ(g.platform.shown.size(), 1u) << "mode " << mode;
     EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1));
-    EXPECT_SAME_IMAGE(g.engine->c.Master.image, Distinct(130, 90, 2));
+    EXPECT_SAME_IMAGE(g.engine->controls.Master.image, Distinct(130, 90, 2));
   }
 }
 
@@ -102,10 +102,10 @@ TEST(Slide, LeavesTheTextWindowAsItIs) {
   g.folder.WritePicture("small.bmp", Distinct(130, 90, 2));
   g.PlayOverScene({"あいう", "SLID:0|small"});
   g.Advance(1000);
-  const Image window = g.engine->c.PicText.image;
+  const Image window = g.engine->controls.PicText.image;
   g.Click();
-  EXPECT_TRUE(g.engine->c.PicText.visible);
-  EXPECT_SAME_IMAGE(g.engine->c.PicText.image, window);
+  EXPECT_TRUE(g.engine->controls.PicText.visible);
+  EXPECT_SAME_IMAGE(g.engine->controls.PicText.image, window);
 }
 
 TEST(Slide, ReadsOnAfterThePauseUnderAutoNext) {

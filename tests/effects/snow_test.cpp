@@ -5,7 +5,7 @@
 #include "effects/effects.h"
 #include "effects/snow.h"
 #include "effects/snow_sprites.h"
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "support/harness.h"
 #include "support/golden.h"
 #include "support/image_match.h"
@@ -28,8 +28,8 @@ struct SnowGame : test::Harness {
     engine->rnd.Seed(seed);
     Advance(1);  // tmrLogo reads the first line
   }
-  Image& Scene() { return engine->c.MainPicture.image; }
-  bool Snowing() const { return engine->t.tmrSnow.enabled; }
+  Image& Scene() { return engine->controls.MainPicture.image; }
+  bool Snowing() const { return engine->timers[tmrSnow].enabled; }
 };
 
 int CountColor(const Image& image, int x0, int width, Rgb color) {
@@ -94,16 +94,16 @@ TEST(Snow, SnowWaitsForThePlayerWithTheTextWindowHidden) {
   g.Next();
   EXPECT_EQ(g.TakeRan(), (std::vector<std::string>{":最初の行。", "SNOW:"}));
   EXPECT_TRUE(g.Snowing());
-  EXPECT_FALSE(g.engine->c.PicText.visible);
-  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, g.Scene()) << "the scene without flakes is saved";
+  EXPECT_FALSE(g.engine->controls.PicText.visible);
+  EXPECT_SAME_IMAGE(*g.engine->globals.gBackDC, g.Scene()) << "the scene without flakes is saved";
 }
 
 TEST(Snow, FlakesFallBySizePlusTenEachTickOnTheVirtualClock) {
   SnowGame g("SNOW:\nEXIT:\n");
   ASSERT_TRUE(g.Snowing());
-  const auto before = g.engine->m.mSnow;
+  const auto before = g.engine->window.mSnow;
   g.Advance(100);  // ten ticks of 10 ms
-  const auto& after = g.engine->m.mSnow;
+  const auto& after = g.engine->window.mSnow;
   int checked = 0;
   for (size_t i = 0; i < before.size(); ++i) {
     const int fall = 10 * (before[i].size + 10);
@@ -121,7 +121,7 @@ TEST(Snow, SeedingDrawsPositionsAndSizesFromTheSharedRandomSource) {
   Rnd rnd;
   rnd.Seed(777);
   int sizes[3] = {};
-  for (const SnowFlake& flake : g.engine->m.mSnow) {
+  for (const SnowFlake& flake : g.engine->window.mSnow) {
     EXPECT_EQ(flake.x, RandomPixel(rnd.Next(), 640));
     EXPECT_EQ(flake.y, RandomPixel(rnd.Next(), 480));
     EXPECT_EQ(flake.size, static_cast<int>(rnd.Next() * 3.0));
@@ -134,10 +134,10 @@ TEST(Snow, EachTickRedrawsTheSavedSceneWithEveryFlakeSwayed) {
   SnowGame g("SNOW:\nEXIT:\n");
   Engine& e = *g.engine;
   // Three flakes one over another, the rest off the scene to the left.
-  for (SnowFlake& f : e.m.mSnow) f = {-100, 100, 0};
-  e.m.mSnow[0] = {100, 100, 0};
-  e.m.mSnow[1] = {300, 60, 1};  // x + y = 360: no sway
-  e.m.mSnow[2] = {400, 50, 2};  // x + y = 450, sin 90°: 12 right
+  for (SnowFlake& f : e.window.mSnow) f = {-100, 100, 0};
+  e.window.mSnow[0] = {100, 100, 0};
+  e.window.mSnow[1] = {300, 60, 1};  // x + y = 360: no sway
+  e.window.mSnow[2] = {400, 50, 2};  // x + y = 450, sin 90°: 12 right
   g.Advance(10);
   const Image& scene = g.Scene();
   const Image sprites = SnowSprites();
@@ -150,35 +150,36 @@ TEST(Snow, EachTickRedrawsTheSavedSceneWithEveryFlakeSwayed) {
             << d.size << " at " << x << "," << y;
       }
   EXPECT_EQ(CountColor(scene, 0, 640, kSnowFlakeColor), 4 + 12 + 24) << "nothing else drawn";
-  EXPECT_EQ(e.m.mSnow[0].y, 110);
-  EXPECT_EQ(e.m.mSnow[1].y, 71);
-  EXPECT_EQ(e.m.mSnow[2].y, 62);
+  EXPECT_EQ(e.window.mSnow[0].y, 110);
+  EXPECT_EQ(e.window.mSnow[1].y, 71);
+  EXPECT_EQ(e.window.mSnow[2].y, 62);
 }
 
 TEST(Snow, AFlakeExactlyAtTheBottomFallsOnceMoreThenWrapsToTheTop) {
   SnowGame g("SNOW:\nEXIT:\n");
   Engine& e = *g.engine;
-  for (SnowFlake& f : e.m.mSnow) f = {-100, 0, 0};
-  e.m.mSnow[5] = {320, 470, 0};
+  for (SnowFlake& f : e.window.mSnow) f = {-100, 0, 0};
+  e.window.mSnow[5] = {320, 470, 0};
   g.Advance(10);
-  EXPECT_EQ(e.m.mSnow[5].y, 480) << "480 is not below the scene yet";
-  EXPECT_EQ(e.m.mSnow[5].x, 320);
+  EXPECT_EQ(e.window.mSnow[5].y, 480) << "480 is not below the scene yet";
+  EXPECT_EQ(e.window.mSnow[5].x, 320);
   const Image kept = g.Scene();
   Rnd next = e.rnd;
   g.Advance(10);
   EXPECT_EQ(CountColor(g.Scene(), 0, 640, kSnowFlakeColor), 0) << "drawn wholly below";
-  EXPECT_EQ(e.m.mSnow[5].y, 0);
-  EXPECT_EQ(e.m.mSnow[5].x, RandomPixel(next.Next(), 640)) << "a fresh x from the shared source";
+  EXPECT_EQ(e.window.mSnow[5].y, 0);
+  EXPECT_EQ(e.window.mSnow[5].x, RandomPixel(next.Next(), 640))
+      << "a fresh x from the shared source";
   EXPECT_EQ(e.rnd.State(), next.State()) << "one draw, for the one flake that wrapped";
 }
 
 TEST(Snow, FlakesAtTheEdgesAreClipped) {
   SnowGame g("SNOW:\nEXIT:\n");
   Engine& e = *g.engine;
-  for (SnowFlake& f : e.m.mSnow) f = {-100, 0, 0};
-  e.m.mSnow[0] = {-8, 200, 0};   // right column of the flake shows
-  e.m.mSnow[1] = {632, 300, 0};  // left column shows
-  e.m.mSnow[2] = {300, -8, 0};   // bottom row shows
+  for (SnowFlake& f : e.window.mSnow) f = {-100, 0, 0};
+  e.window.mSnow[0] = {-8, 200, 0};   // right column of the flake shows
+  e.window.mSnow[1] = {632, 300, 0};  // left column shows
+  e.window.mSnow[2] = {300, -8, 0};   // bottom row shows
   g.Advance(10);
   EXPECT_EQ(CountColor(g.Scene(), 0, 640, kSnowFlakeColor), 2 + 2 + 2);
   EXPECT_EQ(g.Scene().At(0, 207), kSnowFlakeColor);
@@ -194,11 +195,11 @@ TEST(Snow, TheNextCommandStopsTheSnowAndKeepsTheLastFrame) {
   g.Click();
   EXPECT_EQ(g.TakeRan(), (std::vector<std::string>{"SNOW:", ":雪がやんだ。"}));
   EXPECT_FALSE(g.Snowing());
-  const auto flakes = g.engine->m.mSnow;
+  const auto flakes = g.engine->window.mSnow;
   g.Advance(500);
   EXPECT_SAME_IMAGE(g.Scene(), last) << "the flakes stay in the scene";
-  EXPECT_EQ(g.engine->m.mSnow[0].y, flakes[0].y);
-  EXPECT_TRUE(g.engine->c.PicText.visible) << "the text line shows the window again";
+  EXPECT_EQ(g.engine->window.mSnow[0].y, flakes[0].y);
+  EXPECT_TRUE(g.engine->controls.PicText.visible) << "the text line shows the window again";
 }
 
 TEST(Snow, ASecondSnowKeepsTheOldFlakesAsBackground) {
@@ -207,7 +208,7 @@ TEST(Snow, ASecondSnowKeepsTheOldFlakesAsBackground) {
   const Image withFlakes = g.Scene();
   g.Click();
   EXPECT_TRUE(g.Snowing());
-  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, withFlakes);
+  EXPECT_SAME_IMAGE(*g.engine->globals.gBackDC, withFlakes);
 }
 
 TEST(Snow, FrameWithAFixedSeed) {

@@ -34,26 +34,26 @@ struct TransitionGame : RecordingHarness {
   void PlayGcls(const std::string& argument, const std::string& head = "") {
     Play(head + "頁\nGCLS:" + argument + "\n次\nEXIT:\n");
     TypeOut();
-    LoadPictureFile(*engine, engine->c.MainPicture, "old");
+    LoadPictureFile(*engine, engine->controls.MainPicture, "old");
     TakeRan();
     platform.shown.clear();
     Click();
   }
 
   // One tick of tmrGcls, at its due time.
-  void Tick() { Advance(engine->t.tmrGcls.due - platform.now); }
+  void Tick() { Advance(engine->timers[tmrGcls].due - platform.now); }
 
   // Ticks until the transition ends; the number of ticks it took.
   int RunToEnd() {
     int ticks = 0;
-    while (engine->m.mGclsMode != GclsMode::Idle && ticks < 1000) {
+    while (engine->window.mGclsMode != GclsMode::Idle && ticks < 1000) {
       Tick();
       ++ticks;
     }
     return ticks;
   }
 
-  const Image& Scene() const { return engine->c.MainPicture.image; }
+  const Image& Scene() const { return engine->controls.MainPicture.image; }
 };
 
 }  // namespace zurik::test

@@ -6,7 +6,7 @@
 
 #include "support/state_printers.h"
 #include "effects/transition_game.h"
-#include "shell/graphics_library.h"
+#include "kernel/graphics_library.h"
 #include "support/dither_order.h"
 #include "support/golden.h"
 #include "support/image_match.h"
@@ -100,8 +100,8 @@ TEST(Gcls, ModeZeroClearsToWhiteUnderAVisibleTextWindowAndGoesOnAfterTheWait) {
   g.PlayGcls("0|new", "RETURN:1\nWAIT:250\n");
   const Engine& e = *g.engine;
   EXPECT_SAME_IMAGE(g.Scene(), Flat(kWhite));
-  EXPECT_SAME_IMAGE(e.c.Master.image, Flat(kWhite)) << "mode 0 ignores the picture";
-  EXPECT_TRUE(e.c.PicText.visible);
+  EXPECT_SAME_IMAGE(e.controls.Master.image, Flat(kWhite)) << "mode 0 ignores the picture";
+  EXPECT_TRUE(e.controls.PicText.visible);
   ASSERT_FALSE(g.platform.shown.empty());
   // The white scene is on screen during the pause, under the tinted text window.
   EXPECT_EQ(g.platform.shown.front().frame.At(630, 470),
@@ -118,8 +118,8 @@ TEST(Gcls, ModeSixOpensEightBlindsAtOnce) {
   for (size_t i = 8; i < g.platform.shown.size(); ++i)
     EXPECT_SAME_IMAGE(g.platform.shown[i].frame, NewScene())
         << "only the last frame is shown again";
-  EXPECT_SAME_IMAGE(g.engine->c.Master.image, NewScene());
-  EXPECT_FALSE(g.engine->c.PicText.visible);
+  EXPECT_SAME_IMAGE(g.engine->controls.Master.image, NewScene());
+  EXPECT_FALSE(g.engine->controls.PicText.visible);
   EXPECT_EQ(g.TakeRan(), Lines{"GCLS:6|new"}) << "without RETURN the story waits for a click";
   g.Click();
   EXPECT_EQ(g.TakeRan(), Lines{":次"});
@@ -130,12 +130,12 @@ TEST(Gcls, TheCurtainTakesSixtySixTicksOneStripFromEachSidePerTick) {
   g.PlayGcls("5|new", "RETURN:1\n");
   const Engine& e = *g.engine;
   const uint64_t started = g.platform.now;
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::CurtainStarting);
-  EXPECT_TRUE(e.t.tmrGcls.enabled);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::CurtainStarting);
+  EXPECT_TRUE(e.timers[tmrGcls].enabled);
 
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::Curtain);
-  EXPECT_FALSE(e.c.PicText.visible);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::Curtain);
+  EXPECT_FALSE(e.controls.PicText.visible);
   EXPECT_SAME_IMAGE(g.platform.lastFrame, OldScene());
   for (int strips = 1; strips <= 64; ++strips) {
     g.Tick();
@@ -145,12 +145,13 @@ TEST(Gcls, TheCurtainTakesSixtySixTicksOneStripFromEachSidePerTick) {
     g.Click();  // a click does not move the story on while the curtain runs
   }
   EXPECT_SAME_IMAGE(g.platform.lastFrame, NewScene());
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::Curtain) << "the whole picture shows one tick before the end";
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::Curtain)
+      << "the whole picture shows one tick before the end";
   EXPECT_EQ(g.TakeRan(), Lines{"GCLS:5|new"});
 
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
-  EXPECT_FALSE(e.t.tmrGcls.enabled);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::Idle);
+  EXPECT_FALSE(e.timers[tmrGcls].enabled);
   EXPECT_EQ(g.platform.now - started, 66u * 20u);
   EXPECT_EQ(g.TakeRan(), Lines{":次"}) << "RETURN:1 reads on at the end";
 }
@@ -159,10 +160,10 @@ TEST(Gcls, TheTwoScreenSwitchOpensEveryOtherTileThenShowsTheNewPicture) {
   TransitionGame g;
   g.PlayGcls("4|new");
   const Engine& e = *g.engine;
-  EXPECT_SAME_IMAGE(*e.g.gBackDC, OldScene());
+  EXPECT_SAME_IMAGE(*e.globals.gBackDC, OldScene());
 
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::TwoScreen);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::TwoScreen);
   EXPECT_SAME_IMAGE(g.platform.lastFrame, OldScene());
   for (int tile = 0; tile <= 14; tile += 2) {
     g.Tick();
@@ -170,9 +171,10 @@ TEST(Gcls, TheTwoScreenSwitchOpensEveryOtherTileThenShowsTheNewPicture) {
         << "tile " << tile;
   }
   g.Tick();
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::Idle);
   EXPECT_SAME_IMAGE(g.platform.lastFrame, NewScene());
-  EXPECT_SAME_IMAGE(*e.c.MainPicture.picture, NewScene()) << "the new picture is the scene's";
+  EXPECT_SAME_IMAGE(*e.controls.MainPicture.picture, NewScene())
+      << "the new picture is the scene's";
 }
 
 TEST(Gcls, TheTwoScreenSwitchTakesItsOldSceneFromTheScreenNotFromMaster) {
@@ -180,11 +182,11 @@ TEST(Gcls, TheTwoScreenSwitchTakesItsOldSceneFromTheScreenNotFromMaster) {
   g.folder.WritePicture("other.bmp", Flat(MakeRgb(9, 9, 9)));
   g.Play("頁\nGCLS:4|new\n次\nEXIT:\n");
   g.TypeOut();
-  LoadPictureFile(*g.engine, g.engine->c.Master, "other");
-  LoadPictureFile(*g.engine, g.engine->c.MainPicture, "old");
+  LoadPictureFile(*g.engine, g.engine->controls.Master, "other");
+  LoadPictureFile(*g.engine, g.engine->controls.MainPicture, "old");
   g.Click();
-  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, OldScene());
-  EXPECT_SAME_IMAGE(g.engine->c.Master.image, NewScene());
+  EXPECT_SAME_IMAGE(*g.engine->globals.gBackDC, OldScene());
+  EXPECT_SAME_IMAGE(g.engine->controls.Master.image, NewScene());
   EXPECT_EQ(g.RunToEnd(), 10);
   EXPECT_SAME_IMAGE(g.Scene(), NewScene());
 }
@@ -218,9 +220,9 @@ TEST(Gcls, FadesTakeTwoTicksAndEndOnTheirColour) {
     g.Tick();
     EXPECT_SAME_IMAGE(g.platform.lastFrame, OldScene()) << "the first tick only hides the window";
     const size_t before = g.platform.shown.size();
-    const uint64_t due = g.engine->t.tmrGcls.due;
+    const uint64_t due = g.engine->timers[tmrGcls].due;
     g.Tick();
-    EXPECT_EQ(g.engine->m.mGclsMode, GclsMode::Idle);
+    EXPECT_EQ(g.engine->window.mGclsMode, GclsMode::Idle);
     EXPECT_SAME_IMAGE(g.Scene(), c.end);
     ASSERT_GT(g.platform.shown.size(), before + 2) << "the fade shows its steps";
     const Image& first = g.platform.shown[before].frame;
@@ -236,7 +238,7 @@ TEST(Gcls, FadesTakeTwoTicksAndEndOnTheirColour) {
 TEST(Gcls, AFadeOutGivenAPictureLeavesMasterAsItWas) {
   TransitionGame g;
   g.PlayGcls("1|new");
-  EXPECT_SAME_IMAGE(g.engine->c.Master.image, Flat(kWhite)) << "Master keeps what it held";
+  EXPECT_SAME_IMAGE(g.engine->controls.Master.image, Flat(kWhite)) << "Master keeps what it held";
   EXPECT_EQ(g.RunToEnd(), 2);
 }
 
@@ -247,7 +249,7 @@ TEST(Gcls, WithoutReturnTheBlackScreenStaysUntilAClick) {
   g.Advance(5000);
   EXPECT_EQ(g.TakeRan(), Lines{"GCLS:1"});
   EXPECT_SAME_IMAGE(g.platform.lastFrame, Flat(kBlack));
-  EXPECT_FALSE(g.engine->c.PicText.visible);
+  EXPECT_FALSE(g.engine->controls.PicText.visible);
   g.Click();
   EXPECT_EQ(g.TakeRan(), Lines{":次"});
 }
@@ -263,16 +265,16 @@ TEST(Gcls, HideAndRestoreStillRunOnTheSameTimerAfterATransition) {
 
   g.engine->MouseDown(kRightButton, kAwayFromTheQuitLabel.x, kAwayFromTheQuitLabel.y);
   g.engine->MouseUp(kRightButton, kAwayFromTheQuitLabel.x, kAwayFromTheQuitLabel.y);
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::HideStarting);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::HideStarting);
   EXPECT_EQ(g.RunToEnd(), 2);
   EXPECT_FALSE(g.Scene() == scene) << "dimmed";
-  EXPECT_EQ(e.m.mTextHidden, kTrue);
+  EXPECT_EQ(e.window.mTextHidden, kTrue);
 
   g.Click(kAwayFromTheQuitLabel.x, kAwayFromTheQuitLabel.y);
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::RestoreStarting);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::RestoreStarting);
   EXPECT_EQ(g.RunToEnd(), 3);
   EXPECT_SAME_IMAGE(g.Scene(), scene);
-  EXPECT_TRUE(e.c.PicText.visible);
+  EXPECT_TRUE(e.controls.PicText.visible);
   EXPECT_EQ(g.TakeRan(), (Lines{"GCLS:5|new", ":次"})) << "neither effect moves the story on";
 }
 

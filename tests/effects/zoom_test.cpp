@@ -40,7 +40,7 @@ TEST_P(ZoomFrames, EnlargesTheChosenPartTwiceThenThreeTimes) {
   EXPECT_SAME_IMAGE(shown[0].frame, Enlarged(scene, 2, c.twice.x, c.twice.y));
   EXPECT_SAME_IMAGE(shown[1].frame, Enlarged(scene, 3, c.thrice.x, c.thrice.y));
   EXPECT_SAME_IMAGE(g.Scene().image, shown[1].frame) << "the scene stays at the threefold view";
-  EXPECT_SAME_IMAGE(*g.engine->g.gBackDC, scene) << "the scene as it was is kept";
+  EXPECT_SAME_IMAGE(*g.engine->globals.gBackDC, scene) << "the scene as it was is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ZoomFrames,
@@ -61,9 +61,9 @@ TEST(Zoom, AnUnknownModeDrawsNothingButHidesTheTextWindow) {
   CameraGame g;
   g.PlayOverScene({"あいう", "ZOOM:5"});
   g.Advance(1000);
-  ASSERT_TRUE(g.engine->c.PicText.visible);
+  ASSERT_TRUE(g.engine->controls.PicText.visible);
   g.Click();
-  EXPECT_FALSE(g.engine->c.PicText.visible);
+  EXPECT_FALSE(g.engine->controls.PicText.visible);
   EXPECT_SAME_IMAGE(g.Scene().image, Distinct(640, 480, 1));
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/image.h"
-#include "libvorel/vorel32.h"
+#include "port/vorel32.h"
 #include "platform/qt/qt_graphics.h"
 #include "support/golden.h"
 #include "support/image_match.h"

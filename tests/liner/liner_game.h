@@ -4,6 +4,7 @@
 #include "liner/drop_down_list.h"
 #include "liner/text_box.h"
 #include "text/choice_game.h"
+#include "liner/liner_widgets.h"
 
 namespace zurik::test {
 
@@ -28,17 +29,17 @@ struct LinerGame : ChoiceGame {
     folder.WritePicture("crew.bmp", Image(20, 50, kCrewColor));
     folder.WriteScenario("rik.scn", "前\n*:after\n続き\nEXIT:\n");
     Play("はじめに\nLINER:\n戻った\nEXIT:\n");
-    PaintBands(engine->c.MainPicture.image);
-    scene = engine->c.MainPicture.image;
+    PaintBands(engine->controls.MainPicture.image);
+    scene = engine->controls.MainPicture.image;
     if (!open) return;
     Next();
     TakeRan();
   }
 
-  Surface& List() { return engine->c.cmbLiner; }
-  Surface& TextBox() { return engine->c.txtLiner; }
-  const DropDownList& ListState() { return engine->liner.list; }
-  const ScrollingText& TextState() { return engine->liner.text; }
+  Surface& List() { return engine->controls.cmbLiner; }
+  Surface& TextBox() { return engine->controls.txtLiner; }
+  const DropDownList& ListState() { return engine->Part<LinerWidgets>().list; }
+  const ScrollingText& TextState() { return engine->Part<LinerWidgets>().text; }
   Point ListAt() { return WindowOrigin(List()); }
   Point TextAt() { return WindowOrigin(TextBox()); }
 

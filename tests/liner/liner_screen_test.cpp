@@ -2,6 +2,7 @@
 
 #include "liner/liner.h"
 #include "liner/liner_game.h"
+#include "script/scenario_file.h"
 
 namespace zurik {
 namespace {
@@ -12,12 +13,12 @@ using Ran = std::vector<std::string>;
 TEST(LinerScreen, LinerOpensOverTheTintedSceneWithEntryZeroAndTheStoryWaits) {
   LinerGame g;
   Engine& e = *g.engine;
-  const Controls& c = e.c;
-  EXPECT_EQ(e.m.mLinerMode, kTrue);
-  EXPECT_TRUE(*e.g.gBackDC == g.scene) << "a clean copy of the scene is kept";
+  const Controls& c = e.controls;
+  EXPECT_EQ(e.window.mLinerMode, kTrue);
+  EXPECT_TRUE(*e.globals.gBackDC == g.scene) << "a clean copy of the scene is kept";
   EXPECT_TRUE(c.MainPicture.image == test::Tinted(e, g.scene));
   EXPECT_FALSE(c.PicText.visible);
-  EXPECT_EQ(e.m.mTextWasVisible, kTrue);
+  EXPECT_EQ(e.window.mTextWasVisible, kTrue);
   for (const Surface* s : {&c.cmbLiner, &c.txtLiner, &c.imgStaff, &c.lblPrev[0], &c.lblPrev[1]})
     EXPECT_TRUE(s->visible) << s->name;
   EXPECT_FALSE(c.lblInit[1].visible);
@@ -26,7 +27,7 @@ TEST(LinerScreen, LinerOpensOverTheTintedSceneWithEntryZeroAndTheStoryWaits) {
   EXPECT_EQ(g.ListState().listIndex, 0);
   EXPECT_EQ(g.TextState().text, "あとがき\r\n\r\n本文");
   EXPECT_EQ(g.TextState().rows, (std::vector<std::string>{"あとがき", "", "本文"}));
-  EXPECT_EQ(e.g.gLinerReturn, "rik.scn|after");
+  EXPECT_EQ(e.globals.gLinerReturn, "rik.scn|after");
   EXPECT_EQ(c.imgStaff.left, 328);
   EXPECT_EQ(c.imgStaff.top, 40);
   EXPECT_EQ(c.imgStaff.width, 40);
@@ -43,9 +44,9 @@ TEST(LinerScreen, LinerOpensOverTheTintedSceneWithEntryZeroAndTheStoryWaits) {
   e.MenuCommand("mnuSave");
   g.Advance(2000);
   EXPECT_EQ(g.TakeRan(), Ran{});
-  EXPECT_EQ(e.m.mTextHidden, kFalse);
-  EXPECT_EQ(e.m.mShioriOpen, kFalse);
-  EXPECT_EQ(e.m.mLinerMode, kTrue);
+  EXPECT_EQ(e.window.mTextHidden, kFalse);
+  EXPECT_EQ(e.window.mShioriOpen, kFalse);
+  EXPECT_EQ(e.window.mLinerMode, kTrue);
   EXPECT_TRUE(g.platform.messages.empty());
 }
 
@@ -60,8 +61,8 @@ TEST(LinerScreen, ChoosingAnEntryShowsItsTextAndPicture) {
   EXPECT_EQ(g.List().height, drop_down::kFaceHeight);
   EXPECT_EQ(g.ListState().listIndex, 1);
   EXPECT_EQ(g.TextState().text, "制作");
-  EXPECT_EQ(e.c.imgStaff.width, 20);
-  EXPECT_EQ(e.c.imgStaff.height, 50);
+  EXPECT_EQ(e.controls.imgStaff.width, 20);
+  EXPECT_EQ(e.controls.imgStaff.height, 50);
   const Image frame = e.ComposeFrame();
   EXPECT_EQ(frame.At(328 + 19, 40 + 49), test::kCrewColor);
   EXPECT_NE(frame.At(328 + 30, 40 + 10), test::kStaffColor) << "the old picture is gone";
@@ -95,7 +96,7 @@ TEST(LinerScreen, APressOutsideTheOpenListOnlyClosesIt) {
   g.ClickArrow();
   g.ClickBack();
   EXPECT_FALSE(g.ListState().dropped);
-  EXPECT_EQ(g.engine->m.mLinerMode, kTrue) << "the press that closed the list left nothing";
+  EXPECT_EQ(g.engine->window.mLinerMode, kTrue) << "the press that closed the list left nothing";
   g.ClickArrow();
   g.ClickArrow();
   EXPECT_FALSE(g.ListState().dropped) << "a second click on the arrow closes the list";
@@ -107,12 +108,13 @@ TEST(LinerScreen, BackLeavesForTheReturnScenarioAtItsLabel) {
   Engine& e = *g.engine;
   g.TakeRan();
   g.ClickBack();
-  EXPECT_EQ(e.m.mLinerMode, kFalse);
-  for (const Surface* s : {&e.c.cmbLiner, &e.c.txtLiner, &e.c.imgStaff, &e.c.lblPrev[1]})
+  EXPECT_EQ(e.window.mLinerMode, kFalse);
+  for (const Surface* s :
+       {&e.controls.cmbLiner, &e.controls.txtLiner, &e.controls.imgStaff, &e.controls.lblPrev[1]})
     EXPECT_FALSE(s->visible) << s->name;
-  EXPECT_TRUE(e.c.PicText.visible);
+  EXPECT_TRUE(e.controls.PicText.visible);
   EXPECT_EQ(g.TakeRan(), Ran{":続き"});
-  EXPECT_EQ(e.scn.Name(), "rik.scn");
+  EXPECT_EQ(e.Part<ScenarioFile>().Name(), "rik.scn");
 }
 
 TEST(LinerScreen, WithoutAReturnKeyBackStartsOpenScnAndClearsItsFlags) {
@@ -120,12 +122,12 @@ TEST(LinerScreen, WithoutAReturnKeyBackStartsOpenScnAndClearsItsFlags) {
   Engine& e = *g.engine;
   g.folder.WriteScenario("open.scn", "FLAG:3|ON\nLINER:\n始め直し\nEXIT:\n");
   g.Next();
-  e.g.gFlags[5] = 1;
+  e.globals.gFlags[5] = 1;
   g.TakeRan();
   g.ClickBack();
-  EXPECT_EQ(e.g.gFlags[5], 0);
+  EXPECT_EQ(e.globals.gFlags[5], 0);
   EXPECT_EQ(g.TakeRan(), (Ran{"FLAG:3|ON", "LINER:"})) << "open.scn begins again";
-  EXPECT_EQ(e.m.mLinerMode, kTrue) << "and opens the screen again";
+  EXPECT_EQ(e.window.mLinerMode, kTrue) << "and opens the screen again";
 }
 
 TEST(LinerScreen, ANewGameFromTheMenuClosesTheScreenAndTheTitleCanBeRead) {
@@ -133,10 +135,11 @@ TEST(LinerScreen, ANewGameFromTheMenuClosesTheScreenAndTheTitleCanBeRead) {
   Engine& e = *g.engine;
   g.folder.WriteScenario("open_l.scn", "タイトル\nEXIT:\n");
   e.MenuCommand("mnuNewGame");
-  EXPECT_EQ(e.m.mLinerMode, kFalse);
-  for (const Surface* s : {&e.c.cmbLiner, &e.c.txtLiner, &e.c.imgStaff, &e.c.lblPrev[1]})
+  EXPECT_EQ(e.window.mLinerMode, kFalse);
+  for (const Surface* s :
+       {&e.controls.cmbLiner, &e.controls.txtLiner, &e.controls.imgStaff, &e.controls.lblPrev[1]})
     EXPECT_FALSE(s->visible) << s->name;
-  EXPECT_TRUE(e.c.MainPicture.image == g.scene) << "the scene is no longer dimmed";
+  EXPECT_TRUE(e.controls.MainPicture.image == g.scene) << "the scene is no longer dimmed";
   EXPECT_EQ(g.TakeRan(), Ran{":タイトル"});
   g.Next();
   EXPECT_EQ(g.TakeRan(), Ran{"EXIT:"});
@@ -165,7 +168,7 @@ TEST(LinerScreen, FewerBlocksThanEntriesShowEmptyTextsWithTheirPictures) {
   LinerGame g("だけ\n", "[liner]\ncount=2\ngrp0=staff\ngrp1=crew\n");
   g.Choose(1);
   EXPECT_EQ(g.TextState().text, "");
-  EXPECT_EQ(g.engine->c.imgStaff.width, 20);
+  EXPECT_EQ(g.engine->controls.imgStaff.width, 20);
 }
 
 TEST(LinerScreen, FailuresEndTheProgramWithTheGameMessage) {
@@ -209,12 +212,13 @@ TEST(LinerScreen, APictureThatIsNotAPictureLeavesItsSpaceEmpty) {
   EXPECT_TRUE(g.platform.messages.empty());
   ASSERT_EQ(g.platform.diagnostics.size(), 1u);
   EXPECT_NE(g.platform.diagnostics[0].find("staff.bmp"), std::string::npos);
-  EXPECT_EQ(e.c.imgStaff.width, 0);
+  EXPECT_EQ(e.controls.imgStaff.width, 0);
   EXPECT_EQ(g.TextState().text, "あとがき\r\n\r\n本文");
   const Image frame = e.ComposeFrame();
-  EXPECT_EQ(frame.At(330, 42), e.c.MainPicture.image.At(330, 42)) << "the dimmed scene shows";
+  EXPECT_EQ(frame.At(330, 42), e.controls.MainPicture.image.At(330, 42))
+      << "the dimmed scene shows";
   g.Choose(1);
-  EXPECT_EQ(e.c.imgStaff.width, 20) << "the next entry's picture shows";
+  EXPECT_EQ(e.controls.imgStaff.width, 20) << "the next entry's picture shows";
 }
 
 TEST(LinerScreen, APictureLargerThanItsSpaceIsCutAtTheSceneEdges) {
@@ -224,12 +228,13 @@ TEST(LinerScreen, APictureLargerThanItsSpaceIsCutAtTheSceneEdges) {
   g.folder.WritePicture("staff.bmp", big);
   g.Next();
   const Engine& e = *g.engine;
-  EXPECT_EQ(e.c.imgStaff.width, 400);
-  EXPECT_EQ(e.c.imgStaff.height, 500);
+  EXPECT_EQ(e.controls.imgStaff.width, 400);
+  EXPECT_EQ(e.controls.imgStaff.height, 500);
   Engine& engine = *g.engine;
   const Image frame = engine.ComposeFrame();
   EXPECT_EQ(frame.At(639, 479), MakeRgb(1, 2, 3));
-  EXPECT_EQ(frame.At(400, 20), e.c.cmbLiner.image.At(400 - 328, 10)) << "the list stays on top";
+  EXPECT_EQ(frame.At(400, 20), e.controls.cmbLiner.image.At(400 - 328, 10))
+      << "the list stays on top";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/text_util.h"
 #include "liner/liner_game.h"
+#include "liner/liner_widgets.h"
 
 namespace zurik {
 namespace {
@@ -66,7 +67,7 @@ TEST(LinerTextBox, TheWheelTheArrowsTheTrackAndTheThumbScrollTheText) {
   g.engine->MouseUp(kLeftButton, 600, 0);
   g.engine->MouseMove(0, x, 470);
   EXPECT_EQ(g.Top(), 0) << "released, the thumb no longer follows";
-  EXPECT_EQ(g.engine->m.mLinerMode, kTrue);
+  EXPECT_EQ(g.engine->window.mLinerMode, kTrue);
 }
 
 TEST(LinerTextBox, KeysScrollTheTextOnceItHasTheFocus) {
@@ -76,7 +77,7 @@ TEST(LinerTextBox, KeysScrollTheTextOnceItHasTheFocus) {
   EXPECT_EQ(g.ListState().listIndex, 1);
   g.Key(kKeyUp);
   g.ClickText(100, 100);
-  EXPECT_EQ(g.engine->liner.focus, LinerFocus::Text);
+  EXPECT_EQ(g.engine->Part<LinerWidgets>().focus, LinerFocus::Text);
   struct Step {
     int key;
     int top;
@@ -89,7 +90,7 @@ TEST(LinerTextBox, KeysScrollTheTextOnceItHasTheFocus) {
     EXPECT_EQ(g.Top(), s.top) << "after " << *KeyName(s.key);
   }
   g.Key(kKeyTab);
-  EXPECT_EQ(g.engine->liner.focus, LinerFocus::List);
+  EXPECT_EQ(g.engine->Part<LinerWidgets>().focus, LinerFocus::List);
   g.Key(kKeyDown);
   EXPECT_EQ(g.ListState().listIndex, 1);
   EXPECT_EQ(g.Top(), 0) << "another entry starts at its top";

@@ -15,7 +15,8 @@
 #include <QTimer>
 
 #include "platform/desktop/desktop_platform.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
 
 namespace zurik {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(DesktopPlatformTest, ALoopWithoutAWaitStillClosesWhenAsked) {
   options.programFolder = ZURIK_PROGRAM_DIR "/";
   options.configFolder = folder + "settings/";
   DesktopPlatform platform(options);
-  Engine engine(platform);
+  Game engine(platform);
   platform.Attach(engine);
   engine.Start("");
   ASSERT_FALSE(engine.Ended());

@@ -14,7 +14,9 @@
 #include "platform/audio/soft_clip.h"
 #include "platform/audio/soundfont.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
+#include "sound/mci.h"
 #include "sound/sound.h"
 #include "support/game_folder.h"
 #include "support/sound_files.h"
@@ -47,7 +49,7 @@ TEST_F(DummyAudio, AShortMidiPlaysEndsAndLoopsThroughTheTimer) {
   platform.sound = &sound;
   folder.WriteRaw("short.mid", test::MidiOfLength(400, 72));
   folder.WriteScenario("open.scn", "MIDI:short.mid\nあ\n");
-  Engine engine(platform);
+  Game engine(platform);
   engine.Start("");
   platform.now += engine.timerGranularity;
   engine.PumpTimers();

@@ -4,7 +4,7 @@
 
 #include "platform/files/path_resolver.h"
 #include "platform/headless/input_script.h"
-#include "platform/platform.h"
+#include "port/platform.h"
 #include "support/game_folder.h"
 
 namespace zurik {

@@ -70,7 +70,7 @@ TEST(BadScenario, LinesOfTenMegabytesAreReadAsAnyOther) {
     h.Start();
     EXPECT_EQ(h.MessageTexts(), c.messages) << c.what;
     EXPECT_EQ(h.engine->Ended(), c.ended) << c.what;
-    EXPECT_LE(h.engine->m.mText.size(), 32766u) << c.what;
+    EXPECT_LE(h.engine->window.mText.size(), 32766u) << c.what;
     if (c.clickOn) {
       h.Next();
       EXPECT_TRUE(h.engine->Ended()) << c.what << ": the next click reads the EXIT";

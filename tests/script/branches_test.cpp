@@ -21,7 +21,7 @@ const std::string kFlagMessage =
 
 // "HALT" is not a command: the reader stands still there until the next click.
 struct Game : Harness {
-  uint8_t& Flag(int i) { return engine->g.gFlags[static_cast<size_t>(i)]; }
+  uint8_t& Flag(int i) { return engine->globals.gFlags[static_cast<size_t>(i)]; }
 };
 
 // A seed whose first draw is exactly `r` (a multiple of 1/2^24): inverts one step of the
@@ -151,7 +151,7 @@ TEST(Loop, RunsTheBodyCntTimesAndLeavesTheCounter) {
     const Ran ran = g.TakeRan();
     EXPECT_EQ(std::count(ran.begin(), ran.end(), "MEMO:body"), c.bodies) << c.count;
     EXPECT_EQ(ran.back(), "HALT:") << c.count;
-    EXPECT_EQ(g.engine->m.mLoopCount, c.left) << c.count;
+    EXPECT_EQ(g.engine->window.mLoopCount, c.left) << c.count;
   }
 }
 
@@ -186,11 +186,11 @@ TEST(Branches, OnlyRndAndRndScnClearTheTextPage) {
     Game g;
     g.folder.WriteScenario("b.scn", "MEMO:b\nHALT:\n");
     g.Play("HALT:\n" + c.lines + "HALT:\n*:A\nHALT:\n");
-    g.engine->g.gTextX = 48;
-    g.engine->g.gTextY = 39;
+    g.engine->globals.gTextX = 48;
+    g.engine->globals.gTextY = 39;
     g.Click();
     ASSERT_FALSE(g.engine->Ended()) << c.lines;
-    EXPECT_EQ(g.engine->g.gTextX == 0 && g.engine->g.gTextY == 0, c.clears) << c.lines;
+    EXPECT_EQ(g.engine->globals.gTextX == 0 && g.engine->globals.gTextY == 0, c.clears) << c.lines;
   }
 }
 
@@ -262,7 +262,7 @@ TEST(Rnd, FirstAndLastAlternativesAreHalfAsLikely) {
     g.TakeRan();
     // Each RND clears the text page; the page's size plays no part in the pick, and a
     // one-pixel window keeps twenty thousand draws quick.
-    for (Surface* page : {&g.engine->c.PicText, &g.engine->c.PicTextBuffer}) {
+    for (Surface* page : {&g.engine->controls.PicText, &g.engine->controls.PicTextBuffer}) {
       page->width = page->height = 1;
       page->image = Image(1, 1);
     }
@@ -297,22 +297,22 @@ TEST(RndScn, OpensThePickedFileAsWrittenKeepingFlagsAndBreaks) {
     g.folder.WriteScenario("rik_5a.scn", "MEMO:5a\nHALT:\n");
     g.platform.seed = SeedDrawingFirst(c.r);
     g.Play("HALT:\nRNDSCN:Rik_5A.scn|open.scn\n");
-    g.engine->g.gFlags.fill(7);
-    g.engine->m.mLineBreak = kTrue;
-    g.engine->m.mPageBreak = kTrue;
-    g.engine->g.gTextX = 48;
+    g.engine->globals.gFlags.fill(7);
+    g.engine->window.mLineBreak = kTrue;
+    g.engine->window.mPageBreak = kTrue;
+    g.engine->globals.gTextX = 48;
     g.TakeRan();
     g.Click();
     Ran expected = {"RNDSCN:Rik_5A.scn|open.scn"};
     expected.insert(expected.end(), c.ran.begin(), c.ran.end());
     EXPECT_EQ(g.TakeRan(), expected) << c.name;
-    EXPECT_EQ(g.engine->g.gScnName, c.name);
-    EXPECT_TRUE(std::all_of(g.engine->g.gFlags.begin(), g.engine->g.gFlags.end(), [](uint8_t f) {
-      return f == 7;
-    })) << c.name;
-    EXPECT_EQ(g.engine->m.mLineBreak, kTrue) << c.name;
-    EXPECT_EQ(g.engine->m.mPageBreak, kTrue) << c.name;
-    EXPECT_EQ(g.engine->g.gTextX, 0) << c.name;
+    EXPECT_EQ(g.engine->globals.gScnName, c.name);
+    EXPECT_TRUE(std::all_of(g.engine->globals.gFlags.begin(), g.engine->globals.gFlags.end(),
+                            [](uint8_t f) { return f == 7; }))
+        << c.name;
+    EXPECT_EQ(g.engine->window.mLineBreak, kTrue) << c.name;
+    EXPECT_EQ(g.engine->window.mPageBreak, kTrue) << c.name;
+    EXPECT_EQ(g.engine->globals.gTextX, 0) << c.name;
   }
 }
 

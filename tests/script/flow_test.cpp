@@ -56,7 +56,7 @@ TEST(Flow, ReturnSetsAutoNextUnlessTheArgumentIsExactlyZero) {
   for (const Case& c : cases) {
     Game g;
     g.Play("RETURN:1\nRETURN:" + c.argument + "\nあ\n");
-    EXPECT_EQ(g.engine->g.gAutoNext, c.autoNext) << '"' << c.argument << '"';
+    EXPECT_EQ(g.engine->globals.gAutoNext, c.autoNext) << '"' << c.argument << '"';
   }
 }
 
@@ -73,7 +73,7 @@ TEST(Flow, WaitTakesADecimalNumberOrFailsTheLine) {
     g.Play("WAIT:" + c.argument + "\nあ\n");
     EXPECT_EQ(g.engine->Ended(), !c.ok) << c.argument;
     if (c.ok) {
-      EXPECT_EQ(g.engine->m.mWait, c.wait) << c.argument;
+      EXPECT_EQ(g.engine->window.mWait, c.wait) << c.argument;
     }
   }
 }
@@ -124,9 +124,9 @@ TEST(Scn, OpensTheFileAtItsLabelOnAnEmptyPage) {
   g.folder.WriteScenario("rik_2.scn", "前\n*:MIDDLE\n中\nEXIT:\n");
   g.Play("SCN:rik_2.scn|MIDDLE\n");
   EXPECT_EQ(g.TakeRan(), Ran({"SCN:rik_2.scn|MIDDLE", ":中"}));
-  EXPECT_EQ(g.engine->g.gScnName, "rik_2.scn");
-  EXPECT_EQ(g.engine->g.gTextX, 0);
-  EXPECT_EQ(g.engine->g.gTextY, 0);
+  EXPECT_EQ(g.engine->globals.gScnName, "rik_2.scn");
+  EXPECT_EQ(g.engine->globals.gTextX, 0);
+  EXPECT_EQ(g.engine->globals.gTextY, 0);
 }
 
 TEST(Scn, ClearsFlagsOnlyForTheOpeningFilesWrittenExactly) {
@@ -139,12 +139,13 @@ TEST(Scn, ClearsFlagsOnlyForTheOpeningFilesWrittenExactly) {
     g.folder.WriteScenario("open_l.scn", "あ\n");
     g.folder.WriteScenario("rik.scn", "あ\n");
     g.Play("あ\nSCN:" + c.target + "\n");
-    g.engine->g.gFlags.fill(7);
+    g.engine->globals.gFlags.fill(7);
     g.Next();
     ASSERT_FALSE(g.engine->Ended()) << c.target;
     for (int i : {0, 18, 19, 26, 27, 255}) {
       const bool kept = i >= 19 && i <= 26;
-      EXPECT_EQ(g.engine->g.gFlags[i], (c.clears && !kept) ? 0 : 7) << c.target << " flag " << i;
+      EXPECT_EQ(g.engine->globals.gFlags[i], (c.clears && !kept) ? 0 : 7)
+          << c.target << " flag " << i;
     }
   }
 }
@@ -153,9 +154,9 @@ TEST(Scn, KeepsTheNamesLetterCaseWhenOnlyTheCaseDiffers) {
   Game g;
   g.folder.WriteScenario("rik_1.scn", "あ\nSCN:Rik_1.scn\n");
   g.Play("SCN:rik_1.scn\n");
-  EXPECT_EQ(g.engine->g.gScnName, "rik_1.scn");
+  EXPECT_EQ(g.engine->globals.gScnName, "rik_1.scn");
   g.Next();
-  EXPECT_EQ(g.engine->g.gScnName, "rik_1.scn");
+  EXPECT_EQ(g.engine->globals.gScnName, "rik_1.scn");
   EXPECT_FALSE(g.engine->Ended()) << "Rik_1.scn is found whatever the letter case on disk";
 }
 
@@ -187,13 +188,13 @@ TEST(NewGame, RunsScnOfTheOpeningWhateverIsOnScreen) {
     g.folder.WriteScenario("open_l.scn", "最初から\n");
     g.Play("途中の長い行です\n");
     if (!typing) g.Settle();
-    g.engine->g.gFlags[3] = 9;
-    g.engine->g.gFlags[20] = 9;
+    g.engine->globals.gFlags[3] = 9;
+    g.engine->globals.gFlags[20] = 9;
     g.TakeRan();
     g.engine->MenuCommand("mnuNewGame");
-    EXPECT_EQ(g.engine->g.gScnName, "open_l.scn");
-    EXPECT_EQ(g.engine->g.gFlags[3], 0);
-    EXPECT_EQ(g.engine->g.gFlags[20], 9);
+    EXPECT_EQ(g.engine->globals.gScnName, "open_l.scn");
+    EXPECT_EQ(g.engine->globals.gFlags[3], 0);
+    EXPECT_EQ(g.engine->globals.gFlags[20], 9);
     if (typing) {
       EXPECT_TRUE(g.TakeRan().empty());
       g.Next();

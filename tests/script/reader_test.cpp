@@ -75,7 +75,7 @@ TEST(Reader, RunningOffTheEndReportsTheMissingExit) {
   EXPECT_EQ(box.buttons, MsgButtons::Ok);
   EXPECT_EQ(box.title, "Zu.Rik");
   EXPECT_TRUE(p.engine->Ended());
-  EXPECT_EQ(p.engine->g.gQuitNow, kTrue);
+  EXPECT_EQ(p.engine->globals.gQuitNow, kTrue);
   EXPECT_EQ(p.platform.beeps, 0) << "an error closes without asking";
   ASSERT_FALSE(p.platform.diagnostics.empty());
   EXPECT_NE(p.platform.diagnostics.back().find("open.scn"), std::string::npos);
@@ -103,7 +103,7 @@ TEST(Reader, RefusesToReadWhileSomethingOnScreenWaits) {
   for (const Case& c : cases) {
     Play p("あ\nい\nEXIT:\n");
     p.TakeRan();
-    c.set(p.engine->m);
+    c.set(p.engine->window);
     NextLine(*p.engine);
     EXPECT_TRUE(p.TakeRan().empty()) << c.name;
   }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "settings/about_dialog.h"
-#include "shell/engine.h"
-#include "shell/raster.h"
+#include "dialogs/about_dialog.h"
+#include "kernel/engine.h"
+#include "kernel/raster.h"
 #include "support/golden.h"
 #include "support/harness.h"
 #include "support/image_match.h"
@@ -21,7 +21,7 @@ struct AboutGame : Harness {
   }
   // One tick of the animation timer; the picture as the dialog shows it afterwards.
   const Image& Tick() {
-    Advance(TimerPeriod(*engine, engine->t.tmrEff));
+    Advance(TimerPeriod(*engine, engine->timers[tmrEff]));
     return platform.dialogPicture;
   }
 };
@@ -64,7 +64,7 @@ TEST(VersionDialog, TheAnimationMatchesItsGoldenFrames) {
   AboutGame g;
   g.Open();
   std::vector<Image> frames;
-  while (g.engine->t.tmrEff.enabled && frames.size() < 100) frames.push_back(g.Tick());
+  while (g.engine->timers[tmrEff].enabled && frames.size() < 100) frames.push_back(g.Tick());
   ASSERT_EQ(frames.size(), 81u) << "51 frames of tiles, 30 of the growing text";
   const std::pair<size_t, const char*> goldens[] = {
       {0, "s00"}, {25, "s25"}, {50, "s50"}, {80, "last"}};
@@ -80,7 +80,7 @@ TEST(VersionDialog, AtStep50TheLogoIsWholeAndTheOuterTilesCarryNothing) {
   g.Open();
   Image frame;
   for (int tick = 0; tick <= 50; ++tick) frame = g.Tick();
-  const VersionDialog& d = g.engine->frmVerEff;
+  const VersionDialog& d = g.engine->Part<VersionDialog>();
   ASSERT_EQ(d.PicSrc.width, 220);
   ASSERT_EQ(d.PicSrc.height, 60);
   Image expected(270, 150, kBlack);
@@ -94,8 +94,8 @@ TEST(VersionDialog, TheVersionTextEndsAt81x29AndTheTimerStops) {
   g.Open();
   Image frame;
   for (int tick = 0; tick < 81; ++tick) frame = g.Tick();
-  EXPECT_FALSE(g.engine->t.tmrEff.enabled);
-  const VersionDialog& d = g.engine->frmVerEff;
+  EXPECT_FALSE(g.engine->timers[tmrEff].enabled);
+  const VersionDialog& d = g.engine->Part<VersionDialog>();
   Image text(80, 30, kBlack);
   static_cast<Platform&>(g.platform)
       .DrawText(text, 0, 0, "Ver.1.01", FontSpec{"ＭＳ 明朝", 12, true}, kWhite);
@@ -111,17 +111,17 @@ TEST(VersionDialog, OkClosesItMidwayAndEachOpeningScattersAfresh) {
   AboutGame g;
   Engine& e = *g.engine;
   g.Open();
-  const auto first = e.frmVerEff.mTileStartX;
+  const auto first = e.Part<VersionDialog>().mTileStartX;
   g.Tick();
   g.TakeRan();
   g.Click();
   EXPECT_TRUE(g.TakeRan().empty()) << "the window takes no input meanwhile";
   e.DialogOk();
   EXPECT_FALSE(g.platform.dialog);
-  EXPECT_FALSE(e.t.tmrEff.enabled);
+  EXPECT_FALSE(e.timers[tmrEff].enabled);
   g.Open();
-  EXPECT_NE(e.frmVerEff.mTileStartX, first);
-  EXPECT_EQ(e.frmVerEff.mEffStep, 0);
+  EXPECT_NE(e.Part<VersionDialog>().mTileStartX, first);
+  EXPECT_EQ(e.Part<VersionDialog>().mEffStep, 0);
   e.DialogCancel();
   EXPECT_FALSE(g.platform.dialog) << "its close box closes it as OK does";
 }

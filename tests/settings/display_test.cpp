@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "settings/display.h"
-#include "shell/menu.h"
+#include "display/display.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
 
 namespace zurik {
@@ -23,16 +23,17 @@ struct DisplayGame : Harness {
   }
   bool ScenePlacedAt(int top) {
     const Engine& e = *engine;
-    return e.c.MainPicture.left == 0 && e.c.MainPicture.top == top && e.c.PicText.top == top &&
-           e.c.MainPicture.width == 640 && e.c.MainPicture.height == 480;
+    return e.controls.MainPicture.left == 0 && e.controls.MainPicture.top == top &&
+           e.controls.PicText.top == top && e.controls.MainPicture.width == 640 &&
+           e.controls.MainPicture.height == 480;
   }
 };
 
 TEST(DisplayMode, FullScreenAndBackOnALargerDesktop) {
   DisplayGame g({1024, 768});
-  ASSERT_EQ(g.engine->g.gFullScreen, kFalse);
+  ASSERT_EQ(g.engine->globals.gFullScreen, kFalse);
   g.engine->MenuCommand("mnuFullScreen");
-  EXPECT_EQ(g.engine->g.gFullScreen, kTrue);
+  EXPECT_EQ(g.engine->globals.gFullScreen, kTrue);
   EXPECT_TRUE(g.platform.fullScreen);
   EXPECT_FALSE(g.platform.framed);
   EXPECT_EQ(g.platform.windowPos, (Point{0, 0}));
@@ -42,7 +43,7 @@ TEST(DisplayMode, FullScreenAndBackOnALargerDesktop) {
   EXPECT_TRUE(Enabled(g, "mnuWindow"));
 
   g.engine->MenuCommand("mnuWindow");
-  EXPECT_EQ(g.engine->g.gFullScreen, kFalse);
+  EXPECT_EQ(g.engine->globals.gFullScreen, kFalse);
   EXPECT_FALSE(g.platform.fullScreen);
   EXPECT_TRUE(g.platform.framed);
   EXPECT_TRUE(g.platform.centered);
@@ -62,7 +63,7 @@ TEST(DisplayMode, ARefusedSwitchSaysSoAndChangesNothingElse) {
   EXPECT_EQ(g.platform.messages[0].title, "Zu.Rik");
   EXPECT_EQ(g.platform.messages[0].icon, MsgIcon::Warning);
   EXPECT_EQ(g.platform.messages[0].buttons, MsgButtons::Ok);
-  EXPECT_EQ(g.engine->g.gFullScreen, kFalse);
+  EXPECT_EQ(g.engine->globals.gFullScreen, kFalse);
   EXPECT_TRUE(g.platform.framed);
   EXPECT_TRUE(g.platform.menuBarVisible);
   EXPECT_TRUE(g.ScenePlacedAt(0));
@@ -73,7 +74,7 @@ TEST(DisplayMode, ARefusedSwitchSaysSoAndChangesNothingElse) {
 TEST(DisplayMode, TheStartUpRefusalIsReportedAndTheGameRunsInAWindow) {
   DisplayGame g({640, 480}, true);
   EXPECT_EQ(g.MessageTexts(), std::vector<std::string>{kRefused});
-  EXPECT_EQ(g.engine->g.gFullScreen, kFalse);
+  EXPECT_EQ(g.engine->globals.gFullScreen, kFalse);
   EXPECT_TRUE(g.platform.centered);
   EXPECT_TRUE(g.ScenePlacedAt(0));
 }
@@ -83,7 +84,7 @@ TEST(DisplayMode, OnADesktopOfTheScenesSizeTheWindowCommandLeavesFullScreen) {
   ASSERT_TRUE(g.platform.fullScreen);
   g.engine->MenuCommand("mnuWindow");
   EXPECT_FALSE(g.platform.fullScreen);
-  EXPECT_EQ(g.engine->g.gFullScreen, kFalse);
+  EXPECT_EQ(g.engine->globals.gFullScreen, kFalse);
   g.engine->MenuCommand("mnuFullScreen");
   EXPECT_TRUE(g.platform.fullScreen);
 }
@@ -92,12 +93,12 @@ TEST(DisplayMode, TheDesktopSizeIsMeasuredAgainAtTheFirstSwitchOnly) {
   DisplayGame g({1024, 768});
   g.platform.desktop = {1280, 1024};  // the player changed the desktop meanwhile
   g.engine->MenuCommand("mnuFullScreen");
-  EXPECT_EQ(g.engine->g.gScreenW, 1280);
-  EXPECT_EQ(g.engine->g.gScreenH, 1024);
+  EXPECT_EQ(g.engine->globals.gScreenW, 1280);
+  EXPECT_EQ(g.engine->globals.gScreenH, 1024);
   g.engine->MenuCommand("mnuWindow");
   g.platform.desktop = {800, 600};
   g.engine->MenuCommand("mnuFullScreen");
-  EXPECT_EQ(g.engine->g.gScreenW, 1280) << "later switches keep the first measure";
+  EXPECT_EQ(g.engine->globals.gScreenW, 1280) << "later switches keep the first measure";
 }
 
 TEST(DisplayMode, LeavingInFullScreenPutsTheDesktopBack) {
@@ -123,11 +124,11 @@ TEST(DisplayMode, TheShortcutTakesWhicheverCommandIsEnabled) {
   for (const Case& c : cases) {
     DisplayGame g({1024, 768});
     g.engine->KeyDown(c.key, c.alt);
-    EXPECT_EQ(g.engine->g.gFullScreen == kTrue, c.toggles) << c.key << " alt " << c.alt;
+    EXPECT_EQ(g.engine->globals.gFullScreen == kTrue, c.toggles) << c.key << " alt " << c.alt;
     EXPECT_EQ(Enabled(g, "mnuWindow"), c.toggles) << c.key;
     if (!c.toggles) continue;
     g.engine->KeyDown(c.key, c.alt);
-    EXPECT_EQ(g.engine->g.gFullScreen, kFalse) << c.key << " alt " << c.alt;
+    EXPECT_EQ(g.engine->globals.gFullScreen, kFalse) << c.key << " alt " << c.alt;
   }
 }
 

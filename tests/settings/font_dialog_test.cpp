@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "settings/font_dialog.h"
-#include "shell/engine.h"
+#include "dialogs/font_dialog.h"
+#include "kernel/engine.h"
 #include "support/harness.h"
 
 namespace zurik {
@@ -54,13 +54,13 @@ TEST(FontDialog, AClickPreviewsAndOkPutsTheFontOnTheStorySurfacesOnly) {
   g.Open();
   g.Pick("ＭＳ 明朝");
   EXPECT_EQ(g.platform.dialog->preview, (FontSpec{"ＭＳ 明朝", 18}));
-  EXPECT_EQ(e.g.gFontName, "ＭＳ ゴシック") << "only OK takes it";
+  EXPECT_EQ(e.globals.gFontName, "ＭＳ ゴシック") << "only OK takes it";
   e.DialogOk();
   EXPECT_FALSE(g.platform.dialog);
   EXPECT_FALSE(g.platform.busyPointer);
-  EXPECT_EQ(e.g.gFontName, "ＭＳ 明朝");
+  EXPECT_EQ(e.globals.gFontName, "ＭＳ 明朝");
   const FontSpec mincho{"ＭＳ 明朝", 18};
-  Controls& c = e.c;
+  Controls& c = e.controls;
   EXPECT_EQ(c.frmMainFont, mincho) << "text is measured in the window's font";
   for (const Surface* s :
        {&c.PicText, &c.PicTextBuffer, &c.MainPicture, &c.lblAddText[0], &c.lblAddText[1],
@@ -79,7 +79,7 @@ TEST(FontDialog, CancelOnlyHidesItSoTheListAndSelectionStay) {
   e.DialogCancel();
   EXPECT_FALSE(g.platform.dialog);
   EXPECT_FALSE(g.platform.busyPointer);
-  EXPECT_EQ(e.g.gFontName, "ＭＳ ゴシック");
+  EXPECT_EQ(e.globals.gFontName, "ＭＳ ゴシック");
   // Neither a new font on the screen nor the story font is looked at again.
   g.platform.fontList->push_back("Zebra");
   g.Open();
@@ -87,7 +87,7 @@ TEST(FontDialog, CancelOnlyHidesItSoTheListAndSelectionStay) {
   EXPECT_EQ(g.Selected(), "DejaVu Serif");
   EXPECT_EQ(g.platform.dialog->preview.name, "DejaVu Serif");
   e.DialogOk();
-  EXPECT_EQ(e.g.gFontName, "DejaVu Serif");
+  EXPECT_EQ(e.globals.gFontName, "DejaVu Serif");
   // OK closed it: the next opening builds the list again and selects the story font.
   g.Open();
   EXPECT_EQ(g.platform.dialog->items.size(), kListed.size() + 1) << "Zebra joined the list";
@@ -97,15 +97,15 @@ TEST(FontDialog, CancelOnlyHidesItSoTheListAndSelectionStay) {
 TEST(FontDialog, OkWithNothingSelectedBeepsAndCloses) {
   FontDialogGame g;
   Engine& e = *g.engine;
-  e.c.PicText.font.name = "Not Installed";
+  e.controls.PicText.font.name = "Not Installed";
   g.Open();
   EXPECT_EQ(g.platform.dialog->selected, -1);
   EXPECT_EQ(g.platform.dialog->preview, (FontSpec{"ＭＳ ゴシック", 18}));
   e.DialogOk();
   EXPECT_EQ(g.platform.beeps, 1);
   EXPECT_FALSE(g.platform.dialog);
-  EXPECT_EQ(e.g.gFontName, "ＭＳ ゴシック");
-  EXPECT_EQ(e.c.PicTextBuffer.font.name, "ＭＳ ゴシック");
+  EXPECT_EQ(e.globals.gFontName, "ＭＳ ゴシック");
+  EXPECT_EQ(e.controls.PicTextBuffer.font.name, "ＭＳ ゴシック");
 }
 
 }  // namespace

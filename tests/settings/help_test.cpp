@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "support/harness.h"
 
 namespace zurik {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "support/harness.h"
+#include "dialogs/name_dialog.h"
 
 namespace zurik {
 namespace {
@@ -22,12 +23,12 @@ TEST(NameDialog, OpensWithTheNameAndOkTakesTheTypedOne) {
   NameDialogGame g;
   g.Open();
   EXPECT_EQ(g.platform.dialog->text, "晴彦");
-  EXPECT_TRUE(g.engine->frmOption.visible);
+  EXPECT_TRUE(g.engine->Part<NameDialog>().visible);
   g.engine->DialogOk("太郎");
-  EXPECT_EQ(g.engine->g.gPlayerName, "太郎");
+  EXPECT_EQ(g.engine->globals.gPlayerName, "太郎");
   EXPECT_FALSE(g.platform.dialog);
   EXPECT_FALSE(g.engine->dialog);
-  EXPECT_FALSE(g.engine->frmOption.created) << "closed, not hidden";
+  EXPECT_FALSE(g.engine->Part<NameDialog>().created) << "closed, not hidden";
 }
 
 TEST(NameDialog, OkAppliesTheSoundSwitchesAgain) {
@@ -43,8 +44,8 @@ TEST(NameDialog, OkAppliesTheSoundSwitchesAgain) {
   for (const auto& c : cases) {
     NameDialogGame g;
     Engine& e = *g.engine;
-    e.g.gMidiOn = AsFlag(c.midi);
-    e.g.gWaveOn = AsFlag(c.wave);
+    e.globals.gMidiOn = AsFlag(c.midi);
+    e.globals.gWaveOn = AsFlag(c.wave);
     g.Open();
     g.TakeMci();
     g.platform.waveCalls.clear();
@@ -52,24 +53,24 @@ TEST(NameDialog, OkAppliesTheSoundSwitchesAgain) {
     const std::string what = std::string("midi ") + (c.midi ? "on" : "off");
     EXPECT_EQ(g.TakeMci(), c.mci) << what;
     EXPECT_EQ(g.platform.waveCalls, c.waves) << what;
-    EXPECT_EQ(e.t.tmrMidiChk.enabled, c.midi) << what;
-    EXPECT_EQ(e.g.gMidiOn, AsFlag(c.midi));
-    EXPECT_EQ(e.g.gWaveOn, AsFlag(c.wave));
-    EXPECT_EQ(e.g.gPlayerName, "晴彦");
+    EXPECT_EQ(e.timers[tmrMidiChk].enabled, c.midi) << what;
+    EXPECT_EQ(e.globals.gMidiOn, AsFlag(c.midi));
+    EXPECT_EQ(e.globals.gWaveOn, AsFlag(c.wave));
+    EXPECT_EQ(e.globals.gPlayerName, "晴彦");
   }
 }
 
 TEST(NameDialog, OkWithMidiOffStopsTheMusicWatchAndAnOkWithItOnStartsItAgain) {
   NameDialogGame g;
   Engine& e = *g.engine;
-  e.g.gMidiOn = kFalse;
+  e.globals.gMidiOn = kFalse;
   g.Open();
   e.DialogOk("晴彦");
-  ASSERT_FALSE(e.t.tmrMidiChk.enabled);
-  e.g.gMidiOn = kTrue;
+  ASSERT_FALSE(e.timers[tmrMidiChk].enabled);
+  e.globals.gMidiOn = kTrue;
   g.Open();
   e.DialogOk("晴彦");
-  EXPECT_TRUE(e.t.tmrMidiChk.enabled);
+  EXPECT_TRUE(e.timers[tmrMidiChk].enabled);
 }
 
 TEST(NameDialog, AnEmptyNameIsRefusedAndBlanksAreAName) {
@@ -83,10 +84,10 @@ TEST(NameDialog, AnEmptyNameIsRefusedAndBlanksAreAName) {
   EXPECT_EQ(box.icon, MsgIcon::Stop);
   EXPECT_EQ(box.buttons, MsgButtons::Ok);
   EXPECT_TRUE(g.platform.dialog) << "the dialog stays up";
-  EXPECT_EQ(g.engine->g.gPlayerName, "晴彦");
+  EXPECT_EQ(g.engine->globals.gPlayerName, "晴彦");
 
   g.engine->DialogOk(" ");
-  EXPECT_EQ(g.engine->g.gPlayerName, " ");
+  EXPECT_EQ(g.engine->globals.gPlayerName, " ");
   EXPECT_FALSE(g.platform.dialog);
 }
 
@@ -96,9 +97,9 @@ TEST(NameDialog, CancelChangesNothingAndTheNextOpeningStartsAfresh) {
   g.TakeMci();
   g.engine->DialogCancel();
   EXPECT_FALSE(g.platform.dialog);
-  EXPECT_EQ(g.engine->g.gPlayerName, "晴彦");
+  EXPECT_EQ(g.engine->globals.gPlayerName, "晴彦");
   EXPECT_TRUE(g.TakeMci().empty());
-  EXPECT_TRUE(g.engine->t.tmrMidiChk.enabled);
+  EXPECT_TRUE(g.engine->timers[tmrMidiChk].enabled);
   g.Open();
   EXPECT_EQ(g.platform.dialog->text, "晴彦");
 }
@@ -107,21 +108,21 @@ TEST(NameDialog, ASwitchMadeInTheMenuIsNotUndoneByTheDialog) {
   NameDialogGame g;
   Engine& e = *g.engine;
   e.MenuCommand("mnuWave");
-  ASSERT_EQ(e.g.gWaveOn, kFalse);
+  ASSERT_EQ(e.globals.gWaveOn, kFalse);
   g.Open();
   e.DialogOk("晴彦");
-  EXPECT_EQ(e.g.gWaveOn, kFalse);
+  EXPECT_EQ(e.globals.gWaveOn, kFalse);
 }
 
 TEST(NameDialog, TheWindowTakesNoInputWhileItIsUpButTheStoryTypesOn) {
   NameDialogGame g;
   Engine& e = *g.engine;
   g.TakeRan();
-  const int typed = e.m.mTypePos;
+  const int typed = e.window.mTypePos;
   ASSERT_GT(typed, 0);
   g.Open();
   g.Advance(200);
-  EXPECT_GT(e.m.mTypePos, typed) << "the typewriter runs under the dialog";
+  EXPECT_GT(e.window.mTypePos, typed) << "the typewriter runs under the dialog";
   g.TypeOut();
   g.Click();
   e.KeyDown(kKeyEnter);
@@ -140,7 +141,7 @@ TEST(NameDialog, ClosingTheWindowWhileItIsUpEndsTheGame) {
   g.engine->CloseBox();
   EXPECT_TRUE(g.engine->Ended());
   g.engine->DialogOk("太郎");
-  EXPECT_EQ(g.engine->g.gPlayerName, "晴彦") << "nothing runs after the close";
+  EXPECT_EQ(g.engine->globals.gPlayerName, "晴彦") << "nothing runs after the close";
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 #include <optional>
 #include <sstream>
 
-#include "settings/player_options.h"
+#include "display/player_options.h"
 #include "settings/profile_file.h"
 #include "settings/settings.h"
-#include "shell/menu.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
+#include "display/display.h"
 
 namespace zurik {
 namespace {
@@ -94,7 +95,7 @@ TEST(PlayerOptions, AWindowScaleFromTheCommandLineIsUsedAndStored) {
   } cases[] = {{std::nullopt, 3}, {1, 1}, {5, 5}};
   for (const Case& c : cases) {
     OptionsRun run("[zurik]\nWindowScale=3\n");
-    run.engine->windowScaleArgument = c.argument;
+    run.engine->Part<DisplayState>().windowScaleArgument = c.argument;
     run.Start();
     EXPECT_EQ(run.platform.scaling.windowScale, c.used);
     run.engine->CloseNow();

@@ -5,9 +5,10 @@
 
 #include "base/cp932.h"
 #include "settings/settings.h"
-#include "shell/engine.h"
-#include "shell/menu.h"
+#include "kernel/engine.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
+#include "dialogs/name_dialog.h"
 
 namespace zurik {
 namespace {
@@ -49,16 +50,17 @@ TEST(Settings, WithoutAFileTheDefaultsAndAtExitAllSevenKeys) {
   SettingsRun run("", false);
   run.Start();
   const Engine& e = *run.engine;
-  EXPECT_EQ(e.g.gPlayerName, "晴彦");
-  EXPECT_EQ(e.g.gFontName, "ＭＳ ゴシック");
-  for (Flag f : {e.g.gMidiOn, e.g.gWaveOn, e.g.gCddaOn, e.g.gChrFast}) EXPECT_EQ(f, kTrue);
+  EXPECT_EQ(e.globals.gPlayerName, "晴彦");
+  EXPECT_EQ(e.globals.gFontName, "ＭＳ ゴシック");
+  for (Flag f : {e.globals.gMidiOn, e.globals.gWaveOn, e.globals.gCddaOn, e.globals.gChrFast})
+    EXPECT_EQ(f, kTrue);
   for (const char* item : {"mnuMidi", "mnuWave", "mnuCDDA", "mnuChr"})
     EXPECT_TRUE(run.Checked(item)) << item;
-  EXPECT_TRUE(e.frmOption.created);
-  EXPECT_FALSE(e.frmOption.visible);
-  EXPECT_EQ(e.frmOption.txtName, "晴彦");
-  EXPECT_TRUE(e.frmOption.chkMidi);
-  EXPECT_TRUE(e.frmOption.chkWave);
+  EXPECT_TRUE(e.Part<NameDialog>().created);
+  EXPECT_FALSE(e.Part<NameDialog>().visible);
+  EXPECT_EQ(e.Part<NameDialog>().txtName, "晴彦");
+  EXPECT_TRUE(e.Part<NameDialog>().chkMidi);
+  EXPECT_TRUE(e.Part<NameDialog>().chkWave);
   run.engine->CloseNow();
   EXPECT_EQ(run.Stored(), AllKeys("0", "1", "1", "1", "1"));
 }
@@ -77,20 +79,20 @@ TEST(Settings, SwitchesAreOnForAnyNumberButZero) {
     run.Start();
     const Engine& e = *run.engine;
     const char* what = c.value ? c.value : "missing";
-    for (Flag f : {e.g.gMidiOn, e.g.gWaveOn, e.g.gCddaOn, e.g.gChrFast})
+    for (Flag f : {e.globals.gMidiOn, e.globals.gWaveOn, e.globals.gCddaOn, e.globals.gChrFast})
       EXPECT_EQ(f, AsFlag(c.on)) << what;
     for (const char* item : {"mnuMidi", "mnuWave", "mnuCDDA", "mnuChr"})
       EXPECT_EQ(run.Checked(item), c.on) << what << " " << item;
-    EXPECT_EQ(e.frmOption.chkMidi, c.on) << what;
-    EXPECT_EQ(e.frmOption.chkWave, c.on) << what;
+    EXPECT_EQ(e.Part<NameDialog>().chkMidi, c.on) << what;
+    EXPECT_EQ(e.Part<NameDialog>().chkWave, c.on) << what;
   }
 }
 
 TEST(Settings, ANameIsReadTrimmedIntoTheGameAndTheNameDialog) {
   SettingsRun run("[ZU_RIK]\r\nName=  " + Sjis("美咲") + "  \r\n");
   run.Start();
-  EXPECT_EQ(run.engine->g.gPlayerName, "美咲");
-  EXPECT_EQ(run.engine->frmOption.txtName, "美咲");
+  EXPECT_EQ(run.engine->globals.gPlayerName, "美咲");
+  EXPECT_EQ(run.engine->Part<NameDialog>().txtName, "美咲");
 }
 
 TEST(Settings, AStoredFontOtherThanTheDesignFontIsPutOnTheTextAtOnce) {
@@ -104,8 +106,8 @@ TEST(Settings, AStoredFontOtherThanTheDesignFontIsPutOnTheTextAtOnce) {
   for (const auto& c : cases) {
     SettingsRun run("[ZU_RIK]\r\nFontName=" + Sjis(c.stored) + "\r\n");
     run.Start();
-    const Controls& k = run.engine->c;
-    EXPECT_EQ(run.engine->g.gFontName, c.stored);
+    const Controls& k = run.engine->controls;
+    EXPECT_EQ(run.engine->globals.gFontName, c.stored);
     for (const Surface* s : {&k.PicText, &k.PicTextBuffer, &k.MainPicture, &k.lblSelect1[1],
                              &k.lblSelect3[0], &k.lblExit[0], &k.lblAddText[1]}) {
       EXPECT_EQ(s->font.name, c.textFont) << c.stored << " " << s->name;
@@ -122,10 +124,10 @@ TEST(Settings, AFontThatIsNotInstalledStillShowsTheStoryText) {
     SettingsRun run("[ZU_RIK]\r\nFontName=" + Sjis(font) + "\r\n");
     run.folder.WriteScenario("open.scn", "あいうえお\nEXIT:\n");
     run.Start();
-    ASSERT_EQ(run.engine->c.PicText.font.name, font);
-    const Image before = run.engine->c.PicText.image;
+    ASSERT_EQ(run.engine->controls.PicText.font.name, font);
+    const Image before = run.engine->controls.PicText.image;
     run.TypeOut();
-    const Image& after = run.engine->c.PicText.image;
+    const Image& after = run.engine->controls.PicText.image;
     int drawn = 0;
     for (size_t i = 0; i < after.pixels.size(); ++i) drawn += after.pixels[i] != before.pixels[i];
     // Five characters with their shadows, in whatever face stands in for the missing one.
@@ -139,16 +141,16 @@ TEST(Settings, ChangesComeBackAtTheNextRunButTheScreenModeDoesNot) {
   SettingsRun first("", false);
   first.platform.desktop = {640, 480};
   first.Start();
-  ASSERT_EQ(first.engine->g.gFullScreen, kTrue);
+  ASSERT_EQ(first.engine->globals.gFullScreen, kTrue);
   first.engine->MenuCommand("mnuChr");
   first.engine->CloseNow();
   EXPECT_EQ(first.Stored(), AllKeys("1", "1", "1", "1", "0"));
 
   SettingsRun second(first.Stored());
   second.Start();
-  EXPECT_EQ(second.engine->g.gChrFast, kFalse);
+  EXPECT_EQ(second.engine->globals.gChrFast, kFalse);
   EXPECT_FALSE(second.Checked("mnuChr"));
-  EXPECT_EQ(second.engine->g.gFullScreen, kFalse) << "the mode comes from the desktop alone";
+  EXPECT_EQ(second.engine->globals.gFullScreen, kFalse) << "the mode comes from the desktop alone";
   second.engine->CloseNow();
   EXPECT_EQ(second.Stored(), AllKeys("0", "1", "1", "1", "0"));
 }
@@ -174,7 +176,7 @@ TEST(Settings, AnUnwritableSettingsFolderIsReportedOnceAndTheGameGoesOn) {
   h.platform.configFolder = h.folder.Path() + "not-a-folder/";
   h.folder.WriteScenario("open.scn", "あ\nEXIT:\n");
   h.Start();
-  EXPECT_EQ(h.engine->g.gPlayerName, "晴彦");
+  EXPECT_EQ(h.engine->globals.gPlayerName, "晴彦");
   h.Next();
   EXPECT_TRUE(h.engine->Ended());
   ASSERT_EQ(h.platform.diagnostics.size(), 1u);

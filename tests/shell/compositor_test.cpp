@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/compositor.h"
-#include "shell/raster.h"
-#include "shell/surface.h"
+#include "kernel/compositor.h"
+#include "kernel/raster.h"
+#include "kernel/surface.h"
 #include "support/golden.h"
 #include "support/image_match.h"
 

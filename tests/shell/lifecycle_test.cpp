@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
-#include "shell/menu.h"
+#include "game/game.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
+#include "script/scenario_file.h"
 
 namespace zurik {
 namespace {
@@ -29,34 +31,35 @@ TEST(Startup, ReadsTheFirstLineOneTickAfterTheWindowIsUp) {
   h.Start("", false);
   EXPECT_EQ(h.platform.caption, "Zu.Rik Ver.1.01");
   EXPECT_TRUE(h.platform.lines.empty());
-  EXPECT_TRUE(h.engine->t.tmrLogo.enabled);
+  EXPECT_TRUE(h.engine->timers[tmrLogo].enabled);
   h.Advance(h.engine->timerGranularity);
   ASSERT_EQ(h.TakeRan(), Texts({":はじめ"}));
-  EXPECT_FALSE(h.engine->t.tmrLogo.enabled) << "the first-line timer fires once";
-  EXPECT_EQ(h.engine->g.gScnName, "open.scn");
-  EXPECT_EQ(h.engine->g.gScnFile, 1);
+  EXPECT_FALSE(h.engine->timers[tmrLogo].enabled) << "the first-line timer fires once";
+  EXPECT_EQ(h.engine->globals.gScnName, "open.scn");
+  EXPECT_EQ(h.engine->globals.gScnFile, 1);
 }
 
 TEST(Startup, LeavesTheStateAsTheGameExpects) {
   Started h;
   const Engine& e = *h.engine;
-  EXPECT_EQ(e.g.gAppPath, h.folder.Path());
-  EXPECT_EQ(e.g.gScreenW, 1920);
-  EXPECT_EQ(e.g.gScreenH, 1080);
-  EXPECT_EQ(e.m.mCdOpen, kFalse) << "no CD device here";
+  EXPECT_EQ(e.globals.gAppPath, h.folder.Path());
+  EXPECT_EQ(e.globals.gScreenW, 1920);
+  EXPECT_EQ(e.globals.gScreenH, 1080);
+  EXPECT_EQ(e.window.mCdOpen, kFalse) << "no CD device here";
   EXPECT_EQ(h.platform.mciCommands, Texts({"open cdaudio shareable"}));
-  ASSERT_TRUE(e.g.gBackDC.has_value());
-  EXPECT_EQ(e.g.gBackDC->width, 640);
-  EXPECT_EQ(e.g.gBackDC->height, 480);
-  for (uint8_t f : e.g.gFlags) EXPECT_EQ(f, 0);
+  ASSERT_TRUE(e.globals.gBackDC.has_value());
+  EXPECT_EQ(e.globals.gBackDC->width, 640);
+  EXPECT_EQ(e.globals.gBackDC->height, 480);
+  for (uint8_t f : e.globals.gFlags) EXPECT_EQ(f, 0);
 
   struct TimerCase {
     const Timer& timer;
     uint32_t interval;
     bool running;
-  } timers[] = {{e.t.tmrText, 1, true},  {e.t.tmrNext, 300, true},    {e.t.tmrGcls, 20, false},
-                {e.t.tmrLogo, 1, false}, {e.t.tmrMidiChk, 500, true}, {e.t.tmrJishin, 100, false},
-                {e.t.tmrSnow, 10, false}};
+  } timers[] = {{e.timers[tmrText], 1, true},      {e.timers[tmrNext], 300, true},
+                {e.timers[tmrGcls], 20, false},    {e.timers[tmrLogo], 1, false},
+                {e.timers[tmrMidiChk], 500, true}, {e.timers[tmrJishin], 100, false},
+                {e.timers[tmrSnow], 10, false}};
   for (const TimerCase& t : timers) {
     EXPECT_EQ(t.timer.interval, t.interval) << t.timer.name;
     EXPECT_EQ(t.timer.enabled, t.running) << t.timer.name;
@@ -65,7 +68,7 @@ TEST(Startup, LeavesTheStateAsTheGameExpects) {
 
 TEST(Startup, KnowsTheScenarioFilesByTheirBookmarkIndexes) {
   Started h;
-  const auto& table = h.engine->g.gScnTable;
+  const auto& table = h.engine->globals.gScnTable;
   const std::pair<int, const char*> expected[] = {{0, "open.scn"},
                                                   {1, "ending2.scn"},
                                                   {2, ""},
@@ -100,13 +103,13 @@ TEST(Startup, ChoosesFullScreenFromTheDesktopSize) {
     h.Start();
     const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
     const Engine& e = *h.engine;
-    EXPECT_EQ(e.g.gFullScreen == kTrue, c.fullScreen) << name;
+    EXPECT_EQ(e.globals.gFullScreen == kTrue, c.fullScreen) << name;
     // The menu states follow the desktop, even when the switch failed.
     const bool smallDesktop = c.width == 640 || c.height == 480;
     EXPECT_EQ(Menu(h, "mnuFullScreen").enabled, !smallDesktop) << name;
     EXPECT_EQ(Menu(h, "mnuWindow").enabled, smallDesktop) << name;
-    EXPECT_EQ(e.c.MainPicture.top, c.fullScreen ? 1 : 0) << name;
-    EXPECT_EQ(e.c.PicText.top, c.fullScreen ? 1 : 0) << name;
+    EXPECT_EQ(e.controls.MainPicture.top, c.fullScreen ? 1 : 0) << name;
+    EXPECT_EQ(e.controls.PicText.top, c.fullScreen ? 1 : 0) << name;
     EXPECT_EQ(h.platform.menuBarVisible, !c.fullScreen) << name;
     EXPECT_EQ(h.platform.centered, !c.fullScreen) << name;
   }
@@ -156,7 +159,7 @@ TEST(Startup, TakesTheCommandLinePathInsteadOfTheOpeningFile) {
   h.folder.WriteScenario("elsewhere/first.scn", "最初\nEXIT:\n");
   h.Start(h.folder.Path() + "elsewhere/first.scn");
   EXPECT_EQ(h.TakeRan(), Texts({":最初"}));
-  EXPECT_EQ(h.engine->g.gScnName, "");
+  EXPECT_EQ(h.engine->globals.gScnName, "");
   EXPECT_TRUE(h.platform.messages.empty());
 }
 
@@ -197,7 +200,7 @@ TEST(Shutdown, TheCloseBoxAsksFirstAndCancelChangesNothing) {
   EXPECT_EQ(box.title, "Zu.Rik Ver.1.01");
   EXPECT_EQ(h.platform.beeps, 1);
   EXPECT_FALSE(h.engine->Ended());
-  EXPECT_TRUE(h.engine->g.gBackDC.has_value());
+  EXPECT_TRUE(h.engine->globals.gBackDC.has_value());
   h.Next();
   EXPECT_TRUE(h.engine->Ended()) << "the scenario goes on to its EXIT";
 }
@@ -208,9 +211,9 @@ TEST(Shutdown, TheQuitMenuAsksTheSameAndOkEndsTheProgram) {
   EXPECT_EQ(h.MessageTexts(), Texts({"終了します。よろしいですか？"}));
   EXPECT_TRUE(h.engine->Ended());
   EXPECT_TRUE(h.platform.quitRequested);
-  EXPECT_FALSE(h.engine->g.gBackDC.has_value());
-  EXPECT_FALSE(h.engine->scn.IsOpen());
-  for (const Timer& t : h.engine->t) EXPECT_FALSE(t.enabled) << t.name;
+  EXPECT_FALSE(h.engine->globals.gBackDC.has_value());
+  EXPECT_FALSE(h.engine->Part<ScenarioFile>().IsOpen());
+  for (const Timer& t : h.engine->timers) EXPECT_FALSE(t.enabled) << t.name;
 }
 
 TEST(Shutdown, AfterAnErrorInFullScreenTheDesktopIsRestored) {
@@ -256,15 +259,15 @@ TEST(Shutdown, AFailingStepIsReportedAndTheRestStillRuns) {
   platform.programFolder = folder.Path();
   platform.echoDiagnostics = false;
   platform.desktop = {640, 480};  // full screen, so the last step restores the desktop
-  Engine engine(platform);
+  Game engine(platform);
   engine.Start("");
   ASSERT_FALSE(engine.Ended());
   engine.CloseNow();
   EXPECT_TRUE(engine.Ended());
   EXPECT_TRUE(platform.quitRequested);
   EXPECT_EQ(platform.diagnostics, Texts({"shutdown: stopping the wave sound failed: device gone"}));
-  EXPECT_EQ(engine.g.gScnFile, 0) << "the scenario file is closed after the failed step";
-  EXPECT_FALSE(engine.g.gBackDC.has_value());
+  EXPECT_EQ(engine.globals.gScnFile, 0) << "the scenario file is closed after the failed step";
+  EXPECT_FALSE(engine.globals.gBackDC.has_value());
   EXPECT_FALSE(platform.fullScreen) << "the desktop is restored";
 }
 

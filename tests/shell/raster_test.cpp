@@ -3,7 +3,7 @@
 #include <functional>
 #include <random>
 
-#include "shell/raster.h"
+#include "kernel/raster.h"
 #include "support/image_match.h"
 
 namespace zurik {

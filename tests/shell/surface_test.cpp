@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/surface.h"
+#include "kernel/surface.h"
 #include "support/image_match.h"
 
 namespace zurik {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/surface.h"
-#include "shell/tiles.h"
+#include "kernel/surface.h"
+#include "kernel/tiles.h"
 #include "support/dither_order.h"
 #include "support/image_match.h"
 

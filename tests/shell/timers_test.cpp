@@ -19,7 +19,7 @@ struct Typing : Harness {
     engine->timerGranularity = granularity;
     Start();
   }
-  int Typed() const { return engine->m.mTypePos - 1; }
+  int Typed() const { return engine->window.mTypePos - 1; }
   // Runs the timers as a busy desktop would: every pump comes `lateMs` after the tick was due.
   void PumpLate(uint64_t until, uint64_t lateMs) {
     while (platform.now < until) {
@@ -58,7 +58,7 @@ TEST(Timers, AVeryLatePumpRunsOneTickAndKeepsTheGrid) {
 TEST(Timers, WaitingForTheReaderWithoutMusicWakesOnlyForTheMark) {
   Typing g(16);
   g.Settle();
-  ASSERT_EQ(g.engine->m.mTypePos, -1) << "the line waits for the reader";
+  ASSERT_EQ(g.engine->window.mTypePos, -1) << "the line waits for the reader";
   int wakes = 0;
   const uint64_t start = g.platform.now;
   while (g.platform.now < start + 3000) {
@@ -94,7 +94,7 @@ TEST(Timers, SkippedTicksChangeNothingTheGameCanSee) {
       h.Click();
       for (int step : {5, 15, 17}) {
         h.Advance(step);
-        typed.push_back(h.engine->m.mTypePos);
+        typed.push_back(h.engine->window.mTypePos);
       }
     }
     h.Advance(777);

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/menu.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
 #include "support/sound_files.h"
+#include "sound/mci.h"
 
 namespace zurik {
 namespace {
@@ -97,8 +98,8 @@ TEST(SoundStart, OpensTheDiscOfTheTrackFilesAndCountsItsTracks) {
     g.Disc(c.tracks, c.folder);
     g.Play("あ\n");
     EXPECT_EQ(g.TakeMci(), c.mci);
-    EXPECT_EQ(g.engine->m.mCdOpen, c.open);
-    EXPECT_EQ(g.engine->g.gCdTracks, c.tracksCounted);
+    EXPECT_EQ(g.engine->window.mCdOpen, c.open);
+    EXPECT_EQ(g.engine->globals.gCdTracks, c.tracksCounted);
   }
 }
 
@@ -150,7 +151,7 @@ TEST(MidiCommand, ClosesThePieceBeforeAndOpensTheNewOne) {
     g.folder.WriteRaw("not.mid", "plain text, not music");
     g.Begin(std::string(c.scenario) + "\nあ\n", c.midiOn ? Texts{} : Texts{"mnuMidi"});
     EXPECT_EQ(g.TakeMci(), c.mci) << c.scenario;
-    EXPECT_EQ(g.engine->g.gResult, c.result) << c.scenario;
+    EXPECT_EQ(g.engine->globals.gResult, c.result) << c.scenario;
     EXPECT_FALSE(g.engine->Ended()) << c.scenario;
   }
 }
@@ -188,7 +189,7 @@ TEST(WaveCommand, PlaysWhenWavesAreOnAndStopsWhatever) {
     g.Begin(std::string(c.scenario) + "\nあ\n", c.wavesOn ? Texts{} : Texts{"mnuWave"});
     if (!c.messages.empty()) g.TakeWaves();  // the shutdown's stop
     EXPECT_EQ(g.TakeWaves(), c.waves) << c.scenario;
-    EXPECT_EQ(g.engine->g.gResult, c.result) << c.scenario;
+    EXPECT_EQ(g.engine->globals.gResult, c.result) << c.scenario;
     EXPECT_EQ(g.MessageTexts(), c.messages) << c.scenario;
   }
 }
@@ -232,7 +233,7 @@ TEST(CdaCommand, PlaysATrackFromItsStartOrStops) {
     g.Disc({{2, 1000}, {3, 1000}});
     g.Begin(std::string(c.scenario) + "\nあ\n");
     EXPECT_EQ(g.TakeMci(), c.mci) << c.scenario;
-    EXPECT_EQ(g.engine->m.mCdTrack, c.track) << c.scenario;
+    EXPECT_EQ(g.engine->window.mCdTrack, c.track) << c.scenario;
     EXPECT_EQ(g.platform.diagnostics.size(), c.diagnostics) << c.scenario;
     EXPECT_FALSE(g.engine->Ended()) << c.scenario;
   }
@@ -242,7 +243,7 @@ TEST(CdaCommand, WithoutADiscEveryTrackStops) {
   SoundGame g;
   g.Play("CDA:1\nあ\n");
   EXPECT_EQ(g.TakeMci(), Texts({"open cdaudio shareable !263", "stop cdaudio !263"}));
-  EXPECT_EQ(g.engine->m.mCdTrack, "");
+  EXPECT_EQ(g.engine->window.mCdTrack, "");
 }
 
 TEST(CdaCommand, IsIgnoredEntirelyWhileCdMusicIsOff) {
@@ -251,11 +252,11 @@ TEST(CdaCommand, IsIgnoredEntirelyWhileCdMusicIsOff) {
   g.folder.WriteScenario("open.scn", "CDA:2\nCDA:x\nCDA:OFF\nあ\n");
   g.engine->Start("");
   g.engine->MenuCommand("mnuCDDA");
-  g.engine->m.mCdTrack = "7";
+  g.engine->window.mCdTrack = "7";
   g.TakeMci();
   g.Advance(g.engine->timerGranularity);
   EXPECT_EQ(g.TakeMci(), Texts{});
-  EXPECT_EQ(g.engine->m.mCdTrack, "7");
+  EXPECT_EQ(g.engine->window.mCdTrack, "7");
   EXPECT_TRUE(g.MessageTexts().empty()) << "not even a bad argument is looked at";
 }
 
@@ -317,7 +318,7 @@ TEST(MusicTimer, AReplyThatIsNoTrackNumberLeavesTheCdAlone) {
   SoundGame g;
   g.Disc({{2, 1000}});
   g.Begin("CDA:2\nあ\n", {"mnuMidi"});
-  g.engine->mci.Send(g.platform.Sound(), "close cdaudio");  // the disc has gone
+  g.engine->Part<Mci>().Send(g.platform.Sound(), "close cdaudio");  // the disc has gone
   g.TakeMci();
   g.Advance(500);
   EXPECT_EQ(g.TakeMci(), Texts({"status cdaudio current track !263"}));
@@ -341,7 +342,7 @@ TEST(MusicTimer, PlaysMidiAgainFromItsStartWhenItHasEnded) {
     EXPECT_EQ(g.TakeMci(), ticks[i]) << "tick " << i + 1;
     g.Advance(500);
   }
-  EXPECT_EQ(g.engine->g.gResult, 0);
+  EXPECT_EQ(g.engine->globals.gResult, 0);
 }
 
 TEST(MusicTimer, WatchesOnlyWhatIsWanted) {
@@ -377,28 +378,28 @@ TEST(SoundMenus, SwitchEachChannel) {
 
   e.MenuCommand("mnuWave");
   EXPECT_EQ(g.TakeWaves(), Texts({"stop"}));
-  EXPECT_EQ(e.g.gWaveOn, kFalse);
+  EXPECT_EQ(e.globals.gWaveOn, kFalse);
   e.MenuCommand("mnuWave");
   EXPECT_EQ(g.TakeWaves(), Texts{});
-  EXPECT_EQ(e.g.gWaveOn, kTrue);
+  EXPECT_EQ(e.globals.gWaveOn, kTrue);
   EXPECT_TRUE(g.Checked("mnuWave"));
 
   e.MenuCommand("mnuMidi");
   EXPECT_EQ(g.TakeMci(), Texts({"stop midifile"}));
-  EXPECT_EQ(e.g.gMidiOn, kFalse);
+  EXPECT_EQ(e.globals.gMidiOn, kFalse);
   EXPECT_FALSE(g.Checked("mnuMidi"));
   e.MenuCommand("mnuMidi");
   EXPECT_EQ(g.TakeMci(), Texts({"stop midifile", "play midifile"}));
-  EXPECT_EQ(e.g.gMidiOn, kTrue);
+  EXPECT_EQ(e.globals.gMidiOn, kTrue);
 
   e.MenuCommand("mnuCDDA");
   EXPECT_EQ(g.TakeMci(), Texts({"stop cdaudio"}));
-  EXPECT_EQ(e.m.mCdTrack, "");
-  EXPECT_EQ(e.g.gCddaOn, kFalse);
+  EXPECT_EQ(e.window.mCdTrack, "");
+  EXPECT_EQ(e.globals.gCddaOn, kFalse);
   EXPECT_FALSE(g.Checked("mnuCDDA"));
   e.MenuCommand("mnuCDDA");
   EXPECT_EQ(g.TakeMci(), Texts{});
-  EXPECT_EQ(e.g.gCddaOn, kTrue);
+  EXPECT_EQ(e.globals.gCddaOn, kTrue);
   // Switched on again, the CD stays silent until the next CDA command.
   g.Advance(500);
   EXPECT_EQ(g.TakeMci(), Texts({"status midifile mode -> playing"}));

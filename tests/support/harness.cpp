@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "platform/headless/virtual_clock.h"
-#include "shell/graphics_library.h"
+#include "kernel/graphics_library.h"
 
 namespace zurik::test {
 
@@ -23,7 +23,7 @@ GameHarness<PlatformType>::GameHarness() {
   platform.dataHome = folder.Path() + "userdata/";
   platform.libraryMode = HeadlessPlatform::LibraryMode::Linked;
   platform.echoDiagnostics = false;
-  engine = std::make_unique<Engine>(platform);
+  engine = std::make_unique<Game>(platform);
   engine->checkFrames = true;
   if constexpr (std::is_base_of_v<RecordingPlatform, PlatformType>) platform.engine = engine.get();
 }
@@ -76,8 +76,8 @@ bool GameHarness<PlatformType>::AdvanceUntil(const std::function<bool()>& done,
 
 template <class PlatformType>
 void GameHarness<PlatformType>::TypeOut() {
-  AdvanceUntil([&] { return engine->m.mTypePos <= 0; }, "the line to be typed out");
-  EXPECT_EQ(engine->m.mTypePos, -1) << "the line was not finished";
+  AdvanceUntil([&] { return engine->window.mTypePos <= 0; }, "the line to be typed out");
+  EXPECT_EQ(engine->window.mTypePos, -1) << "the line was not finished";
 }
 
 template <class PlatformType>
@@ -85,7 +85,7 @@ void GameHarness<PlatformType>::Settle() {
   AdvanceUntil(
       [&] {
         return engine->Ended() ||
-               (engine->m.mTypePos <= 0 && engine->m.mGclsMode == GclsMode::Idle);
+               (engine->window.mTypePos <= 0 && engine->window.mGclsMode == GclsMode::Idle);
       },
       "the line to be typed and the transition to end");
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/engine.h"
+#include "game/game.h"
+#include "kernel/engine.h"
 #include "support/game_folder.h"
 #include "support/recording_platform.h"
 

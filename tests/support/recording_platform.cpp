@@ -1,6 +1,6 @@
 #include "support/recording_platform.h"
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 
 namespace zurik::test {
 
@@ -8,7 +8,7 @@ void RecordingPlatform::PresentFrame(const Image& frame, const std::vector<Rect>
   HeadlessPlatform::PresentFrame(frame, changed);
   if (!recording) return;
   const Point place =
-      engine ? Point{engine->c.MainPicture.left, engine->c.MainPicture.top} : Point{};
+      engine ? Point{engine->controls.MainPicture.left, engine->controls.MainPicture.top} : Point{};
   shown.push_back({frame, now, place});
   now += presentCost;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <ostream>
 
-#include "shell/state.h"
+#include "kernel/state.h"
 
 namespace zurik {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/engine.h"
-#include "shell/graphics_library.h"
-#include "shell/menu.h"
+#include "kernel/engine.h"
+#include "kernel/graphics_library.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
 
 namespace zurik::test {
@@ -61,12 +61,13 @@ struct ChoiceGame : Harness {
   }
 
   // One tick of tmrGcls.
-  void GclsTick() { Advance(engine->t.tmrGcls.interval); }
+  void GclsTick() { Advance(engine->timers[tmrGcls].interval); }
 
   // The panel's top in the window's client area.
-  int PanelTop() { return WindowOrigin(engine->c.PicSelect).y; }
+  int PanelTop() { return WindowOrigin(engine->controls.PicSelect).y; }
   LabelPair& Row(int row) {
-    LabelPair* rows[] = {&engine->c.lblSelect1, &engine->c.lblSelect2, &engine->c.lblSelect3};
+    LabelPair* rows[] = {&engine->controls.lblSelect1, &engine->controls.lblSelect2,
+                         &engine->controls.lblSelect3};
     return *rows[row - 1];
   }
   // Faces of rows 1 to 3: 'Y' yellow, 'W' white, '?' anything else.

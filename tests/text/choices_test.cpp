@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "support/golden.h"
 #include "support/image_match.h"
 #include "text/choice_game.h"
@@ -26,7 +26,7 @@ TEST(Choices, MalformedFieldsFailTheLine) {
     EXPECT_EQ(g.MessageTexts(), kScenarioError) << line;
     ASSERT_EQ(g.platform.diagnostics.size(), 1u) << line;
     EXPECT_EQ(g.platform.diagnostics[0].rfind("open.scn:1: ", 0), 0u) << g.platform.diagnostics[0];
-    EXPECT_FALSE(g.engine->c.PicSelect.visible) << line;
+    EXPECT_FALSE(g.engine->controls.PicSelect.visible) << line;
   }
 }
 
@@ -47,8 +47,8 @@ TEST(Choices, CaptionAndLabelSplitAtTheFirstBar) {
     ChoiceGame g;
     g.Play(std::string(c.line) + "\nとまる\nEXIT:\n");
     ASSERT_FALSE(g.engine->Ended()) << c.line;
-    const std::string* labels[] = {&g.engine->g.gSelLabel1, &g.engine->g.gSelLabel2,
-                                   &g.engine->g.gSelLabel3};
+    const std::string* labels[] = {&g.engine->globals.gSelLabel1, &g.engine->globals.gSelLabel2,
+                                   &g.engine->globals.gSelLabel3};
     EXPECT_EQ(*labels[c.row - 1], c.label) << c.line;
     for (const Surface& label : g.Row(c.row)) EXPECT_EQ(label.caption, c.caption) << c.line;
   }
@@ -70,27 +70,27 @@ TEST(Choices, PanelOpensUnderTheTextOrAtTheChosenRow) {
     if (*c.select) scn += std::string(c.select) + "\n";
     if (*c.text) scn += std::string(c.text) + "\n";
     g.Play(scn + kThreeChoices, false, false);
-    test::PaintBands(g.engine->c.MainPicture.image);
+    test::PaintBands(g.engine->controls.MainPicture.image);
     g.Advance(g.engine->timerGranularity);
     if (*c.text) {
       g.TypeOut();
       g.Click(630, 470);
     }
     const Engine& e = *g.engine;
-    ASSERT_EQ(e.m.mSelecting, kTrue) << name;
-    EXPECT_EQ(e.c.PicSelect.top, c.top) << name;
-    EXPECT_TRUE(e.c.PicSelect.visible) << name;
-    EXPECT_EQ(e.m.mTypePos, 0) << name;
-    EXPECT_EQ(e.g.gSelCursor, 0) << name;
+    ASSERT_EQ(e.window.mSelecting, kTrue) << name;
+    EXPECT_EQ(e.controls.PicSelect.top, c.top) << name;
+    EXPECT_TRUE(e.controls.PicSelect.visible) << name;
+    EXPECT_EQ(e.window.mTypePos, 0) << name;
+    EXPECT_EQ(e.globals.gSelCursor, 0) << name;
 
     // The panel holds the scene under it, tinted, without the text of the window.
     Image strip(640, 120);
     for (int y = 0; y < 120; ++y)
       for (int x = 0; x < 640; ++x)
-        strip.At(x, y) = e.c.MainPicture.image.Contains(x, c.top + y)
-                             ? e.c.MainPicture.image.At(x, c.top + y)
-                             : e.c.PicSelect.backColor;
-    EXPECT_SAME_IMAGE(e.c.PicSelect.image, test::Tinted(*g.engine, strip)) << name;
+        strip.At(x, y) = e.controls.MainPicture.image.Contains(x, c.top + y)
+                             ? e.controls.MainPicture.image.At(x, c.top + y)
+                             : e.controls.PicSelect.backColor;
+    EXPECT_SAME_IMAGE(e.controls.PicSelect.image, test::Tinted(*g.engine, strip)) << name;
   }
 }
 
@@ -99,12 +99,12 @@ TEST(Choices, ALaterPanelKeepsTheRowUntilSelectChangesIt) {
   g.Play(
       "SELECT:3\nSELECT1:a|one\nSELECT2:b|one\nSELECT3:c|one\n*:one\nSELECT1:d|two\n"
       "SELECT3:e|two\n*:two\nSELECT:0\nSELECT3:f|x\n*:x\nEXIT:\n");
-  EXPECT_EQ(g.engine->c.PicSelect.top, 111);
+  EXPECT_EQ(g.engine->controls.PicSelect.top, 111);
   g.Key(kKey1);
-  EXPECT_EQ(g.engine->c.PicSelect.top, 111);
+  EXPECT_EQ(g.engine->controls.PicSelect.top, 111);
   EXPECT_EQ(g.Row(2)[0].caption, "b") << "rows keep their captions from one panel to the next";
   g.Key(kKey1);
-  EXPECT_EQ(g.engine->c.PicSelect.top, 39);
+  EXPECT_EQ(g.engine->controls.PicSelect.top, 39);
 }
 
 TEST(Choices, ClickOnEitherLabelOfARowJumpsToItsLabelOnAnEmptyPage) {
@@ -115,8 +115,8 @@ TEST(Choices, ClickOnEitherLabelOfARowJumpsToItsLabelOnAnEmptyPage) {
       g.Play(std::string("前の行;\n") + kThreeChoices);
       g.TypeOut();
       g.Click(630, 470);
-      ASSERT_EQ(g.engine->m.mSelecting, kTrue) << name;
-      EXPECT_EQ(g.engine->m.mLineBreak, kTrue) << name;
+      ASSERT_EQ(g.engine->window.mSelecting, kTrue) << name;
+      EXPECT_EQ(g.engine->window.mLineBreak, kTrue) << name;
       g.TakeRan();
       // Only the face covers the two rows above the shadow; only the shadow the last two
       // columns.
@@ -127,13 +127,13 @@ TEST(Choices, ClickOnEitherLabelOfARowJumpsToItsLabelOnAnEmptyPage) {
         g.Click(639, top + 30);
       EXPECT_EQ(g.TakeRan(), std::vector<std::string>{LineOfRow(row)}) << name;
       const Engine& e = *g.engine;
-      EXPECT_EQ(e.m.mSelecting, kFalse) << name;
-      EXPECT_FALSE(e.c.PicSelect.visible) << name;
-      EXPECT_EQ(e.m.mLineBreak, kFalse) << name;
-      EXPECT_EQ(e.m.mPageBreak, kFalse) << name;
+      EXPECT_EQ(e.window.mSelecting, kFalse) << name;
+      EXPECT_FALSE(e.controls.PicSelect.visible) << name;
+      EXPECT_EQ(e.window.mLineBreak, kFalse) << name;
+      EXPECT_EQ(e.window.mPageBreak, kFalse) << name;
       g.TypeOut();
-      EXPECT_EQ(e.g.gTextY, 0) << name << ": the next text starts on an empty page";
-      EXPECT_EQ(e.g.gTextX, row == 3 ? 96 : 72) << name;
+      EXPECT_EQ(e.globals.gTextY, 0) << name << ": the next text starts on an empty page";
+      EXPECT_EQ(e.globals.gTextX, row == 3 ? 96 : 72) << name;
     }
 }
 
@@ -160,7 +160,7 @@ TEST(Choices, OnlyRowThreeRefusesAnEmptyCaption) {
     EXPECT_EQ(g.TakeRan(),
               c.jumps ? std::vector<std::string>{lines[c.row - 1]} : std::vector<std::string>{})
         << name;
-    EXPECT_EQ(g.engine->m.mSelecting, c.jumps ? kFalse : kTrue) << name;
+    EXPECT_EQ(g.engine->window.mSelecting, c.jumps ? kFalse : kTrue) << name;
   }
 }
 
@@ -171,8 +171,8 @@ TEST(Choices, HoverLightsUpTheRowUntilSomethingClearsIt) {
   EXPECT_EQ(g.Faces(), "WWW");
   g.Move(320, top + 50);
   EXPECT_EQ(g.Faces(), "WYW");
-  EXPECT_EQ(g.engine->c.lblSelect2[1].foreColor, MakeRgb(255, 255, 0));
-  EXPECT_EQ(g.engine->g.gSelCursor, 0) << "hovering does not move the cursor";
+  EXPECT_EQ(g.engine->controls.lblSelect2[1].foreColor, MakeRgb(255, 255, 0));
+  EXPECT_EQ(g.engine->globals.gSelCursor, 0) << "hovering does not move the cursor";
   g.Move(639, top + 40);  // the shadow of row 1 alone
   EXPECT_EQ(g.Faces(), "YWW");
   g.Move(320, top + 5);  // the panel outside the rows
@@ -185,11 +185,11 @@ TEST(Choices, ThePointerOverTheWindowsOwnAreaClearsTheRows) {
   ChoiceGame g;
   g.Play(kThreeChoices, true);
   g.Move(320, g.PanelTop() + 90);
-  g.engine->c.lblPrev[1].foreColor = kYellow;
+  g.engine->controls.lblPrev[1].foreColor = kYellow;
   EXPECT_EQ(g.Faces(), "WWY");
   g.Move(320, 0);  // the strip above the picture in full screen
   EXPECT_EQ(g.Faces(), "WWW");
-  EXPECT_EQ(g.engine->c.lblPrev[1].foreColor, kWhite);
+  EXPECT_EQ(g.engine->controls.lblPrev[1].foreColor, kWhite);
 }
 
 TEST(Choices, APointerRestingOnARowBecomesTheCursorWhenThePanelOpens) {
@@ -206,8 +206,8 @@ TEST(Choices, APointerRestingOnARowBecomesTheCursorWhenThePanelOpens) {
     g.Play(kThreeChoices, false, false);
     g.platform.cursor = {c.x, 39 + c.y};
     g.Advance(g.engine->timerGranularity);
-    ASSERT_EQ(g.engine->m.mSelecting, kTrue) << name;
-    EXPECT_EQ(g.engine->g.gSelCursor, c.cursor) << name;
+    ASSERT_EQ(g.engine->window.mSelecting, kTrue) << name;
+    EXPECT_EQ(g.engine->globals.gSelCursor, c.cursor) << name;
     EXPECT_EQ(g.Faces(), "WWW") << name << ": the faces change only when the pointer moves";
   }
 }
@@ -215,24 +215,24 @@ TEST(Choices, APointerRestingOnARowBecomesTheCursorWhenThePanelOpens) {
 TEST(Choices, SyncKeepsTheCursorAwayFromTheRows) {
   ChoiceGame g;
   g.Play(kThreeChoices);
-  g.engine->g.gSelCursor = 3;
+  g.engine->globals.gSelCursor = 3;
   g.platform.cursor = {320, 300};
   SyncSelCursor(*g.engine);
-  EXPECT_EQ(g.engine->g.gSelCursor, 3);
+  EXPECT_EQ(g.engine->globals.gSelCursor, 3);
   g.platform.cursor = {320, 39 + 90};
   SyncSelCursor(*g.engine);
-  EXPECT_EQ(g.engine->g.gSelCursor, 1);
+  EXPECT_EQ(g.engine->globals.gSelCursor, 1);
 }
 
 TEST(Choices, PanelOverTheTextWindow) {
   ChoiceGame g;
   g.Play(std::string("どちらへ行こうか。;まだ決めていない。\n") + kThreeChoices, false, false);
-  test::PaintBands(g.engine->c.MainPicture.image);
+  test::PaintBands(g.engine->controls.MainPicture.image);
   RefreshTextWindow(*g.engine);  // as a picture command does after changing the scene
   g.Advance(g.engine->timerGranularity);
   g.TypeOut();
   g.Click(630, 470);
-  ASSERT_EQ(g.engine->c.PicSelect.top, 78);
+  ASSERT_EQ(g.engine->controls.PicSelect.top, 78);
   g.Move(320, g.PanelTop() + 50);
   const std::string diff =
       test::CompareGolden(g.engine->ComposeFrame(), "text/golden/choice_panel.png");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "support/image_match.h"
 #include "text/text_game.h"
 
@@ -96,11 +96,11 @@ TEST(FastText, DrawsWholeLinesByCharacterCount) {
     g.PlayThrough(c.lines, true);
     EXPECT_SAME_IMAGE(g.Page(), test::ExpectedPage(g.platform, c.drawn));
     EXPECT_EQ(g.TextPos(), c.end);
-    EXPECT_EQ(g.engine->m.mLineBreak, c.lineBreak);
-    EXPECT_EQ(g.engine->m.mPageBreak, c.pageBreak);
-    EXPECT_EQ(g.engine->m.mTypePos, -1);
-    EXPECT_EQ(g.engine->m.mFastDrawing, kFalse);
-    const LabelPair& mark = g.engine->c.lblNext;
+    EXPECT_EQ(g.engine->window.mLineBreak, c.lineBreak);
+    EXPECT_EQ(g.engine->window.mPageBreak, c.pageBreak);
+    EXPECT_EQ(g.engine->window.mTypePos, -1);
+    EXPECT_EQ(g.engine->window.mFastDrawing, kFalse);
+    const LabelPair& mark = g.engine->controls.lblNext;
     EXPECT_EQ(mark[1].caption, c.mark);
     EXPECT_EQ((Point{mark[1].left, mark[1].top}), c.end);
     EXPECT_EQ((Point{mark[0].left, mark[0].top}), (Point{c.end.x + 2, c.end.y + 2}));
@@ -124,7 +124,7 @@ TEST(FastText, TextPastThePositionsRangeEndsTheProgramWithItsMessage) {
   ASSERT_EQ(g.platform.messages.size(), 1u) << "no confirmation before closing";
   EXPECT_EQ(g.platform.messages[0].text, "TextDraw Error!!");
   EXPECT_EQ(g.platform.messages[0].buttons, MsgButtons::Ok);
-  EXPECT_EQ(g.engine->g.gQuitNow, kTrue);
+  EXPECT_EQ(g.engine->globals.gQuitNow, kTrue);
   EXPECT_TRUE(g.engine->Ended());
   ASSERT_FALSE(g.platform.diagnostics.empty());
   EXPECT_EQ(g.platform.diagnostics[0].rfind("open.scn:1: ", 0), 0u) << g.platform.diagnostics[0];
@@ -136,7 +136,7 @@ TEST(FastText, TheMenuItemFlipsItsCheckMarkAndTheTypewriter) {
   for (bool on : {true, false, true}) {
     g.engine->MenuCommand("mnuTxtSpeed");
     EXPECT_EQ(FindMenuItem(g.platform.menus, "mnuTxtSpeed")->checked, on);
-    EXPECT_EQ(g.engine->t.tmrText.enabled, !on);
+    EXPECT_EQ(g.engine->timers[tmrText].enabled, !on);
   }
 }
 

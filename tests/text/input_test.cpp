@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "support/state_printers.h"
-#include "shell/compositor.h"
-#include "shell/engine.h"
+#include "kernel/compositor.h"
+#include "kernel/engine.h"
 #include "support/image_match.h"
 #include "text/choice_game.h"
 #include "text/input.h"
@@ -41,16 +41,16 @@ TEST(Keys, DigitsNeedAChoicePanelEvenOnTheBookmarkScreen) {
   g.TypeOut();
   g.TakeRan();
   for (int key : {kKey1, kKeyNum2}) g.Key(key);
-  g.engine->m.mShioriOpen = kTrue;
+  g.engine->window.mShioriOpen = kTrue;
   g.Key(kKey3);
   EXPECT_EQ(g.TakeRan(), kNothing);
 
   ChoiceGame over;
   over.Play(kThreeChoices);
-  over.engine->m.mShioriOpen = kTrue;
+  over.engine->window.mShioriOpen = kTrue;
   over.TakeRan();
   over.Key(kKey2);
-  EXPECT_EQ(over.engine->m.mSelecting, kFalse) << "picked under the bookmark screen";
+  EXPECT_EQ(over.engine->window.mSelecting, kFalse) << "picked under the bookmark screen";
   EXPECT_EQ(over.TakeRan(), std::vector<std::string>{}) << "the story waits for the screen";
 }
 
@@ -72,7 +72,7 @@ TEST(Keys, ArrowsWalkTheChoiceRingAndEnterPicks) {
         continue;
       }
       g.Key(*k == 'U' ? kKeyUp : kKeyDown);
-      const int row = g.engine->g.gSelCursor == 1 ? 3 : g.engine->g.gSelCursor - 1;
+      const int row = g.engine->globals.gSelCursor == 1 ? 3 : g.engine->globals.gSelCursor - 1;
       EXPECT_EQ(g.platform.cursor, (Point{10, 39 + 26 + 32 * (row - 1)})) << c.keys;
     }
     g.Key(space ? kKeySpace : kKeyEnter);
@@ -95,8 +95,9 @@ TEST(Keys, APointerJumpLightsUpTheRowAsARealMoveDoes) {
     moved.Move(at.x, at.y);
     EXPECT_EQ(jumped.Faces(), "WYW") << fullScreen;
     EXPECT_EQ(moved.Faces(), jumped.Faces()) << fullScreen;
-    EXPECT_EQ(jumped.engine->g.gSelCursor, 3);
-    EXPECT_EQ(moved.engine->g.gSelCursor, 0) << "a move lights up but does not move the cursor";
+    EXPECT_EQ(jumped.engine->globals.gSelCursor, 3);
+    EXPECT_EQ(moved.engine->globals.gSelCursor, 0)
+        << "a move lights up but does not move the cursor";
   }
 }
 
@@ -106,10 +107,10 @@ TEST(Keys, TheRingVisitsAnEmptyThirdRowWhereEnterDoesNothing) {
   g.TakeRan();
   g.Key(kKeyUp);
   g.Key(kKeyUp);
-  EXPECT_EQ(g.engine->g.gSelCursor, 1);
+  EXPECT_EQ(g.engine->globals.gSelCursor, 1);
   g.Key(kKeyEnter);
   EXPECT_EQ(g.TakeRan(), kNothing);
-  EXPECT_EQ(g.engine->m.mSelecting, kTrue);
+  EXPECT_EQ(g.engine->window.mSelecting, kTrue);
 }
 
 TEST(Keys, EnterPicksTheCursorsRowNotTheHoveredOne) {
@@ -119,7 +120,7 @@ TEST(Keys, EnterPicksTheCursorsRowNotTheHoveredOne) {
   g.Move(320, g.PanelTop() + 60);
   g.Key(kKeyEnter);
   EXPECT_EQ(g.TakeRan(), kNothing);
-  g.engine->g.gSelCursor = 1;
+  g.engine->globals.gSelCursor = 1;
   g.Key(kKeyEnter);
   EXPECT_EQ(g.TakeRan(), std::vector<std::string>{LineOfRow(3)});
 }
@@ -134,26 +135,26 @@ TEST(Keys, ArrowsWalkTheBookmarkRingAndShowTheMenuBar) {
   for (const Case& c : cases) {
     ChoiceGame g;
     g.Play("あ\nEXIT:\n", true);
-    g.engine->m.mShioriOpen = kTrue;
+    g.engine->window.mShioriOpen = kTrue;
     for (int cursor : c.cursors) {
       g.Move(kX, kY);
-      g.engine->c.lblInit[1].foreColor = kYellow;
+      g.engine->controls.lblInit[1].foreColor = kYellow;
       ASSERT_EQ(g.MenusShown(), "");
       // Not delivered: the slots that would take the move come with the bookmark screen.
       g.engine->KeyDown(c.key);
-      EXPECT_EQ(g.engine->g.gSelCursor, cursor) << c.key;
+      EXPECT_EQ(g.engine->globals.gSelCursor, cursor) << c.key;
       EXPECT_EQ(g.platform.cursor, targets[cursor]) << c.key << " to " << cursor;
       EXPECT_EQ(g.MenusShown(), kAllMenus) << c.key;
-      EXPECT_EQ(g.engine->c.lblInit[1].foreColor, kWhite) << "highlights are cleared";
+      EXPECT_EQ(g.engine->controls.lblInit[1].foreColor, kWhite) << "highlights are cleared";
     }
   }
   ChoiceGame g;
   g.Play("あ\nEXIT:\n");
-  g.engine->m.mShioriOpen = kTrue;
-  g.engine->g.gSelCursor = 7;
+  g.engine->window.mShioriOpen = kTrue;
+  g.engine->globals.gSelCursor = 7;
   g.platform.cursorMoved = false;
   g.engine->KeyDown(kKeyDown);
-  EXPECT_EQ(g.engine->g.gSelCursor, 7);
+  EXPECT_EQ(g.engine->globals.gSelCursor, 7);
   EXPECT_FALSE(g.platform.cursorMoved);
 }
 
@@ -162,19 +163,19 @@ TEST(Keys, ABusyKeyHandlerDropsKeysAndIsFreedOnEveryPath) {
   g.Play("あ\nい\nEXIT:\n");
   g.TypeOut();
   g.TakeRan();
-  g.engine->m.sKeyBusy = kTrue;
+  g.engine->window.sKeyBusy = kTrue;
   g.Key(kKeyEnter);
   EXPECT_EQ(g.TakeRan(), kNothing);
-  g.engine->m.sKeyBusy = kFalse;
+  g.engine->window.sKeyBusy = kFalse;
   for (int key : {kKeyUp, 65, kKeyEnter}) {
     g.Key(key);
-    EXPECT_EQ(g.engine->m.sKeyBusy, kFalse) << key;
+    EXPECT_EQ(g.engine->window.sKeyBusy, kFalse) << key;
   }
   EXPECT_EQ(g.TakeRan(), std::vector<std::string>{":い"});
   g.TypeOut();
   g.Key(kKeySpace);  // reads EXIT: the window closes under the handler
   EXPECT_TRUE(g.engine->Ended());
-  EXPECT_EQ(g.engine->m.sKeyBusy, kFalse);
+  EXPECT_EQ(g.engine->window.sKeyBusy, kFalse);
 }
 
 TEST(GoOn, RefusedWhileSomethingElseHoldsTheStory) {
@@ -191,7 +192,7 @@ TEST(GoOn, RefusedWhileSomethingElseHoldsTheStory) {
     g.Play("あ\nい\nEXIT:\n");
     g.TypeOut();
     g.TakeRan();
-    set(g.engine->m);
+    set(g.engine->window);
     g.Click(630, 470);
     g.Key(kKeyEnter);
     g.Key(kKeySpace);
@@ -235,9 +236,10 @@ TEST(GoOn, APressOnTheNextMarkGoesOn) {
   g.Play("あ\nい\nEXIT:\n");
   g.TypeOut();
   g.TakeRan();
-  g.AdvanceUntil([&] { return g.engine->c.lblNext[1].visible; }, "the next mark to show", 100);
-  const Point mark = WindowOrigin(g.engine->c.lblNext[1]);
-  ASSERT_EQ(HitTest(g.engine->c, {mark.x + 3, mark.y + 3}), &g.engine->c.lblNext[1]);
+  g.AdvanceUntil([&] { return g.engine->controls.lblNext[1].visible; }, "the next mark to show",
+                 100);
+  const Point mark = WindowOrigin(g.engine->controls.lblNext[1]);
+  ASSERT_EQ(HitTest(g.engine->controls, {mark.x + 3, mark.y + 3}), &g.engine->controls.lblNext[1]);
   g.Click(mark.x + 3, mark.y + 3);
   EXPECT_EQ(g.TakeRan(), std::vector<std::string>{":い"});
 }
@@ -245,30 +247,30 @@ TEST(GoOn, APressOnTheNextMarkGoesOn) {
 TEST(Hide, RightPressRefusedWhileTheStoryIsBusyElsewhere) {
   const std::pair<const char*, std::function<void(ChoiceGame&)>> cases[] = {
       {"typing", [](ChoiceGame&) {}},
-      {"transition", [](ChoiceGame& g) { g.engine->m.mGclsMode = GclsMode::FadeOutStarting; }},
-      {"bookmark screen", [](ChoiceGame& g) { g.engine->m.mShioriOpen = kTrue; }},
-      {"liner notes", [](ChoiceGame& g) { g.engine->m.mLinerMode = kTrue; }},
-      {"already hidden", [](ChoiceGame& g) { g.engine->m.mTextHidden = kTrue; }}};
+      {"transition", [](ChoiceGame& g) { g.engine->window.mGclsMode = GclsMode::FadeOutStarting; }},
+      {"bookmark screen", [](ChoiceGame& g) { g.engine->window.mShioriOpen = kTrue; }},
+      {"liner notes", [](ChoiceGame& g) { g.engine->window.mLinerMode = kTrue; }},
+      {"already hidden", [](ChoiceGame& g) { g.engine->window.mTextHidden = kTrue; }}};
   for (const auto& [name, set] : cases) {
     ChoiceGame g;
     g.Play("あいうえお\nEXIT:\n");
     if (std::string(name) != "typing") g.TypeOut();
     set(g);
-    const MainWindowState before = g.engine->m;
+    const MainWindowState before = g.engine->window;
     g.Press(kRightButton, kX, kY);
-    EXPECT_EQ(g.engine->m.mTextHidden, before.mTextHidden) << name;
-    EXPECT_EQ(g.engine->m.mGclsMode, before.mGclsMode) << name;
-    EXPECT_FALSE(g.engine->t.tmrGcls.enabled) << name;
+    EXPECT_EQ(g.engine->window.mTextHidden, before.mTextHidden) << name;
+    EXPECT_EQ(g.engine->window.mGclsMode, before.mGclsMode) << name;
+    EXPECT_FALSE(g.engine->timers[tmrGcls].enabled) << name;
   }
   ChoiceGame g;
   g.Play("あ\nEXIT:\n");
   g.TypeOut();
   g.Press(kMiddleButton, kX, kY);
-  EXPECT_EQ(g.engine->m.mTextHidden, kFalse) << "other buttons do nothing";
+  EXPECT_EQ(g.engine->window.mTextHidden, kFalse) << "other buttons do nothing";
   g.Press(kRightButton, kX, kY);
-  EXPECT_EQ(g.engine->m.mTextHidden, kTrue);
-  EXPECT_EQ(g.engine->m.mGclsMode, GclsMode::HideStarting);
-  EXPECT_TRUE(g.engine->t.tmrGcls.enabled);
+  EXPECT_EQ(g.engine->window.mTextHidden, kTrue);
+  EXPECT_EQ(g.engine->window.mGclsMode, GclsMode::HideStarting);
+  EXPECT_TRUE(g.engine->timers[tmrGcls].enabled);
 }
 
 Image Dimmed(ChoiceGame& g, const Image& picture) {
@@ -284,54 +286,54 @@ Image Lightened(const Image& picture, Rgb grey) {
 TEST(Hide, HideInOneTickRestoreInTwo) {
   ChoiceGame g;
   g.Play("RETURN:1\n文を読む\nEXIT:\n", false, false);
-  test::PaintBands(g.engine->c.MainPicture.image);
+  test::PaintBands(g.engine->controls.MainPicture.image);
   g.Advance(g.engine->timerGranularity);
   g.TypeOut();
   g.TakeRan();
-  const Image scene = g.engine->c.MainPicture.image;
-  const Image window = g.engine->c.PicText.image;
+  const Image scene = g.engine->controls.MainPicture.image;
+  const Image window = g.engine->controls.PicText.image;
   const Engine& e = *g.engine;
 
   g.Press(kRightButton, kX, kY);
-  EXPECT_EQ(e.m.mTextWasVisible, kTrue);
-  EXPECT_EQ(e.m.mSelWasVisible, kFalse);
+  EXPECT_EQ(e.window.mTextWasVisible, kTrue);
+  EXPECT_EQ(e.window.mSelWasVisible, kFalse);
   g.GclsTick();  // shared first tick
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::Hide);
-  EXPECT_FALSE(e.c.PicText.visible);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::Hide);
+  EXPECT_FALSE(e.controls.PicText.visible);
   EXPECT_SAME_IMAGE(g.platform.lastFrame, scene);
 
   g.GclsTick();
   const Image dimmed = Dimmed(g, scene);
-  EXPECT_SAME_IMAGE(*e.g.gBackDC, scene);
-  EXPECT_SAME_IMAGE(e.c.MainPicture.image, dimmed);
+  EXPECT_SAME_IMAGE(*e.globals.gBackDC, scene);
+  EXPECT_SAME_IMAGE(e.controls.MainPicture.image, dimmed);
   EXPECT_FALSE(dimmed == scene);
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
-  EXPECT_FALSE(e.t.tmrGcls.enabled);
-  EXPECT_TRUE(e.c.lblExit[0].visible && e.c.lblExit[1].visible);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::Idle);
+  EXPECT_FALSE(e.timers[tmrGcls].enabled);
+  EXPECT_TRUE(e.controls.lblExit[0].visible && e.controls.lblExit[1].visible);
   EXPECT_EQ(g.platform.lastFrame.At(kX, kY), dimmed.At(kX, kY));
-  EXPECT_EQ(e.m.mTextHidden, kTrue);
+  EXPECT_EQ(e.window.mTextHidden, kTrue);
 
   g.Press(kLeftButton, kX, kY);
-  EXPECT_FALSE(e.c.lblExit[0].visible || e.c.lblExit[1].visible);
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::RestoreStarting);
+  EXPECT_FALSE(e.controls.lblExit[0].visible || e.controls.lblExit[1].visible);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::RestoreStarting);
   g.GclsTick();  // shared first tick
   EXPECT_SAME_IMAGE(g.platform.lastFrame, dimmed);
 
   g.GclsTick();
   const Image lightened = Lightened(scene, MakeRgb(15, 15, 15));
-  EXPECT_SAME_IMAGE(e.c.MainPicture.image, lightened);
+  EXPECT_SAME_IMAGE(e.controls.MainPicture.image, lightened);
   EXPECT_SAME_IMAGE(g.platform.lastFrame, lightened);
-  EXPECT_EQ(e.c.Brush.width, 640);
-  EXPECT_EQ(e.c.Brush.height, 480);
-  EXPECT_EQ(e.m.mTextHidden, kTrue);
+  EXPECT_EQ(e.controls.Brush.width, 640);
+  EXPECT_EQ(e.controls.Brush.height, 480);
+  EXPECT_EQ(e.window.mTextHidden, kTrue);
 
   g.GclsTick();
-  EXPECT_SAME_IMAGE(e.c.MainPicture.image, scene);
-  EXPECT_EQ(e.m.mTextHidden, kFalse);
-  EXPECT_EQ(e.m.mGclsMode, GclsMode::Idle);
-  EXPECT_FALSE(e.t.tmrGcls.enabled);
-  EXPECT_TRUE(e.c.PicText.visible);
-  EXPECT_FALSE(e.c.PicSelect.visible);
+  EXPECT_SAME_IMAGE(e.controls.MainPicture.image, scene);
+  EXPECT_EQ(e.window.mTextHidden, kFalse);
+  EXPECT_EQ(e.window.mGclsMode, GclsMode::Idle);
+  EXPECT_FALSE(e.timers[tmrGcls].enabled);
+  EXPECT_TRUE(e.controls.PicText.visible);
+  EXPECT_FALSE(e.controls.PicSelect.visible);
   EXPECT_SAME_IMAGE(g.platform.lastFrame, window);
   g.Advance(1000);
   EXPECT_EQ(g.TakeRan(), kNothing) << "the story does not go on by itself, whatever RETURN says";
@@ -343,14 +345,14 @@ TEST(Hide, AChoicePanelIsHiddenAndComesBack) {
   g.Play(kThreeChoices);
   g.Press(kRightButton, kX, kY);
   for (int i = 0; i < 2; ++i) g.GclsTick();
-  EXPECT_FALSE(g.engine->c.PicSelect.visible);
-  EXPECT_EQ(g.engine->m.mSelWasVisible, kTrue);
-  EXPECT_EQ(g.engine->m.mTextWasVisible, kFalse);
+  EXPECT_FALSE(g.engine->controls.PicSelect.visible);
+  EXPECT_EQ(g.engine->window.mSelWasVisible, kTrue);
+  EXPECT_EQ(g.engine->window.mTextWasVisible, kFalse);
   g.Press(kLeftButton, kX, kY);
   for (int i = 0; i < 3; ++i) g.GclsTick();
-  EXPECT_TRUE(g.engine->c.PicSelect.visible);
-  EXPECT_FALSE(g.engine->c.PicText.visible);
-  EXPECT_EQ(g.engine->m.mSelecting, kTrue);
+  EXPECT_TRUE(g.engine->controls.PicSelect.visible);
+  EXPECT_FALSE(g.engine->controls.PicText.visible);
+  EXPECT_EQ(g.engine->window.mSelecting, kTrue);
   g.TakeRan();
   g.Key(kKey2);
   EXPECT_EQ(g.TakeRan(), std::vector<std::string>{LineOfRow(2)});
@@ -366,16 +368,16 @@ TEST(Hide, WhileHiddenOnlyALeftPressOrTheQuitLabelLeave) {
   g.Key(kKeyEnter);
   g.Press(kRightButton, kX, kY);
   EXPECT_EQ(g.TakeRan(), kNothing) << "no pick behind the dimmed picture";
-  EXPECT_EQ(g.engine->m.mTextHidden, kTrue);
-  EXPECT_EQ(g.engine->m.mGclsMode, GclsMode::Idle);
+  EXPECT_EQ(g.engine->window.mTextHidden, kTrue);
+  EXPECT_EQ(g.engine->window.mGclsMode, GclsMode::Idle);
 
   // The quit label asks as the menu's "終了(&Q)" does; Cancel leaves the game hidden.
   g.platform.answers.push_back(MsgAnswer::Cancel);
   g.Click(320, 238);
   EXPECT_EQ(g.MessageTexts(), std::vector<std::string>{"終了します。よろしいですか？"});
   EXPECT_FALSE(g.engine->Ended());
-  EXPECT_EQ(g.engine->m.mTextHidden, kTrue);
-  EXPECT_TRUE(g.engine->c.lblExit[1].visible);
+  EXPECT_EQ(g.engine->window.mTextHidden, kTrue);
+  EXPECT_TRUE(g.engine->controls.lblExit[1].visible);
   g.platform.answers.push_back(MsgAnswer::Ok);
   g.Click(415, 252);  // the shadow alone
   EXPECT_TRUE(g.engine->Ended());
@@ -384,20 +386,20 @@ TEST(Hide, WhileHiddenOnlyALeftPressOrTheQuitLabelLeave) {
 TEST(Hide, ALeftPressBeforeTheSceneIsSavedIsIgnored) {
   ChoiceGame g;
   g.Play("あ\nEXIT:\n", false, false);
-  test::PaintBands(g.engine->c.MainPicture.image);
+  test::PaintBands(g.engine->controls.MainPicture.image);
   g.Advance(g.engine->timerGranularity);
   g.TypeOut();
-  const Image scene = g.engine->c.MainPicture.image;
+  const Image scene = g.engine->controls.MainPicture.image;
   g.Press(kRightButton, kX, kY);
   g.Press(kLeftButton, kX, kY);
   g.GclsTick();
   g.Press(kLeftButton, kX, kY);
   g.GclsTick();
-  EXPECT_SAME_IMAGE(g.engine->c.MainPicture.image, Dimmed(g, scene));
-  EXPECT_TRUE(g.engine->c.lblExit[1].visible);
+  EXPECT_SAME_IMAGE(g.engine->controls.MainPicture.image, Dimmed(g, scene));
+  EXPECT_TRUE(g.engine->controls.lblExit[1].visible);
   g.Press(kLeftButton, kX, kY);
   for (int i = 0; i < 3; ++i) g.GclsTick();
-  EXPECT_SAME_IMAGE(g.engine->c.MainPicture.image, scene);
+  EXPECT_SAME_IMAGE(g.engine->controls.MainPicture.image, scene);
 }
 
 TEST(Hide, TheQuitLabelLightsUpUnderThePointer) {
@@ -408,9 +410,9 @@ TEST(Hide, TheQuitLabelLightsUpUnderThePointer) {
   for (int i = 0; i < 2; ++i) g.GclsTick();
   for (const Point p : {Point{320, 238}, Point{415, 252}}) {
     g.Move(p.x, p.y);
-    EXPECT_EQ(g.engine->c.lblExit[1].foreColor, kYellow);
+    EXPECT_EQ(g.engine->controls.lblExit[1].foreColor, kYellow);
     g.Move(kX, kY);
-    EXPECT_EQ(g.engine->c.lblExit[1].foreColor, kWhite);
+    EXPECT_EQ(g.engine->controls.lblExit[1].foreColor, kWhite);
   }
 }
 
@@ -434,7 +436,7 @@ TEST(MenuBar, ComesAtTheTopEdgeAndGoesOnlyInFullScreen) {
     ChoiceGame g;
     g.Play(c.textShown ? "あ\nEXIT:\n" : "SELECT1:a|x\nSELECT2:a|x\nSELECT3:a|x\n*:x\nEXIT:\n",
            c.fullScreen);
-    ASSERT_EQ(g.engine->c.PicText.visible, c.textShown);
+    ASSERT_EQ(g.engine->controls.PicText.visible, c.textShown);
     EXPECT_EQ(g.MenusShown(), c.fullScreen ? "" : kAllMenus);
     EXPECT_EQ(g.platform.menuBarVisible, !c.fullScreen);
     for (const Step& s : c.steps) {

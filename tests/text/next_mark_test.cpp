@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "text/text_game.h"
 
 namespace zurik {
@@ -9,7 +9,7 @@ namespace {
 using test::TextGame;
 
 bool MarkShown(const TextGame& g) {
-  const LabelPair& mark = g.engine->c.lblNext;
+  const LabelPair& mark = g.engine->controls.lblNext;
   EXPECT_EQ(mark[0].visible, mark[1].visible) << "shadow and face blink together";
   return mark[1].visible;
 }
@@ -18,7 +18,7 @@ TEST(NextMark, StandsAfterTheLastCharacterAndBlinksEvery300Ms) {
   TextGame g;
   g.Play({"あい"});
   g.TypeOut();
-  const LabelPair& mark = g.engine->c.lblNext;
+  const LabelPair& mark = g.engine->controls.lblNext;
   EXPECT_EQ((Point{mark[1].left, mark[1].top}), (Point{48, 0}));
   EXPECT_EQ((Point{mark[0].left, mark[0].top}), (Point{50, 2}));
   EXPECT_EQ(mark[1].caption, "▼");
@@ -42,10 +42,10 @@ TEST(NextMark, HiddenWhileALineIsTyped) {
   g.Advance(g.engine->timerGranularity);
   EXPECT_FALSE(MarkShown(g)) << "the first tick of the next line hides it";
   // 40 ticks of 16 ms span a tick of the mark's timer.
-  for (int tick = 0; g.engine->m.mTypePos > 0; ++tick) {
+  for (int tick = 0; g.engine->window.mTypePos > 0; ++tick) {
     ASSERT_LT(tick, 100) << "the line was not typed out";
     g.Advance(g.engine->timerGranularity);
-    if (g.engine->m.mTypePos > 0) {
+    if (g.engine->window.mTypePos > 0) {
       ASSERT_FALSE(MarkShown(g));
     }
   }

@@ -6,7 +6,7 @@
 
 #include "base/image.h"
 #include "base/text_util.h"
-#include "shell/menu.h"
+#include "kernel/menu.h"
 #include "support/harness.h"
 
 namespace zurik::test {
@@ -79,8 +79,8 @@ struct TextGame : Harness {
     }
   }
 
-  const Image& Page() const { return engine->c.PicTextBuffer.image; }
-  Point TextPos() const { return {engine->g.gTextX, engine->g.gTextY}; }
+  const Image& Page() const { return engine->controls.PicTextBuffer.image; }
+  Point TextPos() const { return {engine->globals.gTextX, engine->globals.gTextY}; }
 };
 
 }  // namespace zurik::test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/engine.h"
-#include "shell/graphics_library.h"
+#include "kernel/engine.h"
+#include "kernel/graphics_library.h"
 #include "support/golden.h"
 #include "support/image_match.h"
 #include "text/text_game.h"
@@ -24,12 +24,12 @@ TEST(TextWindow, RefreshShowsTheNewSceneTintedWithThePagesText) {
   TextGame g;
   g.Play({"あいう;"});
   g.TypeOut();
-  Image& scene = g.engine->c.MainPicture.image;
+  Image& scene = g.engine->controls.MainPicture.image;
   PaintScene(scene, MakeRgb(30, 120, 200), MakeRgb(90, 200, 90));
   RefreshTextWindow(*g.engine);
 
   const Image tinted = test::Tinted(*g.engine, scene);
-  const Image& window = g.engine->c.PicText.image;
+  const Image& window = g.engine->controls.PicText.image;
   const Image& page = g.Page();
   int textPixels = 0;
   for (int y = 0; y < page.height; ++y)
@@ -49,20 +49,21 @@ TEST(TextWindow, ClearingEmptiesThePageAndKeepsPendingBreaks) {
   ClearTextPage(*g.engine);
   EXPECT_EQ(g.TextPos(), (Point{0, 0}));
   EXPECT_SAME_IMAGE(g.Page(), Image(640, 480, kKey));
-  EXPECT_SAME_IMAGE(g.engine->c.PicText.image,
-                    test::Tinted(*g.engine, g.engine->c.MainPicture.image));
-  EXPECT_EQ(g.engine->m.mLineBreak, kTrue);
+  EXPECT_SAME_IMAGE(g.engine->controls.PicText.image,
+                    test::Tinted(*g.engine, g.engine->controls.MainPicture.image));
+  EXPECT_EQ(g.engine->window.mLineBreak, kTrue);
 }
 
 TEST(TextWindow, TypedPageOverATintedScene) {
   TextGame g;
   g.Play({"文字をひとつずつ打つ。;$の二行目、;そして三行目。^"}, false);
-  PaintScene(g.engine->c.MainPicture.image, MakeRgb(30, 120, 200), MakeRgb(90, 200, 90));
+  PaintScene(g.engine->controls.MainPicture.image, MakeRgb(30, 120, 200), MakeRgb(90, 200, 90));
   RefreshTextWindow(*g.engine);
   g.Advance(g.engine->timerGranularity);
   g.TypeOut();
-  g.AdvanceUntil([&] { return g.engine->c.lblNext[1].visible; }, "the next mark to show", 100);
-  EXPECT_EQ(g.engine->c.lblNext[1].caption, "■");
+  g.AdvanceUntil([&] { return g.engine->controls.lblNext[1].visible; }, "the next mark to show",
+                 100);
+  EXPECT_EQ(g.engine->controls.lblNext[1].caption, "■");
   const std::string diff =
       test::CompareGolden(g.engine->ComposeFrame(), "text/golden/typed_page.png");
   EXPECT_TRUE(diff.empty()) << diff;

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "shell/engine.h"
+#include "kernel/engine.h"
 #include "support/image_match.h"
 #include "text/text_game.h"
 
@@ -95,7 +95,7 @@ TEST(Typewriter, PlacesEveryCharacter) {
     SCOPED_TRACE(c.name);
     TextGame g;
     g.Play(c.lines, false);
-    g.engine->g.gPlayerName = c.playerName;
+    g.engine->globals.gPlayerName = c.playerName;
     g.Advance(g.engine->timerGranularity);
     for (size_t i = 0; i < c.lines.size(); ++i) {
       if (i > 0) g.GoOn();
@@ -104,7 +104,7 @@ TEST(Typewriter, PlacesEveryCharacter) {
     g.Advance(1000);  // nothing more is drawn once the line is done
     EXPECT_SAME_IMAGE(g.Page(), test::ExpectedPage(g.platform, c.drawn));
     EXPECT_EQ(g.TextPos(), c.end);
-    const LabelPair& mark = g.engine->c.lblNext;
+    const LabelPair& mark = g.engine->controls.lblNext;
     EXPECT_EQ(mark[0].caption, c.mark);
     EXPECT_EQ(mark[1].caption, c.mark);
     EXPECT_EQ((Point{mark[1].left, mark[1].top}), c.end);
@@ -129,7 +129,7 @@ TEST(Typewriter, WrapsByTheRealWidthOfEachCharacter) {
     g.Play({c.line}, false);
     const FontSpec proportional{"ＭＳ Ｐゴシック", 18};
     // As ApplyFont sets it: on the text surfaces and the window's font, which measures.
-    Controls& controls = g.engine->c;
+    Controls& controls = g.engine->controls;
     controls.PicText.font = controls.PicTextBuffer.font = controls.frmMainFont = proportional;
     ASSERT_EQ(g.platform.TextWidth("a", proportional), 13);
     ASSERT_EQ(g.platform.TextWidth("i", proportional), 6);
@@ -143,7 +143,7 @@ TEST(Typewriter, OneCharacterPerTickAndASemicolonCostsATick) {
   TextGame g;
   g.Play({"ab;c"});
   std::vector<Point> positions;
-  for (int tick = 0; g.engine->m.mTypePos > 0; ++tick) {
+  for (int tick = 0; g.engine->window.mTypePos > 0; ++tick) {
     ASSERT_LT(tick, 100) << "the line was not typed out";
     g.Advance(g.engine->timerGranularity);
     positions.push_back(g.TextPos());
@@ -157,7 +157,7 @@ TEST(Typewriter, OneCharacterPerTickAndASemicolonCostsATick) {
 TEST(Typewriter, DrawsTheFaceOverItsShadowOnBothSurfaces) {
   TextGame g;
   g.Play({"■"}, false);
-  Image& window = g.engine->c.PicText.image;
+  Image& window = g.engine->controls.PicText.image;
   for (int y = 0; y < window.height; ++y)
     for (int x = 0; x < window.width; ++x) window.At(x, y) = MakeRgb(x, y, 60);
   const Image before = window;
@@ -192,7 +192,7 @@ TEST(Typewriter, TheLineStopsTheChainAndAClickAfterItReadsOn) {
   TextGame g;
   g.Play({"MEMO:x", "あいう", "MEMO:y", "えお"});
   EXPECT_EQ(g.TakeRan(), (std::vector<std::string>{"MEMO:x", ":あいう"}));
-  EXPECT_TRUE(g.engine->c.PicText.visible);
+  EXPECT_TRUE(g.engine->controls.PicText.visible);
   g.Advance(g.engine->timerGranularity);
   g.GoOn();
   EXPECT_TRUE(g.TakeRan().empty()) << "a click while the line is typed does nothing";
@@ -208,13 +208,13 @@ TEST(Typewriter, FastDisplaySwitchedOnMidLinePausesTypingUntilSwitchedOff) {
   g.Advance(2 * g.engine->timerGranularity);
   ASSERT_EQ(g.TextPos(), (Point{48, 0}));
   g.SetFastDisplay(true);
-  EXPECT_FALSE(g.engine->t.tmrText.enabled);
+  EXPECT_FALSE(g.engine->timers[tmrText].enabled);
   g.Advance(1000);
   g.GoOn();
   EXPECT_EQ(g.TextPos(), (Point{48, 0}));
   EXPECT_EQ(g.TakeRan(), (std::vector<std::string>{":あいうえお"})) << "the story stands still";
   g.SetFastDisplay(false);
-  EXPECT_TRUE(g.engine->t.tmrText.enabled);
+  EXPECT_TRUE(g.engine->timers[tmrText].enabled);
   g.TypeOut();
   EXPECT_SAME_IMAGE(g.Page(), test::ExpectedPage(g.platform, Row(U"あいうえお", 0, 0, 24)));
 }
@@ -231,9 +231,9 @@ TEST(Typewriter, NameIsPutInForEveryDollarInOnePass) {
   for (const Case& c : cases) {
     TextGame g;
     g.Play({c.line}, false);
-    g.engine->g.gPlayerName = c.name;
+    g.engine->globals.gPlayerName = c.name;
     g.Advance(g.engine->timerGranularity);
-    EXPECT_EQ(ToUtf8(g.engine->m.mText), c.shown) << c.line;
+    EXPECT_EQ(ToUtf8(g.engine->window.mText), c.shown) << c.line;
   }
 }
 
@@ -241,8 +241,8 @@ TEST(Typewriter, NameIsPutInForEveryDollarInOnePass) {
 TEST(Typewriter, AVeryLongLineKeepsWhatThePositionCanCount) {
   TextGame g;
   g.Play({std::string(40000, 'a')});
-  EXPECT_EQ(g.engine->m.mText.size(), 32766u);
-  EXPECT_EQ(g.engine->m.mTypePos, 1);
+  EXPECT_EQ(g.engine->window.mText.size(), 32766u);
+  EXPECT_EQ(g.engine->window.mTypePos, 1);
 }
 
 // Far below the window the position stays at its largest value; the line still ends normally.

@@ -1,0 +1,146 @@
+#include "kernel/frame_updater.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kernel/geometry.h"
+#include "kernel/raster.h"
+#include "kernel/surface.h"
+
+namespace zurik {
+
+namespace {
+
+// Smaller changes are handed on as they are; larger ones are first narrowed to the tiles whose
+// pixels really changed (snow copies the whole saved scene back at every tick).
+constexpr int kNarrowArea = 64 * 64;
+constexpr int kTile = 32;
+// More rectangles than this are handed on as their bounding box.
+constexpr size_t kMaxRects = 64;
+
+Rect ToRect(const PixelBox& b) {
+  return {b.left, b.top, b.right - b.left, b.bottom - b.top};
+}
+
+void ClearChanges(Surface& s) {
+  s.image.changed = {};
+  for (Surface* child : s.children) ClearChanges(*child);
+}
+
+}  // namespace
+
+void FrameUpdater::List(const Surface& s, int originX, int originY, const PixelBox& parentClip) {
+  if (!s.visible) return;
+  const int x = originX + s.left;
+  const int y = originY + s.top;
+  const PixelBox clip = parentClip.Intersect({x, y, x + s.width, y + s.height});
+  if (clip.Empty()) return;
+  switch (s.kind) {
+    case ControlKind::Picture:
+    case ControlKind::Widget:
+      drawn_.push_back({&s, x, y, clip, {}, {}, kBlack});
+      break;
+    case ControlKind::Label:
+      if (!s.caption.empty()) drawn_.push_back({&s, x, y, clip, s.caption, s.font, s.foreColor});
+      break;
+  }
+  for (const Surface* child : s.children) List(*child, x, y, clip);
+}
+
+std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
+  const PixelBox scene{0, 0, kSceneWidth, kSceneHeight};
+  drawn_.clear();
+  for (const Surface* s : c.windowChildren) List(*s, 0, 0, scene);
+
+  PixelBox box;
+  if (!composed_) {
+    frame_ = Image(kSceneWidth, kSceneHeight);
+    box = scene;
+  }
+  // What appeared, went, moved or looks different now.
+  for (size_t i = 0; i < std::max(drawn_.size(), lastDrawn_.size()); ++i) {
+    const bool now = i < drawn_.size(), before = i < lastDrawn_.size();
+    if (now && before && drawn_[i] == lastDrawn_[i]) continue;
+    if (now) box = box.Union(drawn_[i].clip);
+    if (before) box = box.Union(lastDrawn_[i].clip);
+  }
+  // What was drawn on the surfaces that are shown.
+  for (const Drawn& d : drawn_) {
+    const PixelBox& changed = d.surface->image.changed;
+    if (d.surface->kind == ControlKind::Label || changed.Empty()) continue;
+    const PixelBox inScene{changed.left + d.x, changed.top + d.y, changed.right + d.x,
+                           changed.bottom + d.y};
+    box = box.Union(inScene.Intersect(d.clip));
+  }
+  for (Surface* s : c.windowChildren) ClearChanges(*s);
+  std::swap(drawn_, lastDrawn_);
+
+  if (box.Empty()) return {};
+  const bool narrow = composed_ && (box.right - box.left) * (box.bottom - box.top) > kNarrowArea;
+  composed_ = true;
+  if (narrow) return ComposeByBands(box, platform);
+  Compose(frame_, box, 0, platform);
+  return {ToRect(box)};
+}
+
+void FrameUpdater::Compose(Image& target, const PixelBox& box, int top, Platform& platform) {
+  // The window's black shows only where no picture covers it (the scene shaken aside).
+  const bool covered = !lastDrawn_.empty() &&
+                       lastDrawn_.front().surface->kind != ControlKind::Label &&
+                       lastDrawn_.front().clip.Intersect(box) == box;
+  if (!covered)
+    FillBox(target, box.left, box.top - top, box.right - 1, box.bottom - 1 - top, kBlack);
+  // lastDrawn_ holds this frame's controls, bottom first.
+  for (const Drawn& d : lastDrawn_) {
+    const PixelBox clip = d.clip.Intersect(box);
+    if (clip.Empty()) continue;
+    if (d.surface->kind != ControlKind::Label) {
+      BitBlt(target, clip.left, clip.top - top, clip.right - clip.left, clip.bottom - clip.top,
+             d.surface->image, clip.left - d.x, clip.top - d.y, RasterOp::SrcCopy);
+    } else {
+      const Rect r{clip.left, clip.top - top, clip.right - clip.left, clip.bottom - clip.top};
+      platform.DrawText(target, d.x, d.y - top, d.caption, d.font, d.color, &r);
+    }
+  }
+}
+
+std::vector<Rect> FrameUpdater::ComposeByBands(const PixelBox& box, Platform& platform) {
+  // Each band of tiles is composed aside, and only the tiles whose pixels differ from the shown
+  // frame are copied into it: one pass over the frame instead of saving, composing and comparing.
+  if (band_.width != kSceneWidth || band_.height != kTile) band_ = Image(kSceneWidth, kTile);
+  std::vector<Rect> rects;
+  for (int top = box.top - box.top % kTile; top < box.bottom; top += kTile) {
+    const PixelBox band{box.left, std::max(top, box.top), box.right,
+                        std::min(top + kTile, box.bottom)};
+    Compose(band_, band, top, platform);
+    int runLeft = -1;
+    // Changed tiles next to each other in a row make one rectangle.
+    for (int left = box.left - box.left % kTile; left < box.right + kTile; left += kTile) {
+      const int tileLeft = std::max(left, box.left);
+      const int tileRight = std::min(left + kTile, box.right);
+      bool changed = false;
+      if (tileLeft < tileRight) {
+        const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tileRight - tileLeft);
+        for (int y = band.top; y < band.bottom; ++y) {
+          Rgb* shown = frame_.Row(y) + tileLeft;
+          const Rgb* composed = band_.Row(y - top) + tileLeft;
+          if (std::memcmp(shown, composed, bytes) == 0) continue;
+          std::memcpy(shown, composed, bytes);
+          changed = true;
+        }
+      }
+      if (changed && runLeft < 0) runLeft = tileLeft;
+      if (!changed && runLeft >= 0) {
+        rects.push_back(
+            {runLeft, band.top, std::min(tileLeft, box.right) - runLeft, band.bottom - band.top});
+        runLeft = -1;
+      }
+    }
+  }
+  if (rects.size() <= kMaxRects) return rects;
+  PixelBox all;
+  for (const Rect& r : rects) all = all.Union({r.left, r.top, r.left + r.width, r.top + r.height});
+  return {ToRect(all)};
+}
+
+}  // namespace zurik
