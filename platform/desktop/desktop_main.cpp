@@ -26,8 +26,7 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
 
   DesktopPlatform platform(options);
   Engine engine(platform);
-  engine.timerGranularity = options.timerMs;
-  engine.windowScaleArgument = options.scale;
+  ApplyEngineOptions(engine, options);
   platform.Attach(engine);
   engine.Start(options.scenario);
   if (engine.Ended()) return 0;
