@@ -12,6 +12,8 @@
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
 #include "platform/doctor/doctor.h"
+#include "platform/files/graphics_library_loader.h"
+#include "platform/files/user_folders.h"
 #include "platform/headless/check_runner.h"
 #include "platform/headless/runner.h"
 
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
     options.scenario.clear();
   }
   const zurik::ProgramFolders folders =
-      zurik::LocateProgramFolders(ExecutableFolder(), "libvorel32.so");
+      zurik::LocateProgramFolders(ExecutableFolder(), zurik::kGraphicsLibraryFile);
   const std::string programFolder = folders.program;
   const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
   if (options.check) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    return zurik::RunCheck(gameFolder.empty() ? programFolder : gameFolder, options.json);
+    return zurik::RunCheck(zurik::PlayedGameFolder(gameFolder, programFolder), options.json);
   }
 
   if (options.doctor) {
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     zurik::DoctorOptions d;
     d.programFolder = programFolder;
-    d.gameFolder = gameFolder.empty() ? programFolder : gameFolder;
+    d.gameFolder = zurik::PlayedGameFolder(gameFolder, programFolder);
     d.configFolder = configFolder;
     d.soundFont = options.soundFont;
     return zurik::RunDoctor(d);
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     r.timerMs = options.timerMs;
     r.checkFrames = options.checkFrames;
     r.everyTick = options.everyTick;
-    r.windowScale = options.scale;
+    r.scale = options.scale;
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
     r.picturesFolder = options.pictures;

@@ -9,8 +9,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   opts=(-DZURIK_SANITIZE=ON -DZURIK_WERROR=ON -DZURIK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   # Qt and fontconfig keep their caches until the process ends; those are not our leaks.
   export ASAN_OPTIONS=detect_leaks=0
-  # The long run (label "long") takes about a minute a round under the sanitizers, eleven in
-  # all; it runs in the normal build.
+  # The long run (label "long") takes about a minute a round under the sanitizers, four to
+  # five in all; it runs in the normal build.
   skip=(-LE long)
 else
   dir=build

@@ -28,8 +28,7 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
 
   DesktopPlatform platform(options);
   Game engine(platform);
-  engine.timerGranularity = options.timerMs;
-  engine.Part<DisplayState>().windowScaleArgument = options.scale;
+  ApplyEngineOptions(engine, options);
   platform.Attach(engine);
   engine.Start(options.scenario);
   if (engine.Ended()) return 0;

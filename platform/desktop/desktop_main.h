@@ -1,20 +1,18 @@
 #pragma once
-#include <cstdint>
-#include <optional>
 #include <string>
+
+#include "platform/host/engine_host.h"
 
 class QLocale;
 class QTranslator;
 
 namespace zurik {
 
-struct DesktopOptions {
+struct DesktopOptions : EngineOptions {
   std::string programFolder;
   std::string gameFolder;
   std::string scenario;
   std::string configFolder;  // the settings file's folder; empty: the XDG config home
-  uint32_t timerMs = 16;
-  std::optional<int> scale;  // integer window scale; none: the stored one
   std::string soundFont;     // empty: found by itself
 };
 

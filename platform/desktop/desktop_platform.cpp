@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -15,8 +14,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <utility>
 
 #include "platform/desktop/message_box.h"
+#include "platform/files/user_folders.h"
+#include "platform/host/engine_host.h"
 #include "platform/qt/qt_graphics.h"
 #include "kernel/engine.h"
 
@@ -127,13 +129,12 @@ void DesktopPlatform::Tick() {
 
 void DesktopPlatform::ArmTicker() {
   if (!engine_ || engine_->Ended() || modalDepth_ > 0) return;
-  const std::optional<uint64_t> due = engine_->NextTimerDue();
-  if (!due) {
+  const std::optional<NextTick> tick = NextTickFrom(*engine_, TimeGetTime());
+  if (!tick) {
     ticker_.stop();
     return;
   }
-  const uint64_t now = TimeGetTime();
-  ticker_.start(static_cast<int>(*due > now ? std::min<uint64_t>(*due - now, INT32_MAX) : 0));
+  ticker_.start(static_cast<int>(std::min<uint64_t>(tick->sleepMs, INT32_MAX)));
 }
 
 void DesktopPlatform::AfterEvent() {
@@ -148,7 +149,7 @@ void DesktopPlatform::AfterEvent() {
 }
 
 std::string DesktopPlatform::GameFolder() {
-  return options_.gameFolder.empty() ? options_.programFolder : options_.gameFolder;
+  return PlayedGameFolder(options_.gameFolder, options_.programFolder);
 }
 
 std::string DesktopPlatform::ConfigFolder() {
@@ -224,16 +225,20 @@ Point DesktopPlatform::CursorPos() {
 }
 
 void DesktopPlatform::SetCursorPos(Point p) {
-  const QPoint global = window_->GlobalFromScene(p);
-  QCursor::setPos(global);
+  QCursor::setPos(window_->GlobalFromScene(p));
   // X11 reports the jump as a pointer move of its own; where the pointer cannot be moved or
-  // nothing is reported, the move is posted here, after the running handler.
+  // nothing is reported, the move is reported here, after the running handler.
   if (QGuiApplication::platformName() == QLatin1String("xcb")) return;
-  SceneView* view = window_->View();
-  const QPoint local = view->mapFromGlobal(global);
-  QCoreApplication::postEvent(
-      view, new QMouseEvent(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton,
-                            QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers()));
+  const bool reportDue = jump_.has_value();
+  jump_ = p;
+  if (reportDue) return;
+  QMetaObject::invokeMethod(
+      window_.get(),
+      [this] {
+        ReportPointerJumps([this] { return std::exchange(jump_, std::nullopt); },
+                           [this](Point to) { window_->ReportPointerMove(to); });
+      },
+      Qt::QueuedConnection);
 }
 
 void DesktopPlatform::Quit() {

@@ -121,6 +121,8 @@ class DesktopPlatform : public QtPlatformBase {
   std::unique_ptr<InstanceLock> lock_;  // taken at the single-instance test
   DesktopSound sound_;
   std::unique_ptr<GameDialog> dialog_;
+  // Where the engine last jumped the pointer, until the jump is reported as a move.
+  std::optional<Point> jump_;
   SpeechService speech_;
 };
 

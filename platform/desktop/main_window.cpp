@@ -196,4 +196,9 @@ QPoint MainWindow::GlobalFromScene(Point scene) const {
   return view_->mapToGlobal(QPoint(local.x, local.y));
 }
 
+void MainWindow::ReportPointerMove(Point scene) {
+  if (handlers_.mouse)
+    handlers_.mouse(MouseAction::Move, GameButtons(QGuiApplication::mouseButtons()), scene);
+}
+
 }  // namespace zurik

@@ -56,6 +56,9 @@ class MainWindow : public QWidget {
   Point SceneFromGlobal(QPoint global) const;
   QPoint GlobalFromScene(Point scene) const;
 
+  // Hands the game a move of the pointer to a point of the scene, with the buttons held now.
+  void ReportPointerMove(Point scene);
+
   SceneView* View() const { return view_; }
   QMenuBar* MenuBar() const { return bar_; }
   bool MenuBarShown() const;

@@ -17,7 +17,7 @@ class DiskPlatform : public Platform {
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override {
     return library_.Load(path);
   }
-  std::string GraphicsLibraryName() override { return "libvorel32.so"; }
+  std::string GraphicsLibraryName() override { return kGraphicsLibraryFile; }
 
   std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override {
     return files_.Find(folder, name);

@@ -5,6 +5,9 @@
 
 namespace zurik {
 
+// The graphics library's file, beside the executable (or in the installation's library folder).
+inline constexpr const char* kGraphicsLibraryFile = "libvorel32.so";
+
 // The graphics library loaded at run time from its file, as the program finds it beside the
 // executable. The routines stay valid while this object lives.
 class GraphicsLibraryLoader {

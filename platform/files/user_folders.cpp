@@ -56,6 +56,10 @@ std::string XdgDataHome() {
   return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
+std::string PlayedGameFolder(const std::string& namedFolder, const std::string& programFolder) {
+  return namedFolder.empty() ? programFolder : namedFolder;
+}
+
 bool FolderWritable(const std::string& folder) {
   return ::access(folder.c_str(), W_OK) == 0;
 }

@@ -8,6 +8,10 @@ namespace zurik {
 std::string XdgConfigHome();
 std::string XdgDataHome();
 
+// The folder of the game played: the one named, else the program folder, beside which the game
+// lies.
+std::string PlayedGameFolder(const std::string& namedFolder, const std::string& programFolder);
+
 // True when files can be made in `folder`.
 bool FolderWritable(const std::string& folder);
 

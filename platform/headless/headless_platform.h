@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/user_folders.h"
 #include "platform/qt/qt_platform_base.h"
 #include "platform/headless/event_log.h"
 #include "platform/sound/silent_devices.h"
@@ -115,7 +116,7 @@ class HeadlessPlatform : public QtPlatformBase {
   std::optional<std::vector<std::string>> fontList;
 
   std::string ProgramFolder() override { return programFolder; }
-  std::string GameFolder() override { return gameFolder.empty() ? programFolder : gameFolder; }
+  std::string GameFolder() override { return PlayedGameFolder(gameFolder, programFolder); }
   bool AnotherInstanceRunning() override { return anotherInstance; }
   uint32_t RandomSeed() override { return seed; }
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override;

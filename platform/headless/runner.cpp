@@ -5,10 +5,13 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/host/engine_host.h"
 #include "platform/qt/qt_graphics.h"
 #include "liner/drop_down_list.h"
 #include "game/game.h"
@@ -20,15 +23,25 @@ namespace zurik {
 
 namespace {
 
-// A pointer jump made by the engine is reported back as a move, as a real pointer would be.
-void DeliverPointerJump(Engine& engine, HeadlessPlatform& platform) {
-  // A move may jump the pointer again (a row lights and the pointer follows it), but a handful
-  // of rounds settles any screen of the game.
-  constexpr int kMaxRounds = 16;
-  for (int round = 0; round < kMaxRounds && platform.cursorMoved && !engine.Ended(); ++round) {
-    platform.cursorMoved = false;
-    engine.MouseMove(0, platform.cursor.x, platform.cursor.y);
+void DeliverPointerJumps(Engine& engine, HeadlessPlatform& platform) {
+  ReportPointerJumps(
+      [&]() -> std::optional<Point> {
+        if (!platform.cursorMoved || engine.Ended()) return std::nullopt;
+        platform.cursorMoved = false;
+        return platform.cursor;
+      },
+      [&](Point to) { engine.MouseMove(0, to.x, to.y); });
+}
+
+// Whether the menu item `name` can be chosen: it and every menu it sits in are enabled and
+// shown. Nothing when the bar has no such item.
+std::optional<bool> MenuItemChoosable(const std::vector<MenuItem>& menus, const std::string& name) {
+  for (const MenuItem& menu : menus) {
+    const std::optional<bool> inside =
+        menu.name == name ? std::optional<bool>(true) : MenuItemChoosable(menu.items, name);
+    if (inside) return *inside && menu.enabled && menu.visible;
   }
+  return std::nullopt;
 }
 
 bool WritePng(const Image& frame, const std::string& file) {
@@ -118,9 +131,11 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     engine.KeyDown(KeyCodeOf(a.text));
   else if (a.verb == "release")
     engine.KeyUp(KeyCodeOf(a.text));
-  else if (a.verb == "menu")
-    engine.MenuCommand(a.text);
-  else if (a.verb == "answer")
+  else if (a.verb == "menu") {
+    // The window delivers no command for an item that is disabled or hidden, or that sits in a
+    // menu that is; neither does the runner.
+    if (MenuItemChoosable(platform.menus, a.text).value_or(true)) engine.MenuCommand(a.text);
+  } else if (a.verb == "answer")
     platform.answers.push_back(a.text == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel);
   else if (a.verb == "shot" || a.verb == "dialog-shot") {
     if (a.verb == "dialog-shot" && (!platform.dialog || platform.dialogPicture.Empty())) {
@@ -149,7 +164,7 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     SetUpDesktop(platform, a);
   else if (a.verb == "dialog" && !PerformDialog(engine, platform, a))
     return false;
-  DeliverPointerJump(engine, platform);
+  DeliverPointerJumps(engine, platform);
   return true;
 }
 
@@ -216,10 +231,7 @@ int RunHeadless(const RunnerOptions& options) {
         engine.CloseNow();
       };
     }
-    engine.timerGranularity = options.timerMs;
-    engine.checkFrames = options.checkFrames;
-    engine.skipIdleTicks = !options.everyTick;
-    engine.Part<DisplayState>().windowScaleArgument = options.windowScale;
+    ApplyEngineOptions(engine, options);
     // The desktop set up at the top of the script is the one the game starts on.
     size_t first = 0;
     for (; first < actions.size() && IsDesktopSetup(actions[first]); ++first)

@@ -3,26 +3,24 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/engine_host.h"
+
 namespace zurik {
 
-struct RunnerOptions {
+// The engine's options as the runner takes them: a frame that differs from the composed whole
+// (checkFrames) ends the run with status 3.
+struct RunnerOptions : EngineOptions {
   std::string programFolder;
   std::string gameFolder;
   std::string inputPath;  // empty: read until the first wait for the player
   std::string logPath;    // "-" for standard output
   std::optional<uint32_t> seed;
-  uint32_t timerMs = 16;
-  // Checks every frame against one composed whole; a mismatch ends with status 3.
-  bool checkFrames = false;
-  // Runs every timer tick, also those that would change nothing.
-  bool everyTick = false;
   std::string scenario;
   std::string configFolder;  // the settings file's folder; empty: no settings are kept
   // Ends the run once this much real time has passed (a scenario that loops without waiting for
   // the player, or a very long wait); 0 is no limit.
   uint32_t timeLimitSeconds = 0;
-  std::optional<int> windowScale;  // as given on the command line
-  std::string picturesFolder;      // where screenshots (F12) go; empty: the current folder
+  std::string picturesFolder;  // where screenshots (F12) go; empty: the current folder
 };
 
 // The exit status of a run that reached its time limit.

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <filesystem>
 
 #include "bookmarks/bookmark_game.h"
 #include "bookmarks/shiori_file.h"
+#include "support/unwritable_files.h"
 
 namespace zurik {
 namespace {
@@ -148,22 +146,16 @@ TEST(ShioriFile, ClearingZeroesTheRunningGameAndTheFile) {
 
 TEST(ShioriFile, AFileThatCannotBeWrittenStaysAsItWas) {
   Started g;
-  const std::string old = Record(1, 2, 5);
-  g.folder.WriteRaw("zurik0.sav", old);
-  ASSERT_EQ(chmod(g.FilePath("zurik0.sav").c_str(), 0444), 0);
-  std::filesystem::create_directory(g.FilePath("zurik1.sav"));
+  const test::UnwritableFiles files(g.folder, "zurik0.sav", Record(1, 2, 5), "zurik1.sav");
   g.engine->globals.gScnName = "rik.scn";
-  for (const char* name : {"zurik0.sav", "zurik1.sav"}) {
+  for (const std::string& name : {files.readOnly, files.folder}) {
     std::string error;
     EXPECT_FALSE(WriteShiori(*g.engine, name, error)) << name;
     EXPECT_FALSE(error.empty()) << name;
     ASSERT_FALSE(g.platform.diagnostics.empty());
     EXPECT_NE(g.platform.diagnostics.back().find(name), std::string::npos);
   }
-  EXPECT_EQ(g.FileBytes("zurik0.sav"), old);
-  for (const auto& entry : std::filesystem::directory_iterator(g.folder.Path()))
-    EXPECT_EQ(entry.path().filename().string().find(".zurik"), std::string::npos)
-        << "no temporary file is left behind";
+  EXPECT_TRUE(files.LeftAlone());
 }
 
 TEST(ShioriFile, AnExistingFileIsFoundWhateverTheLetterCaseOfItsName) {

@@ -6,6 +6,7 @@
 
 #include "platform/doctor/doctor.h"
 #include "support/game_folder.h"
+#include "support/scoped_env.h"
 
 namespace zurik {
 namespace {
@@ -41,17 +42,23 @@ TEST(Doctor, NamesTheFixForWhatIsMissing) {
     EXPECT_NE(said.find(expected), std::string::npos) << expected << "\nin:\n" << said;
 }
 
+// With all the demo needs at hand (SDL's silent driver stands for the audio device) nothing is
+// missing.
 TEST(Doctor, ReportsTheDemoAndItsDiscTracks) {
+  test::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
   DoctorOptions options;
   options.programFolder = ZURIK_PROGRAM_DIR "/";
   options.gameFolder = ZURIK_PROGRAM_DIR "/";
   options.configFolder = ZURIK_PROGRAM_DIR "/";
   int status = 0;
   const std::string said = DoctorSays(options, status);
-  for (const char* expected : {"start scenario: ", "names matched only by letter case: none\n",
-                               "font ＭＳ ゴシック: ", "CD tracks: 2\n  track 2: track02.",
-                               "graphics library: " ZURIK_PROGRAM_DIR "/libvorel32.so\n"})
+  for (const char* expected :
+       {"start scenario: ", "names matched only by letter case: none\n",
+        "font ＭＳ ゴシック: ", "CD tracks: 2\n  track 2: track02.", "audio device: dummy, ",
+        "graphics library: " ZURIK_PROGRAM_DIR "/libvorel32.so\n"})
     EXPECT_NE(said.find(expected), std::string::npos) << expected << "\nin:\n" << said;
+  EXPECT_EQ(status, 0) << said;
+  EXPECT_EQ(said.find("fix:"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "comforts/auto_read.h"
+#include <iterator>
+#include <string>
+
 #include "comfort_game.h"
 
 namespace zurik {
@@ -8,25 +10,34 @@ namespace {
 
 using test::ComfortGame;
 
-TEST(AutoRead, ThePauseGrowsWithTheLinesLength) {
-  EXPECT_LT(AutoReadPause(0), AutoReadPause(1));
-  EXPECT_LT(AutoReadPause(10), AutoReadPause(40));
-  EXPECT_EQ(AutoReadPause(-3), AutoReadPause(0));
-}
-
-TEST(AutoRead, GoesOnByItselfAfterEachFinishedLine) {
+// From the moment a line stands whole to the moment the story goes on by itself: a second, and
+// a tenth of a second more for each character the line shows. The timers tick every millisecond
+// here, so the clock shows the pause to the millisecond.
+TEST(AutoRead, WaitsASecondAndATenthMoreForEachCharacterOfTheLine) {
+  const struct {
+    const char* line;
+    int characters;
+    uint64_t pauseMs;
+  } cases[] = {
+      {"$", 0, 1000},  // the player's name, left empty
+      {"あ", 1, 1100},
+      {"ああああああああああ", 10, 2000},
+  };
   ComfortGame g;
-  g.Play("あ\nああああああああああ\nおわり\nEXIT:\n");
+  g.folder.WriteRaw("config/QIRSOFT.INI", "[ZU_RIK]\r\nName=\r\n");
+  g.engine->timerGranularity = 1;
+  std::string story;
+  for (const auto& c : cases) story += std::string(c.line) + "\n";
+  g.Play(story + "おわり\nEXIT:\n");
   g.engine->KeyDown(kKeyA);
   EXPECT_TRUE(g.Checked("mnuAutoRead"));
-  const uint64_t tick = g.engine->timerGranularity;
-  for (const auto& [line, characters] : {std::pair{1, 1}, std::pair{2, 10}}) {
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    ASSERT_EQ(g.Line(), line);
     g.TypeOut();
-    const uint64_t finished = g.platform.now;
+    const uint64_t whole = g.platform.now;
     g.UntilLine(line + 1);
-    const uint64_t waited = g.platform.now - finished;
-    EXPECT_GE(waited, AutoReadPause(characters)) << line;
-    EXPECT_LE(waited, AutoReadPause(characters) + 2 * tick) << line;
+    EXPECT_EQ(g.platform.now - whole, cases[i].pauseMs) << cases[i].characters << " characters";
   }
 }
 
@@ -87,6 +98,25 @@ TEST(AutoRead, StopsAtAChoiceWhoseRowsStillTakeTheClick) {
   g.Click(at.x + 40, at.y + 10);
   EXPECT_EQ(g.Line(), 6) << "the click that stopped auto-read picked the row";
   EXPECT_FALSE(g.Checked("mnuAutoRead"));
+}
+
+// The bookmark and liner screens wait for the reader's own choice: auto-read stays on, but
+// nothing goes on by itself there.
+TEST(AutoRead, DoesNotGoOnFromTheBookmarkOrLinerScreen) {
+  for (const char* screen : {"SAVE:", "LINER:"}) {
+    ComfortGame g;
+    g.WriteLinerNotes();
+    g.Play(std::string("一行目\n") + screen + "\n二行目\nEXIT:\n");
+    g.engine->KeyDown(kKeyA);
+    g.AdvanceUntil([&] { return g.BookmarksUp() || g.LinerUp(); }, screen);
+    const bool bookmarks = g.BookmarksUp();
+    EXPECT_EQ(bookmarks, std::string(screen) == "SAVE:") << screen;
+    g.Advance(20000);
+    EXPECT_EQ(g.Line(), 2) << screen;
+    EXPECT_EQ(g.BookmarksUp(), bookmarks) << screen;
+    EXPECT_EQ(g.LinerUp(), !bookmarks) << screen;
+    EXPECT_TRUE(g.Checked("mnuAutoRead")) << screen;
+  }
 }
 
 }  // namespace

@@ -30,6 +30,17 @@ struct ComfortGame : Harness {
   bool Checked(const std::string& name) { return FindMenuItem(engine->menus, name)->checked; }
   void HoldCtrl() { engine->KeyDown(kKeyCtrl); }
   void ReleaseCtrl() { engine->KeyUp(kKeyCtrl); }
+  // The liner notes LINER opens: one entry with its text and picture, leaving to back.scn.
+  void WriteLinerNotes() {
+    folder.WriteScenario("liner.scn", "あとがき\n");
+    folder.WriteScenario("liner.ini",
+                         "[liner]\ncount=1\nname0=あとがき\ngrp0=staff\n"
+                         "return=back.scn|after\n");
+    folder.WritePicture("staff.bmp", Image(40, 30, kWhite));
+    folder.WriteScenario("back.scn", "*:after\n戻った\nEXIT:\n");
+  }
+  bool LinerUp() const { return engine->window.mLinerMode == kTrue; }
+  bool BookmarksUp() const { return engine->window.mShioriOpen == kTrue; }
   // Waits until the story stands at `line`, failing the test when it never does.
   void UntilLine(int line) {
     AdvanceUntil([&] { return Line() == line; }, "line " + std::to_string(line));

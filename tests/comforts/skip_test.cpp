@@ -112,15 +112,32 @@ TEST(Skip, UnreadTooGoesOnToTheChoiceAndStopsThere) {
   }
 }
 
-TEST(Skip, StopsAtTheBookmarkScreen) {
-  ComfortGame g;
-  g.Play("一行目\nSAVE:\n二行目\nEXIT:\n");
-  g.engine->MenuCommand("mnuSkipUnread");
-  g.engine->MenuCommand("mnuSkip");
-  g.AdvanceUntil([&] { return g.engine->window.mShioriOpen == kTrue; }, "the bookmark screen");
-  g.Advance(5000);
-  EXPECT_EQ(g.engine->window.mShioriOpen, kTrue) << "skip does not leave the screen";
-  EXPECT_FALSE(g.Checked("mnuSkip"));
+// The reader decides on the bookmark and liner screens: the toggle switches itself off there,
+// and held Ctrl only waits.
+TEST(Skip, StopsAtTheBookmarkAndLinerScreens) {
+  for (const char* screen : {"SAVE:", "LINER:"}) {
+    for (const bool toggle : {true, false}) {
+      const std::string what = std::string(screen) + (toggle ? " toggle" : " held");
+      ComfortGame g;
+      g.WriteLinerNotes();
+      g.Play(std::string("一行目\n") + screen + "\n二行目\nEXIT:\n");
+      g.engine->MenuCommand("mnuSkipUnread");
+      if (toggle)
+        g.engine->MenuCommand("mnuSkip");
+      else
+        g.HoldCtrl();
+      g.AdvanceUntil([&] { return g.BookmarksUp() || g.LinerUp(); }, what);
+      const bool bookmarks = g.BookmarksUp();
+      EXPECT_EQ(bookmarks, std::string(screen) == "SAVE:") << what;
+      g.Advance(5000);
+      EXPECT_EQ(g.BookmarksUp(), bookmarks) << what << ": skip does not leave the screen";
+      EXPECT_EQ(g.LinerUp(), !bookmarks) << what;
+      EXPECT_EQ(g.Line(), 2) << what;
+      EXPECT_FALSE(g.Checked("mnuSkip")) << what;
+      EXPECT_EQ(g.engine->Part<Comforts>().skipHeld, !toggle)
+          << what << ": held Ctrl is still held";
+    }
+  }
 }
 
 TEST(Skip, LetsATransitionRunAtItsOwnPaceThenGoesOn) {

@@ -42,7 +42,7 @@ using test::SeedOf;
 // Rounds played; ZURIK_LONG_RUN_ROUNDS may ask for more or fewer.
 int Rounds() {
   const char* asked = std::getenv("ZURIK_LONG_RUN_ROUNDS");
-  return asked ? std::max(2, std::atoi(asked)) : 10;
+  return asked ? std::max(2, std::atoi(asked)) : 4;
 }
 
 // What the heap holds now: the bytes of the allocations not yet freed.

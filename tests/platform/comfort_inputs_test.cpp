@@ -4,6 +4,8 @@
 
 #include "platform/headless/input_script.h"
 #include "platform/speech/speech_service.h"
+#include "support/game_folder.h"
+#include "support/scoped_env.h"
 
 namespace zurik {
 namespace {
@@ -22,14 +24,20 @@ TEST(InputScript, HoldsAndReleasesKeys) {
   }
 }
 
-// Whether or not this machine runs a speech service, asking is safe and says why when it
-// cannot speak; stopping where it cannot does nothing.
-TEST(SpeechService, SaysWhyItCannotSpeak) {
+// Where no speech service answers, the service says why for the menu's tooltip and keeps
+// saying it, and saying or stopping a line does nothing. The desktop's own service is kept out
+// of reach: its address names a socket no one listens on, and no server may be started instead.
+TEST(SpeechService, SaysWhyItCannotSpeakWhereNoServiceAnswers) {
+  test::GameFolder folder;
+  const std::string nowhere = "unix_socket:" + folder.Path() + "speechd.sock";
+  test::ScopedEnv address("SPEECHD_ADDRESS", nowhere.c_str());
+  test::ScopedEnv server("SPEECHD_CMD", "/bin/false");
   SpeechService speech;
   const std::optional<std::string> why = speech.Unavailable();
-  EXPECT_TRUE(!why || !why->empty());
-  EXPECT_EQ(speech.Unavailable(), why) << "the answer does not change";
+  EXPECT_EQ(why, "音声合成サービス (speech-dispatcher) が動いていません");
+  speech.Say("こんにちは", "ja");
   speech.Stop();
+  EXPECT_EQ(speech.Unavailable(), why) << "the answer does not change";
 }
 
 }  // namespace

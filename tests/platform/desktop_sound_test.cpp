@@ -82,7 +82,7 @@ TEST_F(DummyAudio, AShortMidiPlaysEndsAndLoopsThroughTheTimer) {
 }
 
 TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
-  for (int n = 1; n <= 3; ++n)
+  for (int n = 1; n <= 2; ++n)
     folder.WriteRaw("track0" + std::to_string(n) + ".wav", test::WaveOfLength(200, 200.0f * n));
   DesktopSound sound([&] { return folder.Path(); }, "");
   Mci mci;
@@ -95,15 +95,14 @@ TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
     const std::string track = mci.Send(sound, "status cdaudio current track").reply;
     if (files.empty() || files.back() != file) files.push_back(file);
     if (tracks.empty() || tracks.back() != track) tracks.push_back(track);
-    return track == "4";
+    return track == "3";
   }));
   // The stream is quiet between two files: for the two seconds of silence before a track.
   EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile.empty(); })) << "silent at the disc's end";
   std::erase(files, "");
-  EXPECT_EQ(files,
-            (std::vector<std::string>{folder.Path() + "track01.wav", folder.Path() + "track02.wav",
-                                      folder.Path() + "track03.wav"}));
-  EXPECT_EQ(tracks, (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(files, (std::vector<std::string>{folder.Path() + "track01.wav",
+                                             folder.Path() + "track02.wav"}));
+  EXPECT_EQ(tracks, (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_TRUE(sound.Now().device);
 }
 

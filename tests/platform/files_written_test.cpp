@@ -11,11 +11,14 @@
 #include "platform/files/user_folders.h"
 #include "platform/headless/runner.h"
 #include "support/game_folder.h"
+#include "support/scoped_env.h"
+#include "support/unwritable_files.h"
 
 namespace zurik {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ScopedEnv;
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -70,42 +73,14 @@ TEST(ReplaceFile, ALinkStaysALinkToTheReplacedFile) {
 
 TEST(ReplaceFile, ReadOnlyFilesAndFoldersAreLeftAlone) {
   test::GameFolder dir;
-  dir.WriteRaw("locked.sav", "old");
-  ASSERT_EQ(chmod((dir.Path() + "locked.sav").c_str(), 0444), 0);
-  fs::create_directory(dir.Path() + "folder.sav");
-  for (const char* name : {"locked.sav", "folder.sav"}) {
+  const test::UnwritableFiles files(dir, "locked.sav", "old", "folder.sav");
+  for (const std::string& name : {files.readOnly, files.folder}) {
     std::string error;
     EXPECT_FALSE(ReplaceFileAtomically(dir.Path() + name, "new", error)) << name;
     EXPECT_FALSE(error.empty()) << name;
   }
-  EXPECT_EQ(Read(dir.Path() + "locked.sav"), "old");
-  EXPECT_EQ(Names(dir.Path()),
-            (std::vector<std::string>{"folder.sav", "libvorel32.so", "locked.sav"}));
+  EXPECT_TRUE(files.LeftAlone());
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(UserFolders, XdgFoldersFollowTheirVariablesWhenAbsolute) {
   ScopedEnv home("HOME", "/home/player");

@@ -6,6 +6,7 @@
 #include "support/golden.h"
 #include "support/harness.h"
 #include "support/image_match.h"
+#include "support/pictures.h"
 
 namespace zurik {
 namespace {
@@ -89,22 +90,31 @@ TEST(VersionDialog, AtStep50TheLogoIsWholeAndTheOuterTilesCarryNothing) {
   EXPECT_EQ(d.mEffPhase, 1);
 }
 
+// The text grows below the whole logo: at the end the picture is the one of step 50, when the
+// logo stood whole, with the version text drawn apart and stretched to 81x29 at (169, 106).
 TEST(VersionDialog, TheVersionTextEndsAt81x29AndTheTimerStops) {
   AboutGame g;
   g.Open();
-  Image frame;
-  for (int tick = 0; tick < 81; ++tick) frame = g.Tick();
+  Image logo, frame;
+  for (int tick = 0; tick < 81; ++tick) {
+    frame = g.Tick();
+    if (tick == 50) logo = frame;
+  }
   EXPECT_FALSE(g.engine->timers[tmrEff].enabled);
-  const VersionDialog& d = g.engine->Part<VersionDialog>();
   Image text(80, 30, kBlack);
   static_cast<Platform&>(g.platform)
       .DrawText(text, 0, 0, "Ver.1.01", FontSpec{"ＭＳ 明朝", 12, true}, kWhite);
-  EXPECT_SAME_IMAGE(d.PicVer, text);
-  Image expected = frame;
-  StretchBlt(expected, 169, 106, 81, 29, text, 0, 0, 80, 30);
-  EXPECT_SAME_IMAGE(frame, expected);
-  Image before = frame;
-  EXPECT_SAME_IMAGE(g.Tick(), before) << "the picture stays";
+  EXPECT_SAME_IMAGE(g.engine->Part<VersionDialog>().PicVer, text);
+  Image stretched(81, 29, kBlack);
+  StretchBlt(stretched, 0, 0, 81, 29, text, 0, 0, 80, 30);
+  ASSERT_FALSE(stretched == Image(81, 29, kBlack)) << "the text shows";
+  EXPECT_SAME_IMAGE(test::Crop(frame, 169, 106, 81, 29), stretched);
+  EXPECT_SAME_IMAGE(frame, [&](int x, int y) {
+    const bool inText = x >= 169 && x < 169 + 81 && y >= 106 && y < 106 + 29;
+    return inText ? stretched.At(x - 169, y - 106) : logo.At(x, y);
+  });
+  const Image last = frame;
+  EXPECT_SAME_IMAGE(g.Tick(), last) << "the picture stays";
 }
 
 TEST(VersionDialog, OkClosesItMidwayAndEachOpeningScattersAfresh) {

@@ -15,7 +15,7 @@ extern char** environ;
 namespace zurik::test {
 
 ProgramRun RunProgram(std::vector<std::string> args, int limitSeconds,
-                      const std::string& stderrPath) {
+                      const std::string& stderrPath, const std::string& stdoutPath) {
   ProgramRun run;
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -25,6 +25,9 @@ ProgramRun RunProgram(std::vector<std::string> args, int limitSeconds,
   posix_spawn_file_actions_init(&actions);
   if (!stderrPath.empty())
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!stdoutPath.empty())
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);

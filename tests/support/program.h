@@ -11,8 +11,9 @@ struct ProgramRun {
 };
 
 // Runs a program (args[0] is its path) and waits for it, at most `limitSeconds`; then it is
-// killed. Standard error goes to `stderrPath` when one is given.
+// killed. Standard error goes to `stderrPath` and standard output to `stdoutPath` when they are
+// given.
 ProgramRun RunProgram(std::vector<std::string> args, int limitSeconds,
-                      const std::string& stderrPath = "");
+                      const std::string& stderrPath = "", const std::string& stdoutPath = "");
 
 }  // namespace zurik::test

@@ -1,0 +1,32 @@
+#include "platform/host/engine_host.h"
+
+#include "display/display.h"
+#include "game/game.h"
+#include "kernel/engine.h"
+
+namespace zurik {
+
+void ApplyEngineOptions(Game& engine, const EngineOptions& options) {
+  engine.timerGranularity = options.timerMs;
+  engine.checkFrames = options.checkFrames;
+  engine.skipIdleTicks = !options.everyTick;
+  engine.Part<DisplayState>().windowScaleArgument = options.scale;
+}
+
+std::optional<NextTick> NextTickFrom(const Engine& engine, uint64_t now) {
+  const std::optional<uint64_t> due = engine.NextTimerDue();
+  if (!due) return std::nullopt;
+  return NextTick{*due, *due > now ? *due - now : 0};
+}
+
+void ReportPointerJumps(const std::function<std::optional<Point>()>& takeJump,
+                        const std::function<void(Point)>& move) {
+  constexpr int kMaxRounds = 16;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    const std::optional<Point> landed = takeJump();
+    if (!landed) return;
+    move(*landed);
+  }
+}
+
+}  // namespace zurik
