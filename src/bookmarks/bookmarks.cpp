@@ -2,6 +2,7 @@
 
 #include "bookmarks/shiori_screen.h"
 #include "kernel/engine.h"
+#include "kernel/story_holds.h"
 
 namespace zurik {
 
@@ -18,10 +19,8 @@ Then CmdSave(Engine& e, const std::string&) {
 }
 
 void mnuSave_Click(Engine& e) {
-  const MainWindowState& m = e.window;
-  if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode != GclsMode::Idle ||
-      m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
-    return;
+  // The reader may open the bookmark screen while a line types out and over choices.
+  if (!StoryWaitsForReader(e.window, kHoldTyping | kHoldChoices)) return;
   OpenShioriOverScene(e);
 }
 

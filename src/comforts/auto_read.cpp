@@ -26,7 +26,7 @@ void SetAutoRead(Engine& e, bool on) {
 
 void AutoReadStep(Engine& e) {
   Comforts& c = e.Part<Comforts>();
-  if (!StoryWaitsForReader(e)) {
+  if (!ComfortMayGoOn(e)) {
     c.autoWaitSince.reset();
     return;
   }

@@ -8,6 +8,7 @@
 #include "kernel/engine.h"
 #include "kernel/timers.h"
 #include "comforts/history_screen.h"
+#include "kernel/story_holds.h"
 
 namespace zurik {
 
@@ -15,13 +16,6 @@ namespace {
 
 // Write the record now and then, so a crash loses little of it.
 constexpr int kSaveEveryLines = 50;
-
-// The story's own screens, where a click or key is the game's and never goes on.
-bool GameScreenUp(const Engine& e) {
-  const MainWindowState& m = e.window;
-  return m.mSelecting == kTrue || m.mShioriOpen == kTrue || m.mLinerMode == kTrue ||
-         m.mTextHidden == kTrue;
-}
 
 // Any click or key stops auto-read and the skip toggle.
 void StopRunningComforts(Engine& e) {
@@ -40,10 +34,9 @@ std::string ReadLinesPath(Engine& e) {
 
 }  // namespace
 
-bool StoryWaitsForReader(const Engine& e) {
-  const MainWindowState& m = e.window;
-  return e.current.number > 0 && !e.timers[tmrLogo].enabled && !e.dialog && m.mTypePos <= 0 &&
-         m.mFastDrawing != kTrue && m.mGclsMode == GclsMode::Idle && !GameScreenUp(e);
+bool ComfortMayGoOn(const Engine& e) {
+  return e.current.number > 0 && !e.timers[tmrLogo].enabled && !e.dialog &&
+         StoryWaitsForReader(e.window);
 }
 
 bool ComfortsTakeKey(Engine& e, int keyCode, bool alt) {

@@ -56,9 +56,10 @@ bool ComfortIdle(const Engine& e);
 // Starts the timer when skip or auto-read is on, stops it otherwise; and shows the menu's marks.
 void ComfortsChanged(Engine& e);
 
-// True when the story stands at a line and waits for the reader's click: nothing is being
-// typed, no transition, choice, screen or dialog is up.
-bool StoryWaitsForReader(const Engine& e);
+// True when skip or auto-read may move the story on: it stands at a line and waits for the
+// reader's click, and neither the title logo nor a dialog is up. Choices and the game's screens
+// are the reader's own to answer.
+bool ComfortMayGoOn(const Engine& e);
 
 // The record of read lines in the player's data folder of this game (nothing when this run
 // keeps none). Saving writes only when lines were added.

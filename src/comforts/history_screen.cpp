@@ -9,6 +9,7 @@
 #include "kernel/raster.h"
 #include "text/text_layout.h"
 #include "comforts/history.h"
+#include "kernel/story_holds.h"
 
 namespace zurik {
 
@@ -101,10 +102,9 @@ int HistoryPageLines(const Engine& e) {
 }
 
 bool HistoryAvailable(const Engine& e) {
-  const MainWindowState& m = e.window;
-  return !e.dialog && e.eventLoopDepth == 0 && !e.Part<TextHistory>().Empty() && m.mTypePos <= 0 &&
-         m.mFastDrawing != kTrue && m.mTextHidden != kTrue && m.mGclsMode == GclsMode::Idle &&
-         m.mShioriOpen != kTrue && m.mLinerMode != kTrue;
+  // Over choices the history may be read back before choosing.
+  return !e.dialog && e.eventLoopDepth == 0 && !e.Part<TextHistory>().Empty() &&
+         StoryWaitsForReader(e.window, kHoldChoices);
 }
 
 bool OpenHistory(Engine& e) {

@@ -4,6 +4,7 @@
 #include "kernel/engine.h"
 #include "text/input.h"
 #include "text/text_window.h"
+#include "kernel/story_holds.h"
 
 namespace zurik {
 
@@ -11,8 +12,7 @@ namespace {
 
 // Where skip has to stop whatever was read: the reader decides there.
 bool SkipStopsHere(const Engine& e) {
-  const MainWindowState& m = e.window;
-  return m.mSelecting == kTrue || m.mShioriOpen == kTrue || m.mLinerMode == kTrue;
+  return (StoryHolds(e.window) & (kHoldChoices | kHoldBookmarks | kHoldLiner)) != 0;
 }
 
 void StopToggle(Engine& e) {
@@ -40,7 +40,7 @@ void SetSkipToggle(Engine& e, bool on) {
 void SkipStep(Engine& e) {
   if (SkipStopsHere(e)) return StopToggle(e);
   const bool mayGoOn = e.Part<Comforts>().skipUnread || CurrentLineRead(e);
-  if (StoryWaitsForReader(e)) {
+  if (ComfortMayGoOn(e)) {
     if (!mayGoOn) return StopToggle(e);
     Form_Click(e);
     if (e.Ended() || SkipStopsHere(e)) return;

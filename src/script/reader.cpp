@@ -7,6 +7,7 @@
 #include "script/scenario_file.h"
 #include "kernel/engine.h"
 #include "kernel/window_close.h"
+#include "kernel/story_holds.h"
 
 namespace zurik {
 
@@ -18,9 +19,10 @@ namespace {
 constexpr int kLinesPerWindowTurn = 4096;
 constexpr uint32_t kMsPerWindowTurn = 250;
 
+// The reader reads on through a line drawn at once, a hidden text window and the liner screen:
+// the steps that end those come back to it.
 bool ReadingRefused(const Engine& e) {
-  return e.window.mTypePos > 0 || e.window.mGclsMode != GclsMode::Idle ||
-         e.window.mSelecting == kTrue || e.window.mShioriOpen == kTrue;
+  return !StoryWaitsForReader(e.window, kHoldFastDrawing | kHoldTextHidden | kHoldLiner);
 }
 
 }  // namespace

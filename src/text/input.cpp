@@ -3,6 +3,7 @@
 #include "kernel/engine.h"
 #include "kernel/window_close.h"
 #include "script/reader.h"
+#include "kernel/story_holds.h"
 
 namespace zurik {
 
@@ -27,18 +28,15 @@ void StartRestore(Engine& e) {
   e.MarkDirty();
 }
 
+// The text window may be hidden over choices and while a line is drawn at once.
 bool HideRefused(const MainWindowState& m) {
-  return m.mTextHidden == kTrue || m.mTypePos > 0 || m.mGclsMode != GclsMode::Idle ||
-         m.mShioriOpen == kTrue || m.mLinerMode == kTrue;
+  return !StoryWaitsForReader(m, kHoldFastDrawing | kHoldChoices);
 }
 
 }  // namespace
 
 void Form_Click(Engine& e) {
-  const MainWindowState& m = e.window;
-  if (m.mFastDrawing == kTrue || m.mTextHidden == kTrue || m.mGclsMode != GclsMode::Idle ||
-      m.mSelecting == kTrue || m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
-    return;
+  if (!StoryWaitsForReader(e.window, kHoldTyping)) return;
   NextLine(e);
 }
 
