@@ -130,6 +130,7 @@ void LoadFrom(Engine& e, int i) {
   RestoreScene(e);
   e.window.mShioriOpen = kFalse;
   e.globals.gSelCursor = 0;
+  // Flag 255 is cleared on every load, whatever the bookmark stored: the game does so.
   e.globals.gFlags[255] = 0;
   // The stored scenario starts from its first line; nothing of the screen or the sound is
   // brought back by the load itself.

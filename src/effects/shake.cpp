@@ -38,6 +38,7 @@ Then CmdPunch(Engine& e, const std::string&) {
 
 Then CmdJishin(Engine& e, const std::string&) {
   Timer& quake = e.timers[tmrJishin];
+  // A second JISHIN while the scene shakes stops it, back in its place.
   if (quake.enabled) {
     StopTimer(quake);
     e.window.mQuakePhase = 0;

@@ -65,6 +65,7 @@ void BookmarkScreenKey(Engine& e, int keyCode) {
       MoveInBookmarkRing(e, false);
       break;
     default:
+      // Digit keys still pick a row of the choices under the screen, as in the game.
       if (e.window.mSelecting == kTrue) PickChoiceRow(e, DigitRow(keyCode));
   }
 }

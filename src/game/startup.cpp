@@ -22,6 +22,8 @@ namespace zurik {
 
 namespace {
 
+// A bookmark made read-only outside the game is made writable again at every start, as the game
+// does, so a later save over it succeeds.
 void FixBookmarkAttributes(Engine& e) {
   for (int i = 0; i < kShioriSlots; ++i) {
     const std::string path = ShioriPath(e, ShioriName(i));
@@ -84,6 +86,7 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
   const Size desktop = e.platform.DesktopSize();
   e.globals.gScreenW = desktop.width;
   e.globals.gScreenH = desktop.height;
+  // Either side matching is enough to start in full screen: the game asks with an "or".
   if (e.globals.gScreenW == kSceneWidth || e.globals.gScreenH == kSceneHeight) {
     e.globals.gFullScreen = kTrue;
     SetMenuEnabled(e, "mnuFullScreen", false);

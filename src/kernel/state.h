@@ -68,7 +68,7 @@ struct Globals {
   // The memory surface holding one saved copy of the scene; it stands for both the drawing
   // context and the bitmap selected into it, which live and die together.
   std::optional<Image> gBackDC;
-  int32_t gResult = 0;
+  int32_t gResult = 0;  // the last sound call's or bookmark question's answer
 
   // Scenario.
   int16_t gScnFile = 0;  // number of the open scenario file, 0 when none is open
@@ -84,14 +84,14 @@ struct Globals {
   int16_t gTextY = 0;
 
   // Bookmarks, liner notes, sound.
-  int16_t gSaveMark = 0;
-  uint8_t gClearByte = 0;
-  std::array<uint8_t, 3> gClearCounts{};
+  int16_t gSaveMark = 0;   // non-zero when the bookmark last read or written holds a game
+  uint8_t gClearByte = 0;  // the clear count of the bookmark last read
+  std::array<uint8_t, 3> gClearCounts{};  // each slot's clear count, as its caption shows it
   std::array<std::string, 10> gLinerText;
   std::array<std::string, 10> gLinerGrp;
   std::string gLinerReturn;
   int32_t gCdTracks = 0;
-  std::string gMciBuf = std::string(256, ' ');
+  std::string gMciBuf = std::string(256, ' ');  // the reply of the last sound-device query
 };
 
 // Variables of the main window.
@@ -114,8 +114,8 @@ struct MainWindowState {
   Flag mLinerMode = kFalse;
   int32_t mCallPos = 0;
   int32_t mWait = 0;
-  uint8_t mLoopCount = 0;
-  int16_t mQuakePhase = 0;
+  uint8_t mLoopCount = 0;   // rounds left of the loop counted by CNT
+  int16_t mQuakePhase = 0;  // where the quake swing stands: 0 at rest, 1 swung right, 2 left
   std::array<SnowFlake, 100> mSnow{};
   Flag mCdOpen = kFalse;
   std::string mCdTrack;

@@ -62,27 +62,27 @@ struct Controls {
   Surface PicSelect;
   std::array<Surface, 3> PicShiori;
   Surface PicShioriTitle;
-  Surface imgStaff;
+  Surface imgStaff;  // the liner screen's picture of the entry chosen
   Surface txtLiner;
   Surface cmbLiner;
 
   LabelPair lblSelect1, lblSelect2, lblSelect3;
   LabelPair lblNext;
-  LabelPair lblAddText;
+  LabelPair lblAddText;  // empty and disabled over the text window: clicks pass through it
   LabelPair lblExit;
   LabelPair lblInit;
   LabelPair lblPrev;
 
   // Hidden work surfaces.
   Surface PicTextBuffer;
-  Surface Master;
-  Surface PicChr;
-  Surface PicMask;
-  Surface PicMaskBak;
-  Surface PicMaskBak2;
-  Surface Brush;
-  Surface Pattern;
-  Surface Masking;
+  Surface Master;       // the scene as it will stand once the running transition ends
+  Surface PicChr;       // the figure being put on the scene
+  Surface PicMask;      // its mask: black where the figure shows
+  Surface PicMaskBak;   // a dissolving figure's final look over its rectangle
+  Surface PicMaskBak2;  // the share of that look opened by the current dissolve step
+  Surface Brush;        // the 8x8 pattern brush that effects blend through
+  Surface Pattern;      // the dither tiles, black where a step opens
+  Surface Masking;      // the same tiles in reverse colours, for masks
   Surface PicSnow;
 
   Controls();

@@ -8,7 +8,6 @@
 namespace zurik {
 
 void Timers::Add(TimerName name, const Timer& timer) {
-  if (list_.size() == list_.capacity()) list_.reserve(kTimerCount);
   if (list_.size() >= kTimerCount) throw std::logic_error("more timers than timer names");
   index_[name] = static_cast<int>(list_.size());
   list_.push_back(timer);

@@ -39,6 +39,8 @@ enum TimerName : int {
 
 class Timers {
  public:
+  // Room for every timer from the start, so a timer never moves while a handler holds it.
+  Timers() { list_.reserve(kTimerCount); }
   // Timers due at the same moment tick in the order they were added.
   void Add(TimerName name, const Timer& timer);
   Timer& operator[](TimerName name) { return list_[static_cast<size_t>(index_[name])]; }

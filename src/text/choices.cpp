@@ -47,6 +47,8 @@ void OpenChoicePanel(Engine& e) {
 }
 
 void PickRow(Engine& e, int row) {
+  // Only the third row refuses an empty caption, as the game has it: a choice of two leaves it
+  // empty.
   if (row == 3 && e.controls.lblSelect3[0].caption.empty()) return;
   // A row picked while the text window is hidden would read on behind the dimmed picture, and
   // the restore would then paint the old scene over whatever the story drew meanwhile.
