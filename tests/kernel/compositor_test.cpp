@@ -177,7 +177,7 @@ TEST_F(Compositor, LabelPairIsShadowThenFaceAsTransparentText) {
 
   Image crop(100, 40);
   BitBlt(crop, 0, 0, 100, 40, frame, 10, 420, RasterOp::SrcCopy);
-  EXPECT_EQ(test::CompareGolden(crop, "shell/golden/label_pair.png"), "");
+  EXPECT_EQ(test::CompareGolden(crop, "kernel/golden/label_pair.png"), "");
 }
 
 TEST_F(Compositor, OverlapOrderOfTheScenesSurfaces) {
@@ -228,7 +228,7 @@ TEST_F(Compositor, OverlapOrderOfTheScenesSurfaces) {
     for (int x = 300; x < 416; ++x) exitText += frame.At(x, y) == kWhite;
   EXPECT_GT(exitText, 0);
 
-  EXPECT_EQ(test::CompareGolden(frame, "shell/golden/overlap_order.png"), "");
+  EXPECT_EQ(test::CompareGolden(frame, "kernel/golden/overlap_order.png"), "");
 }
 
 TEST_F(Compositor, HitTestFindsTheTopmostVisibleControl) {
