@@ -1,14 +1,17 @@
-// The cost of sound: loading the soundfont at the first MIDI command, the share of a core the
+// The cost of sound: the wait for the first note after a MIDI command, the share of a core the
 // audio work takes while MIDI music or a CD track plays, and the wake-ups a second of the
 // process meanwhile. The desktop's real devices run under SDL's dummy driver, which pulls the
 // mix in real time as a sound card does and throws it away. Also the MCI interpreter itself.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "generator/music.h"
 #include "generator/wave_writer.h"
 #include "platform/audio/desktop_sound.h"
+#include "platform/audio/soundfont.h"
 #include "sound/mci.h"
 
 namespace zurik {
@@ -51,23 +55,48 @@ struct DummyDevice {
   DummyDevice() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
-void BM_SoundFontLoadAtFirstMidiCommand(benchmark::State& state) {
+// Drops the file's pages from the page cache, as after a boot (a hint the kernel may ignore
+// for pages in use; it needs no rights).
+void EvictFromCache(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  fdatasync(fd);
+  posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  close(fd);
+}
+
+// From the MIDI command to the first note heard, with the soundfont read from disk (cold) or
+// from the page cache (warm); and how long the command itself held the caller, which is all the
+// window waits for.
+void BM_FirstNoteAfterMidiCommand(benchmark::State& state) {
+  const bool cold = state.range(0) != 0;
   DummyDevice dummy;
   bench::Folder folder;
   folder.Write("town.mid", demo::WriteMidi(demo::TownTheme()));
-  bool audible = false;
+  const std::optional<std::string> font = FindSoundFont("");
+  if (!font) {
+    state.SkipWithError("no soundfont");
+    return;
+  }
+  double commandMs = 0;
   for (auto _ : state) {
+    if (cold) EvictFromCache(*font);
     DesktopSound sound([&] { return folder.path; }, "");
     const auto start = std::chrono::steady_clock::now();
     sound.Midi().Open(folder.path + "town.mid");
+    sound.Midi().Play();
+    commandMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    while (sound.Now().midiPeak <= 0.0f) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    audible = sound.Now().synthesizer;
   }
-  state.SetLabel(audible ? "audio device opened, soundfont loaded, piece opened"
-                         : "no soundfont: the device only");
+  state.counters["command_ms"] = commandMs;
+  state.SetLabel(cold ? "soundfont from disk" : "soundfont in the page cache");
 }
-BENCHMARK(BM_SoundFontLoadAtFirstMidiCommand)
+BENCHMARK(BM_FirstNoteAfterMidiCommand)
+    ->Arg(1)
+    ->Arg(0)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 #include <SDL2/SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace zurik {
@@ -48,7 +50,22 @@ bool AudioOutput::Ready() {
   Mix_QuerySpec(&frequency_, nullptr, nullptr);
   Mix_AllocateChannels(2);
   state_ = State::Open;
+  ApplyVolumes();
   return true;
+}
+
+void AudioOutput::SetVolumes(float music, float effects) {
+  music_ = std::clamp(music, 0.0f, 1.0f);
+  effects_ = std::clamp(effects, 0.0f, 1.0f);
+  if (state_ == State::Open) ApplyVolumes();
+}
+
+void AudioOutput::ApplyVolumes() {
+  const auto level = [](float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); };
+  // The CD tracks play on the mixer's music stream, the waves on its channels; MIDI reads the
+  // music volume as it renders.
+  Mix_VolumeMusic(level(music_));
+  Mix_Volume(-1, level(effects_));
 }
 
 }  // namespace zurik

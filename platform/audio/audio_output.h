@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 
 namespace zurik {
 
@@ -19,10 +20,18 @@ class AudioOutput {
   // Sample frames a second of the open device.
   int Frequency() const { return frequency_; }
 
+  // The player's volumes, from 0 (silent) to 1 (as loud as the sounds are made): music (MIDI and
+  // the CD) and effects (waves). They hold from now on, for sounds playing and to come.
+  void SetVolumes(float music, float effects);
+  float MusicVolume() const { return music_.load(); }
+
  private:
   enum class State { Untried, Open, Missing };
   State state_ = State::Untried;
   int frequency_ = 0;
+  std::atomic<float> music_{1};
+  std::atomic<float> effects_{1};
+  void ApplyVolumes();
 };
 
 }  // namespace zurik

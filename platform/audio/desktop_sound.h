@@ -20,6 +20,11 @@ class DesktopSound : public SoundDevices {
   MidiSequencer& Midi() override { return midi_; }
   CdDrive& Cd() override { return cd_; }
   WavePlayer& Wave() override { return wave_; }
+  void SetVolumes(int musicPercent, int effectsPercent) override;
+
+  // Starts loading the soundfont when the game folder holds any MIDI file, so the first piece
+  // sounds sooner; else it loads at the first MIDI file opened.
+  void PreloadMidi();
 
   // What is sounding now, for tests and benchmarks.
   struct Sounding {
@@ -40,6 +45,7 @@ class DesktopSound : public SoundDevices {
   FluidMidi midi_;
   MixerCd cd_;
   MixerWave wave_;
+  std::function<std::string()> gameFolder_;
 };
 
 }  // namespace zurik

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/soft_clip.h"
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr int kSustainPedal = 64;
+
+// FluidSynth's own gain (0.2) leaves General MIDI music far below CD music and waves: the demo's
+// title theme with FluidR3 GM came out 27 dB quieter than the same kind of music on its CD track,
+// which peaks at 0.8 of full scale. Measured through SDL's disk driver (RMS over the first 20 s
+// of the title theme against track 2), this gain brings it within about 2 dB of the CD music;
+// only a few of its loudest samples (one in a million) reach the soft clip's knee.
+constexpr double kSynthGain = 3.0;
 
 void LogError(int, const char* message, void*) {
   std::cerr << "fluidsynth: " << message << '\n';
@@ -39,40 +47,64 @@ FluidMidi::FluidMidi(AudioOutput& output, SilentMidi& time, std::string soundFon
     : output_(output), time_(time), soundFontOption_(std::move(soundFontOption)) {}
 
 FluidMidi::~FluidMidi() {
-  if (synth_) Mix_SetPostMix(nullptr, nullptr);  // no render runs after this returns
+  // A soundfont half loaded cannot be dropped midway; the end waits for it.
+  if (loader_.joinable()) loader_.join();
+  if (output_.IsOpen()) Mix_SetPostMix(nullptr, nullptr);  // no render runs after this returns
+  std::lock_guard lock(render_);
   DeletePlayer();
   if (synth_) delete_fluid_synth(synth_);
   if (settings_) delete_fluid_settings(settings_);
 }
 
-bool FluidMidi::StartSynth() {
-  if (triedSynth_) return synth_ != nullptr;
+void FluidMidi::StartSynth() {
+  if (triedSynth_) return;
   triedSynth_ = true;
-  if (!output_.Ready()) return false;
-  const auto font = FindSoundFont(soundFontOption_);
+  if (!output_.Ready()) return;
+  std::optional<std::string> font = FindSoundFont(soundFontOption_);
   if (!font) {
     std::cerr << "zurik: no General MIDI soundfont found (install fluid-soundfont-gm, or name one "
                  "with --soundfont or "
               << kSoundFontVariable << "); MIDI music is silent\n";
-    return false;
+    return;
   }
   QuietFluid();
-  settings_ = new_fluid_settings();
-  fluid_settings_setnum(settings_, "synth.sample-rate", output_.Frequency());
-  fluid_synth_t* synth = new_fluid_synth(settings_);
-  if (!synth || fluid_synth_sfload(synth, font->c_str(), 1) == FLUID_FAILED) {
-    std::cerr << "zurik: soundfont " << *font << " cannot be loaded; MIDI music is silent\n";
-    if (synth) delete_fluid_synth(synth);
-    return false;
-  }
-  synth_ = synth;
+  // The hook renders nothing until the loader has handed the synthesizer over. It is set here,
+  // on this thread: the loader holds the render lock, which the hook takes under the mixer's.
   Mix_SetPostMix(PostMix, this);
-  return true;
+  loader_ = std::thread(
+      [this, font = std::move(*font), rate = output_.Frequency()] { LoadSynth(font, rate); });
+}
+
+void FluidMidi::LoadSynth(std::string font, int sampleRate) {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+  fluid_settings_setnum(settings, "synth.gain", kSynthGain);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
+    std::cerr << "zurik: soundfont " << font << " cannot be loaded; MIDI music is silent\n";
+    if (synth) delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return;
+  }
+  std::lock_guard lock(render_);
+  settings_ = settings;
+  synth_ = synth;
+  MakePlayer();
+  audible_ = true;
+}
+
+void FluidMidi::MakePlayer() {
+  if (!synth_ || piece_.empty()) return;
+  player_ = new_fluid_player(synth_);
+  if (player_ && fluid_player_add_mem(player_, piece_.data(), piece_.size()) != FLUID_OK) {
+    delete_fluid_player(player_);
+    player_ = nullptr;
+  }
+  if (player_ && wantPlaying_) fluid_player_play(player_);
 }
 
 void FluidMidi::DeletePlayer() {
   if (!player_) return;
-  std::lock_guard lock(render_);
   fluid_player_stop(player_);
   delete_fluid_player(player_);
   player_ = nullptr;
@@ -80,42 +112,46 @@ void FluidMidi::DeletePlayer() {
 }
 
 bool FluidMidi::Open(const std::string& path) {
-  DeletePlayer();
-  if (!time_.Open(path)) return false;
-  if (!StartSynth()) return true;  // silent, but the piece keeps its time
-  std::lock_guard lock(render_);
-  player_ = new_fluid_player(synth_);
-  const std::string& bytes = time_.FileBytes();
-  if (player_ && fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK) {
-    delete_fluid_player(player_);
-    player_ = nullptr;
+  {
+    std::lock_guard lock(render_);
+    DeletePlayer();
+    piece_.clear();
+    wantPlaying_ = false;
   }
+  if (!time_.Open(path)) return false;
+  StartSynth();
+  std::lock_guard lock(render_);
+  piece_ = time_.FileBytes();
+  MakePlayer();
   return true;
 }
 
 void FluidMidi::Close() {
   time_.Close();
+  std::lock_guard lock(render_);
   DeletePlayer();
+  piece_.clear();
+  wantPlaying_ = false;
 }
 
 void FluidMidi::Play() {
   time_.Play();
-  if (!player_ || !time_.Playing()) return;
   std::lock_guard lock(render_);
-  fluid_player_play(player_);
+  wantPlaying_ = time_.Playing();
+  if (player_ && wantPlaying_) fluid_player_play(player_);
 }
 
 void FluidMidi::Rewind() {
   time_.Rewind();
-  if (!player_) return;
   std::lock_guard lock(render_);
-  fluid_player_seek(player_, 0);
+  if (player_) fluid_player_seek(player_, 0);
 }
 
 void FluidMidi::Stop() {
   time_.Stop();
-  if (!player_) return;
   std::lock_guard lock(render_);
+  wantPlaying_ = false;
+  if (!player_) return;
   fluid_player_stop(player_);
   // Notes fade out as when a key is let go, held ones too, so stopping does not click.
   for (int channel = 0; channel < kChannels; ++channel)
@@ -129,14 +165,17 @@ void FluidMidi::PostMix(void* self, uint8_t* stream, int bytes) {
 
 void FluidMidi::MixInto(int16_t* stereo, int frames) {
   std::lock_guard lock(render_);
+  if (!synth_) return;
   const bool playing = player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
   if (!playing && fluid_synth_get_active_voice_count(synth_) == 0) return;
   buffer_.resize(static_cast<size_t>(frames) * 2);
+  const float volume = output_.MusicVolume();
   fluid_synth_write_float(synth_, frames, buffer_.data(), 0, 2, buffer_.data(), 1, 2);
   float peak = 0;
   for (size_t i = 0; i < buffer_.size(); ++i) {
-    peak = std::max(peak, std::fabs(buffer_[i]));
-    stereo[i] = ToSample16(stereo[i] / 32768.0f + buffer_[i]);
+    const float sample = buffer_[i] * volume;
+    peak = std::max(peak, std::fabs(sample));
+    stereo[i] = ToSample16(stereo[i] / 32768.0f + sample);
   }
   if (peak > peak_.load()) peak_.store(peak);
 }

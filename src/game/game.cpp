@@ -20,6 +20,7 @@
 #include "liner/liner_widgets.h"
 #include "script/scenario_file.h"
 #include "sound/mci.h"
+#include "sound/volumes.h"
 
 namespace zurik {
 
@@ -51,6 +52,7 @@ Game::Game(Platform& platform) : Engine(platform) {
   parts_.Add<VersionDialog>();
   parts_.Add<DisplayState>();
   parts_.Add<Mci>();
+  parts_.Add<SoundVolumes>();
   parts_.Add<LinerWidgets>();
   parts_.Add<Comforts>();
   TextHistory& history = parts_.Add<TextHistory>();

@@ -16,6 +16,7 @@
 #include "effects/pictures.h"
 #include "kernel/menu.h"
 #include "sound/sound.h"
+#include "sound/volumes.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -23,12 +24,14 @@ namespace zurik {
 std::vector<MenuItem> MakeMenuBar() {
   MenuItem midi = MenuEntry("mnuMidi", "MIDI演奏(&M)");
   midi.visible = false;
-  // Ours, after the game's own: display, the reader's history and the reader's comforts.
+  // Ours, after the game's own: display, the reader's history, the reader's comforts and the
+  // volumes.
   MenuItem player = MenuEntry("mnuPlayer", "オプション(&O)");
   AddDisplayMenuItems(player);
   player.items.push_back(MenuSeparator("mnuPlayerSepHistory"));
   player.items.push_back(MenuEntry("mnuHistory", "履歴を見る(&L)\tPage Up"));
   AddComfortMenuItems(player);
+  AddVolumeMenuItems(player);
   return {
       MenuEntry(
           "mnuDisplay", "画面サイズ(&D)",
@@ -74,6 +77,7 @@ void RouteMenu(Engine& e, const std::string& name) {
   if (name == "mnuWindow") return mnuWindow_Click(e);
   if (RoutePlayerMenu(e, name)) return;
   if (RouteComfortMenu(e, name)) return;
+  if (RouteVolumeMenu(e, name)) return;
   // The reader's history.
   if (name == "mnuHistory") return mnuHistory_Click(e);
   if (FindMenuItem(e.menus, name))

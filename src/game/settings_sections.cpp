@@ -9,6 +9,7 @@
 #include "kernel/engine.h"
 #include "settings/profile_file.h"
 #include "settings/settings.h"
+#include "sound/volumes.h"
 
 namespace zurik {
 
@@ -19,6 +20,7 @@ void LoadSettings(Engine& e) {
   FillNameDialog(e);
   LoadPlayerOptions(e, file);
   LoadComfortOptions(e, file);
+  LoadVolumes(e, file);
   e.settingsLoaded = true;
 }
 
@@ -32,6 +34,7 @@ void SaveSettings(Engine& e) {
   SaveGameSettings(e, file);
   SavePlayerOptions(e, file);
   SaveComfortOptions(e, file);
+  SaveVolumes(e, file);
   const std::string bytes = file.Bytes();
   if (old == bytes) return;
   std::string error;

@@ -66,6 +66,9 @@ class SoundDevices {
   virtual MidiSequencer& Midi() = 0;
   virtual CdDrive& Cd() = 0;
   virtual WavePlayer& Wave() = 0;
+  // The player's volumes in percent: music (MIDI and the CD) and effects (waves). Devices
+  // without sound have nothing to turn down.
+  virtual void SetVolumes(int /*musicPercent*/, int /*effectsPercent*/) {}
 };
 
 }  // namespace zurik

@@ -49,14 +49,17 @@ TEST_F(DummyAudio, AShortMidiPlaysEndsAndLoopsThroughTheTimer) {
   platform.sound = &sound;
   folder.WriteRaw("short.mid", test::MidiOfLength(400, 72));
   folder.WriteScenario("open.scn", "MIDI:short.mid\nあ\n");
+  // The game folder holds a MIDI file: the soundfont loads before the first MIDI command.
+  sound.PreloadMidi();
+  const bool soundfont = FindSoundFont("").has_value();
+  if (soundfont) {
+    ASSERT_TRUE(WaitFor([&] { return sound.Now().synthesizer; }));
+  }
   Game engine(platform);
   engine.Start("");
   platform.now += engine.timerGranularity;
   engine.PumpTimers();
   ASSERT_EQ(platform.mciCommands.back(), "play midifile");
-
-  const bool soundfont = FindSoundFont("").has_value();
-  EXPECT_EQ(sound.Now().synthesizer, soundfont) << "the soundfont loads at the first MIDI file";
   float loudest = 0;
   std::vector<std::string> modes;  // what the timer saw and did, each change once
   // The music timer by hand, as the window's clock would run it.
@@ -79,6 +82,22 @@ TEST_F(DummyAudio, AShortMidiPlaysEndsAndLoopsThroughTheTimer) {
     EXPECT_GT(loudest, 0.001f) << "FluidSynth renders the note into the mix";
   }
   engine.CloseNow();
+}
+
+TEST_F(DummyAudio, TheMusicVolumeTurnsTheMidiDownAndUp) {
+  if (!FindSoundFont("")) GTEST_SKIP() << "no General MIDI soundfont on this machine";
+  folder.WriteRaw("long.mid", test::MidiOfLength(20000, 72));
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  sound.SetVolumes(0, 100);
+  ASSERT_TRUE(sound.Midi().Open(folder.Path() + "long.mid"));
+  sound.Midi().Play();
+  ASSERT_TRUE(WaitFor([&] { return sound.Now().synthesizer; }));
+  std::this_thread::sleep_for(300ms);
+  sound.Now();  // forgets what came before the wait
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(sound.Now().midiPeak, 0.0f) << "silent at volume 0";
+  sound.SetVolumes(100, 100);
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().midiPeak > 0.001f; })) << "heard at full volume";
 }
 
 TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
