@@ -35,8 +35,8 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   if (engine.Ended()) return 0;
 
   platform.Show();
-  // Once the window is up, so the first picture does not wait for the audio device.
-  QTimer::singleShot(0, [&platform] { platform.Audio().PreloadMidi(); });
+  // Once the window is up, so the first picture waits for neither.
+  QTimer::singleShot(0, [&platform] { platform.PrepareInBackground(); });
   const int status = app.exec();
   if (engine.Ended()) return status;
   // The loop ended without the game's shutdown (the session is closing): run it now.

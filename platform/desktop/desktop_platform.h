@@ -75,12 +75,19 @@ class DesktopPlatform : public QtPlatformBase {
 
   SoundDevices& Sound() override { return sound_; }
   DesktopSound& Audio() { return sound_; }
+  // What may take a while and the game will want soon, begun once the window is up: the
+  // soundfont (when the game has MIDI music) and the speech service.
+  void PrepareInBackground() {
+    sound_.PreloadMidi();
+    speech_.Probe();
+  }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
   void Diagnostic(const std::string& message) override;
 
   // The reader's comforts.
   std::optional<std::string> SpeechUnavailable() override { return speech_.Unavailable(); }
+  bool SpeechKnown() override { return speech_.Known(); }
   void Speak(const std::string& text, const std::string& language) override {
     speech_.Say(text, language);
   }

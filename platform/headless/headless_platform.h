@@ -170,12 +170,20 @@ class HeadlessPlatform : public QtPlatformBase {
 
   // The reader's comforts: the player's records of the game in `playerDataFolder` (empty: none
   // kept); speech is logged as "speak" events and kept in `spoken` ("say LANGUAGE TEXT", "stop"),
-  // and `speechMissing` stands for a desktop without a speech service.
+  // and `speechMissing` stands for a desktop without a speech service; `speechKnown` false for
+  // one still finding out, and `speechQuestions` counts the questions.
   std::string playerDataFolder;
   std::optional<std::string> speechMissing;
+  bool speechKnown = true;
+  int speechQuestions = 0;
   std::vector<std::string> spoken;
   std::string PlayerDataFolder() override { return playerDataFolder; }
-  std::optional<std::string> SpeechUnavailable() override { return speechMissing; }
+  std::optional<std::string> SpeechUnavailable() override {
+    ++speechQuestions;
+    speechKnown = true;
+    return speechMissing;
+  }
+  bool SpeechKnown() override { return speechKnown; }
   void Speak(const std::string& text, const std::string& language) override;
   void StopSpeaking() override;
 

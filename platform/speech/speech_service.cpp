@@ -28,14 +28,26 @@ bool Resolve(void* library, const char* name, F& f) {
 }  // namespace
 
 SpeechService::~SpeechService() {
+  if (probe_.joinable()) probe_.join();
   if (connection_) api_->close(AsConnection(connection_));
   delete api_;
   if (library_) ::dlclose(library_);
 }
 
+void SpeechService::Probe() {
+  if (tried_ || probe_.joinable()) return;
+  probe_ = std::thread([this] { Connect(); });
+}
+
 bool SpeechService::Connect() {
+  // A probe under way finishes first; it is the only other thread that ever connects.
+  if (probe_.joinable() && probe_.get_id() != std::this_thread::get_id()) probe_.join();
   if (tried_) return connection_ != nullptr;
   tried_ = true;
+  struct MarkKnown {
+    std::atomic<bool>& known;
+    ~MarkKnown() { known = true; }
+  } markKnown{known_};
   library_ = ::dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
   if (!library_) {
     why_ = "音声合成ライブラリ (speech-dispatcher) がありません";

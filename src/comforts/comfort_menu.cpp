@@ -26,7 +26,10 @@ void ShowComfortMenu(Engine& e) {
   set("mnuSkipUnread", c.skipUnread);
   set("mnuAutoRead", c.autoRead);
   set("mnuReadAloud", c.readAloud);
-  if (MenuItem* item = FindMenuItem(e.menus, "mnuReadAloud")) {
+  // Until the desktop knows whether it can speak (its speech service may be starting), the item
+  // stays enabled: choosing it waits for the answer.
+  if (MenuItem* item = FindMenuItem(e.menus, "mnuReadAloud");
+      item && (c.speechAvailable || e.platform.SpeechKnown())) {
     item->enabled = ReadAloudAvailable(e);
     item->toolTip = c.speechMissing;
   }
@@ -43,7 +46,10 @@ bool RouteComfortMenu(Engine& e, const std::string& name) {
   } else if (name == "mnuAutoRead") {
     SetAutoRead(e, !c.autoRead);
   } else if (name == "mnuReadAloud") {
-    if (ReadAloudAvailable(e)) SetReadAloud(e, !c.readAloud);
+    if (ReadAloudAvailable(e))
+      SetReadAloud(e, !c.readAloud);
+    else
+      ShowComfortMenu(e);  // disabled now, saying why
   } else {
     return false;
   }

@@ -206,7 +206,10 @@ class Platform {
   // Reading aloud through the desktop's speech service: nothing when it can be used, else why
   // not (in the player's words). Speak interrupts what is being said; `language` is an IETF
   // tag such as "ja".
+  // It may wait for the platform to find out; SpeechKnown says whether that is done, so a menu
+  // can be shown without waiting.
   virtual std::optional<std::string> SpeechUnavailable() = 0;
+  virtual bool SpeechKnown() { return true; }
   virtual void Speak(const std::string& text, const std::string& language) = 0;
   virtual void StopSpeaking() = 0;
 

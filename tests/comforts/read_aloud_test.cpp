@@ -53,6 +53,23 @@ TEST(ReadAloud, IsDisabledSayingWhyWhereTheDesktopCannotSpeak) {
   EXPECT_EQ(g.platform.spoken, Spoken{});
 }
 
+TEST(ReadAloud, TheStartDoesNotWaitForASpeechServiceStillFindingOut) {
+  ComfortGame g;
+  g.platform.speechKnown = false;
+  g.platform.speechMissing = "音声合成サービスが動いていません";
+  g.Play("一行目\n二行目\nEXIT:\n");
+  EXPECT_EQ(g.platform.speechQuestions, 0);
+  const MenuItem* item = FindMenuItem(g.engine->menus, "mnuReadAloud");
+  EXPECT_TRUE(item->enabled) << "offered until the answer is known";
+  // Choosing it waits for the answer, and the item then says why it cannot be used.
+  g.engine->MenuCommand("mnuReadAloud");
+  EXPECT_EQ(g.platform.speechQuestions, 1);
+  item = FindMenuItem(g.engine->menus, "mnuReadAloud");
+  EXPECT_FALSE(item->enabled);
+  EXPECT_EQ(item->toolTip, "音声合成サービスが動いていません");
+  EXPECT_FALSE(g.Checked("mnuReadAloud"));
+}
+
 TEST(ReadAloud, SpokenTextIsTheLineAsShown) {
   EXPECT_EQ(SpokenText(U"あ;い"), "あい");
   EXPECT_EQ(SpokenText(U"前^後"), "前");
