@@ -18,6 +18,7 @@
 
 #include "platform/desktop/message_box.h"
 #include "platform/files/user_folders.h"
+#include "platform/gamepad/pad_delivery.h"
 #include "platform/host/engine_host.h"
 #include "platform/qt/qt_graphics.h"
 #include "kernel/engine.h"
@@ -58,6 +59,17 @@ DesktopPlatform::~DesktopPlatform() = default;
 void DesktopPlatform::Attach(Engine& engine) {
   engine_ = &engine;
   window_->SetHandlers(Handlers());
+  pads_ = std::make_unique<DesktopPads>(
+      [this](PadButton button, bool pressed) {
+        Input([this, button, pressed] {
+          DeliverPadButton(*engine_, button, pressed, window_->SceneFromGlobal(QCursor::pos()));
+        });
+      },
+      [this](Point step) {
+        if (!PadSwitchedOn(*engine_)) return;
+        const Point at = window_->SceneFromGlobal(QCursor::pos());
+        QCursor::setPos(window_->GlobalFromScene({at.x + step.x, at.y + step.y}));
+      });
 }
 
 WindowHandlers DesktopPlatform::Handlers() {
@@ -116,6 +128,7 @@ void DesktopPlatform::ReplayKeptInput() {
 
 void DesktopPlatform::Show() {
   window_->ShowFirst();
+  if (pads_) pads_->Start();
   ArmTicker();
 }
 

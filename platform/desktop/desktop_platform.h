@@ -11,6 +11,7 @@
 
 #include "platform/audio/desktop_sound.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/desktop/desktop_pads.h"
 #include "platform/desktop/game_dialogs.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
@@ -124,6 +125,7 @@ class DesktopPlatform : public QtPlatformBase {
   // Where the engine last jumped the pointer, until the jump is reported as a move.
   std::optional<Point> jump_;
   SpeechService speech_;
+  std::unique_ptr<DesktopPads> pads_;
 };
 
 }  // namespace zurik

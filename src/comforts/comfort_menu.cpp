@@ -15,6 +15,7 @@ void AddComfortMenuItems(MenuItem& menu) {
   menu.items.push_back(MenuEntry("mnuSkipUnread", "未読もスキップする(&U)"));
   menu.items.push_back(MenuEntry("mnuAutoRead", "オートモード(&R)\tA"));
   menu.items.push_back(MenuEntry("mnuReadAloud", "読み上げ(&V)"));
+  menu.items.push_back(MenuEntry("mnuGamepad", "ゲームパッドを使う(&G)"));
 }
 
 void ShowComfortMenu(Engine& e) {
@@ -26,6 +27,7 @@ void ShowComfortMenu(Engine& e) {
   set("mnuSkipUnread", c.skipUnread);
   set("mnuAutoRead", c.autoRead);
   set("mnuReadAloud", c.readAloud);
+  set("mnuGamepad", c.gamepad);
   if (MenuItem* item = FindMenuItem(e.menus, "mnuReadAloud")) {
     item->enabled = ReadAloudAvailable(e);
     item->toolTip = c.speechMissing;
@@ -44,6 +46,9 @@ bool RouteComfortMenu(Engine& e, const std::string& name) {
     SetAutoRead(e, !c.autoRead);
   } else if (name == "mnuReadAloud") {
     if (ReadAloudAvailable(e)) SetReadAloud(e, !c.readAloud);
+  } else if (name == "mnuGamepad") {
+    c.gamepad = !c.gamepad;
+    ShowComfortMenu(e);
   } else {
     return false;
   }
