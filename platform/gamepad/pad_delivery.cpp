@@ -6,6 +6,22 @@
 
 namespace zurik {
 
+namespace {
+
+void Click(Engine& e, int button, Point at) {
+  e.MouseDown(button, at.x, at.y);
+  if (!e.Ended()) e.MouseUp(button, at.x, at.y);
+}
+
+void GoBack(Engine& e, Point pointer) {
+  const Surface& back = e.controls.lblPrev[1];
+  if (!back.visible) return Click(e, kRightButton, pointer);
+  const Point origin = WindowOrigin(back);
+  Click(e, kLeftButton, {origin.x + back.width / 2, origin.y + back.height / 2});
+}
+
+}  // namespace
+
 bool PadSwitchedOn(const Engine& e) {
   return e.Part<Comforts>().gamepad;
 }
@@ -21,9 +37,8 @@ void DeliverPadButton(Engine& e, PadButton button, bool pressed, Point pointer) 
       case PadInput::Kind::KeyUp:
         e.KeyUp(input.keyCode);
         break;
-      case PadInput::Kind::RightClick:
-        e.MouseDown(kRightButton, pointer.x, pointer.y);
-        if (!e.Ended()) e.MouseUp(kRightButton, pointer.x, pointer.y);
+      case PadInput::Kind::GoBack:
+        GoBack(e, pointer);
         break;
       case PadInput::Kind::Menu:
         if (MenuItemChoosable(e.menus, input.menu).value_or(false)) e.MenuCommand(input.menu);

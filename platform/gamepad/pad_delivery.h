@@ -10,8 +10,9 @@ bool PadSwitchedOn(const Engine& e);
 
 // Hands the engine what pressing or letting go of a pad's button gives it (PadButtonInputs),
 // through the entry points a keyboard, a mouse and the menu bar use, unless the pad is switched
-// off. A right click lands where the pointer stands (`pointer`, in the scene); a menu command
-// goes only where the menu bar would let the player choose it.
+// off. Going back clicks "もどる" where the bookmark or liner screen shows it, else it is a
+// right click where the pointer stands (`pointer`, in the scene); a menu command goes only where
+// the menu bar would let the player choose it.
 void DeliverPadButton(Engine& e, PadButton button, bool pressed, Point pointer);
 
 }  // namespace zurik

@@ -88,7 +88,7 @@ std::vector<PadInput> PadButtonInputs(PadButton button, bool pressed) {
     case PadButton::A:
       return Tap(kKeyEnter);
     case PadButton::B:
-      return {{PadInput::Kind::RightClick, 0, {}}};
+      return {{PadInput::Kind::GoBack, 0, {}}};
     case PadButton::RightShoulder:
       return Tap(kKeyA);
     case PadButton::Start:

@@ -35,9 +35,10 @@ std::string PadButtonName(PadButton button);
 const std::vector<PadButton>& AllPadButtons();
 
 // An input the engine already understands, given for a pad's button: a key with the game's
-// key codes, a right click where the pointer is, or a command of the menu bar.
+// key codes, a going back (a click on "もどる" where a screen shows it, else a right click where
+// the pointer is), or a command of the menu bar.
 struct PadInput {
-  enum class Kind { KeyDown, KeyUp, RightClick, Menu };
+  enum class Kind { KeyDown, KeyUp, GoBack, Menu };
   Kind kind = Kind::KeyDown;
   int keyCode = 0;
   std::string menu;
@@ -45,7 +46,7 @@ struct PadInput {
 };
 
 // What pressing (or letting go of) a button gives the engine. The d-pad taps the arrow keys,
-// A taps Enter, B right-clicks, the left shoulder holds Ctrl (skip) while held down, the right
+// A taps Enter, B goes back, the left shoulder holds Ctrl (skip) while held down, the right
 // shoulder taps A (auto-read), Start opens the bookmark screen and Back the history through
 // their menu commands. The other buttons give nothing.
 std::vector<PadInput> PadButtonInputs(PadButton button, bool pressed);

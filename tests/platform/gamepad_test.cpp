@@ -37,7 +37,7 @@ TEST(PadMap, EachButtonGivesAnInputTheGameKnows) {
       {PadButton::Left, Tap(kKeyLeft), {}},
       {PadButton::Right, Tap(kKeyRight), {}},
       {PadButton::A, Tap(kKeyEnter), {}},
-      {PadButton::B, {{Kind::RightClick, 0, {}}}, {}},
+      {PadButton::B, {{Kind::GoBack, 0, {}}}, {}},
       {PadButton::LeftShoulder, {{Kind::KeyDown, kKeyCtrl, {}}}, {{Kind::KeyUp, kKeyCtrl, {}}}},
       {PadButton::RightShoulder, Tap(kKeyA), {}},
       {PadButton::Start, {{Kind::Menu, 0, "mnuSave"}}, {}},
@@ -142,7 +142,7 @@ TEST(Pad, AReadsOnBHidesTheTextWindow) {
   EXPECT_EQ(g.engine->window.mTextHidden, kTrue);
 }
 
-TEST(Pad, StartOpensTheBookmarkScreenAndBackTheHistory) {
+TEST(Pad, StartOpensTheBookmarkScreenBackTheHistoryAndBLeavesThem) {
   PadGame g;
   g.Play("一行目\nEXIT:\n");
   g.TypeOut();
@@ -152,6 +152,9 @@ TEST(Pad, StartOpensTheBookmarkScreenAndBackTheHistory) {
   EXPECT_FALSE(g.engine->Part<HistoryScreen>().Open()) << "B closes it as a right click does";
   g.Pad(PadButton::Start);
   EXPECT_EQ(g.engine->window.mShioriOpen, kTrue);
+  g.platform.cursor = {320, 100};
+  g.Pad(PadButton::B);
+  EXPECT_EQ(g.engine->window.mShioriOpen, kFalse) << "B is \"もどる\" wherever the pointer is";
 }
 
 TEST(Pad, ShouldersHoldSkipAndSwitchAutoRead) {
