@@ -61,6 +61,9 @@ void DesktopPlatform::Attach(Engine& engine) {
   window_->SetHandlers(Handlers());
   pads_ = std::make_unique<DesktopPads>(
       [this](PadButton button, bool pressed) {
+        // A message box or a dialog takes the window's input; the pad does not reach past it,
+        // but a shoulder let go there still ends the skip it held.
+        if (pressed && (modalDepth_ > 0 || (dialog_ && dialog_->isVisible()))) return;
         Input([this, button, pressed] {
           DeliverPadButton(*engine_, button, pressed, window_->SceneFromGlobal(QCursor::pos()));
         });
