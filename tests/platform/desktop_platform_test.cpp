@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "platform/desktop/desktop_platform.h"
+#include "support/scoped_env.h"
 #include "game/game.h"
 #include "kernel/engine.h"
 
@@ -30,6 +31,9 @@ namespace {
 struct DesktopPlatformTest : testing::Test {
   QTemporaryDir dir;
   std::string folder = QDir(dir.path()).absolutePath().toStdString() + "/";
+  // The single-instance lock lies in the runtime folder: each test has its own, so tests that
+  // start a game side by side (or a player's running game) do not count as another instance.
+  test::ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.c_str()};
 
   DesktopOptions Options(std::string game = "") {
     DesktopOptions o;
