@@ -48,7 +48,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::cout << zurik::kUsage;
+    std::cout << zurik::kUsage << '\n' << zurik::kHelp;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << zurik::kVersion;
     return 0;
   }
   // A folder given where a scenario path may stand is the game to play: the desktop's file

@@ -12,7 +12,37 @@ const char* const kUsage =
     "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
     "             [--time-limit SECONDS] [--pictures DIR] [scenario-path]\n"
     "       zurik --check [--game DIR] [--json]\n"
-    "       zurik --doctor [--game DIR] [--config DIR] [--soundfont FILE]\n";
+    "       zurik --doctor [--game DIR] [--config DIR] [--soundfont FILE]\n"
+    "       zurik --help | --version\n";
+
+const char* const kHelp =
+    "Plays a visual novel's game folder (the installed demo when none is named).\n"
+    "\n"
+    "  --game DIR            play the game in DIR\n"
+    "  --config DIR          keep the settings file in DIR instead of $XDG_CONFIG_HOME\n"
+    "  --scale N             show the window N times larger (1 to 8)\n"
+    "  --timer-ms N          granularity of the game's timers, 1 to 1000 ms (default 16)\n"
+    "  --soundfont FILE      the General MIDI soundfont for MIDI music\n"
+    "  scenario-path         start with this scenario file, or play this game folder\n"
+    "\n"
+    "  --headless            play without a window, on a virtual clock\n"
+    "  --input FILE          the runner's input script, one action a line\n"
+    "  --log FILE            write the runner's events as JSON lines (- for standard output)\n"
+    "  --seed N              seed of the game's random generator\n"
+    "  --check-frames        check every frame against a whole composition\n"
+    "  --every-tick          run every timer tick, also those that change nothing\n"
+    "  --time-limit SECONDS  end the run after this much real time (default 300, 0 none)\n"
+    "  --pictures DIR        where the runner saves screenshots\n"
+    "\n"
+    "  --check               check the game's scenario files without playing them\n"
+    "  --json                print the check's findings as JSON\n"
+    "  --doctor              tell what this machine lacks to play the game\n"
+    "  -h, --help            print this help\n"
+    "  --version             print the version\n"
+    "\n"
+    "More in the manual page zurik(6).\n";
+
+const char* const kVersion = "zurik " ZURIK_VERSION "\n";
 
 namespace {
 
@@ -42,6 +72,8 @@ Options ParseOptions(int argc, char** argv) {
       o.headless = true;
     else if (arg == "--help" || arg == "-h")
       o.help = true;
+    else if (arg == "--version")
+      o.version = true;
     else if (arg == "--game")
       o.game = value();
     else if (arg == "--config")

@@ -8,6 +8,7 @@ namespace zurik {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::string game;
   std::string input;
   std::string log;
@@ -31,6 +32,9 @@ struct Options {
 
 // Parses the command line; throws std::runtime_error with a message for the user.
 Options ParseOptions(int argc, char** argv);
+// The synopsis (also printed after a wrong command line), the help after it, the version line.
 extern const char* const kUsage;
+extern const char* const kHelp;
+extern const char* const kVersion;
 
 }  // namespace zurik

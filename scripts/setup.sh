@@ -12,6 +12,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   libspeechd-dev
+  # The Debian package and its checks: library dependencies, lintian, the desktop entry, the
+  # AppStream file, the manual page.
+  dpkg-dev lintian desktop-file-utils appstream man-db groff-base
   # The fuzz targets (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
 )

@@ -10,8 +10,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Qt and fontconfig keep their caches until the process ends; those are not our leaks.
   export ASAN_OPTIONS=detect_leaks=0
   # The long run (label "long") takes about a minute a round under the sanitizers, four to
-  # five in all; it runs in the normal build.
-  skip=(-LE long)
+  # five in all; it runs in the normal build, as does the check of the Debian package (label
+  # "package"), which the sanitizer build does not make.
+  skip=(-LE "long|package")
 else
   dir=build
   opts=(-DZURIK_WERROR=ON)

@@ -18,6 +18,7 @@
 
 #include "platform/desktop/message_box.h"
 #include "platform/files/user_folders.h"
+#include "platform/gamepad/pad_delivery.h"
 #include "platform/host/engine_host.h"
 #include "platform/qt/qt_graphics.h"
 #include "kernel/engine.h"
@@ -117,6 +118,27 @@ void DesktopPlatform::ReplayKeptInput() {
 void DesktopPlatform::Show() {
   window_->ShowFirst();
   ArmTicker();
+}
+
+void DesktopPlatform::PrepareInBackground() {
+  sound_.PreloadMidi();
+  speech_.Probe();
+  // The pads too: setting up SDL's game controllers looks through the system's devices.
+  pads_ = std::make_unique<DesktopPads>(
+      [this](PadButton button, bool pressed) {
+        // A message box or a dialog takes the window's input; the pad does not reach past it,
+        // but a shoulder let go there still ends the skip it held.
+        if (pressed && (modalDepth_ > 0 || (dialog_ && dialog_->isVisible()))) return;
+        Input([this, button, pressed] {
+          DeliverPadButton(*engine_, button, pressed, window_->SceneFromGlobal(QCursor::pos()));
+        });
+      },
+      [this](Point step) {
+        if (!PadSwitchedOn(*engine_)) return;
+        const Point at = window_->SceneFromGlobal(QCursor::pos());
+        QCursor::setPos(window_->GlobalFromScene({at.x + step.x, at.y + step.y}));
+      });
+  pads_->Start();
 }
 
 void DesktopPlatform::Tick() {

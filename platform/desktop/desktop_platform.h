@@ -11,6 +11,7 @@
 
 #include "platform/audio/desktop_sound.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/desktop/desktop_pads.h"
 #include "platform/desktop/game_dialogs.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
@@ -76,11 +77,8 @@ class DesktopPlatform : public QtPlatformBase {
   SoundDevices& Sound() override { return sound_; }
   DesktopSound& Audio() { return sound_; }
   // What may take a while and the game will want soon, begun once the window is up: the
-  // soundfont (when the game has MIDI music) and the speech service.
-  void PrepareInBackground() {
-    sound_.PreloadMidi();
-    speech_.Probe();
-  }
+  // soundfont (when the game has MIDI music), the speech service and the gamepads.
+  void PrepareInBackground();
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
   void Diagnostic(const std::string& message) override;
@@ -131,6 +129,7 @@ class DesktopPlatform : public QtPlatformBase {
   // Where the engine last jumped the pointer, until the jump is reported as a move.
   std::optional<Point> jump_;
   SpeechService speech_;
+  std::unique_ptr<DesktopPads> pads_;
 };
 
 }  // namespace zurik

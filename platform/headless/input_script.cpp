@@ -8,6 +8,7 @@
 #include "base/text_util.h"
 #include "game/menu_bar.h"
 #include "kernel/menu.h"
+#include "platform/gamepad/pad_map.h"
 
 namespace zurik {
 
@@ -35,9 +36,8 @@ std::string ParseDialog(std::istringstream& words, InputAction& a) {
   return "";
 }
 
-}  // namespace
-
-std::vector<InputAction> ParseInputScript(std::istream& in) {
+// Each action's number of arguments; "dialog" has words of its own.
+const std::map<std::string, int>& Arity() {
   static const std::map<std::string, int> kArity = {
       {"wait", 1},
       {"click", 2},
@@ -61,7 +61,23 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       {"dialog-shot", 1},
       // A key held down until released (Ctrl skips while held).
       {"hold", 1},
-      {"release", 1}};
+      {"release", 1},
+      // A game controller's button pressed and let go, or held down until released.
+      {"pad", 1},
+      {"pad-hold", 1},
+      {"pad-release", 1}};
+  return kArity;
+}
+
+}  // namespace
+
+std::vector<std::string> InputActionVerbs() {
+  std::vector<std::string> verbs{"dialog"};
+  for (const auto& [verb, arity] : Arity()) verbs.push_back(verb);
+  return verbs;
+}
+
+std::vector<InputAction> ParseInputScript(std::istream& in) {
   static std::vector<MenuItem> kMenus = MakeMenuBar();
   std::vector<InputAction> actions;
   std::string raw;
@@ -79,8 +95,8 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       actions.push_back(a);
       continue;
     }
-    const auto arity = kArity.find(a.verb);
-    if (arity == kArity.end()) fail("unknown action");
+    const auto arity = Arity().find(a.verb);
+    if (arity == Arity().end()) fail("unknown action");
     if (a.verb == "choose") {
       if (!(words >> a.count) || a.count < 0) fail("expected an entry number");
     } else if (a.verb == "wheel") {
@@ -95,6 +111,7 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       if (a.verb == "hold" || a.verb == "release") {
         if (!KeyCodeByName(a.text)) fail("unknown key name");
       }
+      if (a.verb.rfind("pad", 0) == 0 && !PadButtonByName(a.text)) fail("unknown pad button");
       if (a.verb == "key") {
         if (a.text.size() > 4 && EqualsNoCase(a.text.substr(0, 4), "Alt+")) {
           a.alt = true;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gamepad/pad_delivery.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/virtual_clock.h"
@@ -31,17 +32,6 @@ void DeliverPointerJumps(Engine& engine, HeadlessPlatform& platform) {
         return platform.cursor;
       },
       [&](Point to) { engine.MouseMove(0, to.x, to.y); });
-}
-
-// Whether the menu item `name` can be chosen: it and every menu it sits in are enabled and
-// shown. Nothing when the bar has no such item.
-std::optional<bool> MenuItemChoosable(const std::vector<MenuItem>& menus, const std::string& name) {
-  for (const MenuItem& menu : menus) {
-    const std::optional<bool> inside =
-        menu.name == name ? std::optional<bool>(true) : MenuItemChoosable(menu.items, name);
-    if (inside) return *inside && menu.enabled && menu.visible;
-  }
-  return std::nullopt;
 }
 
 bool WritePng(const Image& frame, const std::string& file) {
@@ -131,7 +121,11 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     engine.KeyDown(KeyCodeOf(a.text));
   else if (a.verb == "release")
     engine.KeyUp(KeyCodeOf(a.text));
-  else if (a.verb == "menu") {
+  else if (a.verb == "pad" || a.verb == "pad-hold" || a.verb == "pad-release") {
+    const PadButton button = *PadButtonByName(a.text);
+    if (a.verb != "pad-release") DeliverPadButton(engine, button, true, platform.cursor);
+    if (a.verb != "pad-hold") DeliverPadButton(engine, button, false, platform.cursor);
+  } else if (a.verb == "menu") {
     // The window delivers no command for an item that is disabled or hidden, or that sits in a
     // menu that is; neither does the runner.
     if (MenuItemChoosable(platform.menus, a.text).value_or(true)) engine.MenuCommand(a.text);

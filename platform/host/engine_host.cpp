@@ -29,4 +29,13 @@ void ReportPointerJumps(const std::function<std::optional<Point>()>& takeJump,
   }
 }
 
+std::optional<bool> MenuItemChoosable(const std::vector<MenuItem>& menus, const std::string& name) {
+  for (const MenuItem& menu : menus) {
+    const std::optional<bool> inside =
+        menu.name == name ? std::optional<bool>(true) : MenuItemChoosable(menu.items, name);
+    if (inside) return *inside && menu.enabled && menu.visible;
+  }
+  return std::nullopt;
+}
+
 }  // namespace zurik

@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "kernel/menu.h"
 
 #include "port/platform.h"
 
@@ -39,5 +43,9 @@ std::optional<NextTick> NextTickFrom(const Engine& engine, uint64_t now);
 // follows it), but a handful of rounds settles any screen of the game.
 void ReportPointerJumps(const std::function<std::optional<Point>()>& takeJump,
                         const std::function<void(Point)>& move);
+
+// Whether the menu item `name` can be chosen, as a window's menu bar offers it: it and every
+// menu it sits in are enabled and shown. Nothing when the bar has no such item.
+std::optional<bool> MenuItemChoosable(const std::vector<MenuItem>& menus, const std::string& name);
 
 }  // namespace zurik

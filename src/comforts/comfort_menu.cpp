@@ -15,6 +15,7 @@ void AddComfortMenuItems(MenuItem& menu) {
   menu.items.push_back(MenuEntry("mnuSkipUnread", "未読もスキップする(&U)"));
   menu.items.push_back(MenuEntry("mnuAutoRead", "オートモード(&R)\tA"));
   menu.items.push_back(MenuEntry("mnuReadAloud", "読み上げ(&V)"));
+  menu.items.push_back(MenuEntry("mnuGamepad", "ゲームパッドを使う(&G)"));
 }
 
 void ShowComfortMenu(Engine& e) {
@@ -26,6 +27,7 @@ void ShowComfortMenu(Engine& e) {
   set("mnuSkipUnread", c.skipUnread);
   set("mnuAutoRead", c.autoRead);
   set("mnuReadAloud", c.readAloud);
+  set("mnuGamepad", c.gamepad);
   // Until the desktop knows whether it can speak (its speech service may be starting), the item
   // stays enabled: choosing it waits for the answer.
   if (MenuItem* item = FindMenuItem(e.menus, "mnuReadAloud");
@@ -50,6 +52,9 @@ bool RouteComfortMenu(Engine& e, const std::string& name) {
       SetReadAloud(e, !c.readAloud);
     else
       ShowComfortMenu(e);  // disabled now, saying why
+  } else if (name == "mnuGamepad") {
+    c.gamepad = !c.gamepad;
+    ShowComfortMenu(e);
   } else {
     return false;
   }

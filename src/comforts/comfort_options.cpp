@@ -13,11 +13,13 @@ namespace {
 struct Choice {
   const char* key;
   bool Comforts::*value;
+  bool byDefault;
 };
 constexpr Choice kChoices[] = {
-    {"SkipUnread", &Comforts::skipUnread},
-    {"AutoRead", &Comforts::autoRead},
-    {"ReadAloud", &Comforts::readAloud},
+    {"SkipUnread", &Comforts::skipUnread, false},
+    {"AutoRead", &Comforts::autoRead, false},
+    {"ReadAloud", &Comforts::readAloud, false},
+    {"Gamepad", &Comforts::gamepad, true},
 };
 
 }  // namespace
@@ -25,7 +27,7 @@ constexpr Choice kChoices[] = {
 void LoadComfortOptions(Engine& e, const ProfileFile& file) {
   Comforts& c = e.Part<Comforts>();
   for (const Choice& choice : kChoices)
-    c.*choice.value = file.ReadInt(kPlayerSection, choice.key, 0) != 0;
+    c.*choice.value = file.ReadInt(kPlayerSection, choice.key, choice.byDefault) != 0;
   LoadReadLines(e);
   ComfortsChanged(e);
 }
@@ -33,7 +35,7 @@ void LoadComfortOptions(Engine& e, const ProfileFile& file) {
 void SaveComfortOptions(const Engine& e, ProfileFile& file) {
   for (const Choice& choice : kChoices) {
     const bool on = e.Part<Comforts>().*choice.value;
-    if (on || file.Read(kPlayerSection, choice.key))
+    if (on != choice.byDefault || file.Read(kPlayerSection, choice.key))
       file.Write(kPlayerSection, choice.key, on ? "1" : "0");
   }
 }

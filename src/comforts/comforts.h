@@ -25,6 +25,8 @@ struct Comforts {
   uint32_t autoPause = 0;
 
   bool readAloud = false;
+  // The platform hands a game controller's buttons to the game only while this is on.
+  bool gamepad = true;
   bool speaking = false;  // a line was handed to the speech service and not stopped since
   // Nothing until asked: whether the desktop's speech service can be used, and why not.
   std::optional<bool> speechAvailable;

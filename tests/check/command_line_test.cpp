@@ -1,16 +1,23 @@
-// `zurik --check` and `zurik --doctor` run as the player runs them: the real program, its exit
-// status and what it prints.
+// `zurik --check`, `zurik --doctor`, `--help` and `--version` run as the player runs them: the
+// real program, its exit status and what it prints; and the manual page against them: every
+// option `zurik --help` names and every action of the runner's input scripts has its entry, and
+// the page names none the program lacks.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/headless/input_script.h"
 #include "support/game_folder.h"
 #include "support/program.h"
 #include "support/scoped_env.h"
@@ -19,6 +26,13 @@ namespace zurik {
 namespace {
 
 constexpr int kLimitSeconds = 60;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 struct Printed {
   int status = -1;
@@ -32,17 +46,44 @@ Printed RunZurik(const test::GameFolder& work, std::vector<std::string> argument
   const std::string err = work.Path() + "stderr.txt";
   const test::ProgramRun run = test::RunProgram(arguments, kLimitSeconds, err, out);
   Printed printed;
-  const auto read = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  printed.out = read(out);
-  printed.err = read(err);
+  printed.out = ReadFile(out);
+  printed.err = ReadFile(err);
   EXPECT_TRUE(run.finished) << run.error;
   printed.status = run.status;
   return printed;
+}
+
+// The tag lines of each section's entries (the line after ".TP"), as the reader sees them:
+// without the font macro, its quotes and the escapes of hyphens.
+std::map<std::string, std::vector<std::string>> EntryTags(const std::string& page) {
+  std::map<std::string, std::vector<std::string>> tags;
+  std::istringstream lines(page);
+  std::string line, section;
+  bool tagNext = false;
+  while (std::getline(lines, line)) {
+    if (line.rfind(".SH ", 0) == 0) {
+      section = line.substr(4);
+      section.erase(std::remove(section.begin(), section.end(), '"'), section.end());
+    } else if (line == ".TP") {
+      tagNext = true;
+    } else if (tagNext) {
+      tagNext = false;
+      line = std::regex_replace(line, std::regex(R"(^\.[BIR]+ )"), "");
+      line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+      line.erase(std::remove(line.begin(), line.end(), '"'), line.end());
+      tags[section].push_back(line);
+    }
+  }
+  return tags;
+}
+
+std::set<std::string> LongOptions(const std::string& text) {
+  std::set<std::string> options;
+  const std::regex option(R"(--[a-z][a-z-]*)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+       it != std::sregex_iterator(); ++it)
+    options.insert(it->str());
+  return options;
 }
 
 TEST(CommandLine, CheckTellsACleanGameFromErrorsAndAFolderItCannotRead) {
@@ -117,6 +158,48 @@ TEST(CommandLine, DoctorEndsWithOneOnlyWhenSomethingIsMissing) {
                              "  fix: name the game's folder with --game DIR"),
             std::string::npos)
       << noStart.out;
+}
+
+const std::string kManualPage = std::string(ZURIK_TEST_DATA) + "/../packaging/zurik.6";
+
+TEST(Manual, HelpAndVersionEndWellOnStandardOutput) {
+  test::GameFolder work;
+  const Printed help = RunZurik(work, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("usage: zurik ", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("zurik(6)"), std::string::npos) << help.out;
+
+  const Printed version = RunZurik(work, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.err, "");
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("zurik [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << version.out;
+
+  const Printed wrong = RunZurik(work, {"--no-such-option"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_NE(wrong.err.find("unknown option --no-such-option"), std::string::npos) << wrong.err;
+}
+
+TEST(Manual, EntriesAreTheOptionsOfTheHelp) {
+  test::GameFolder work;
+  const Printed help = RunZurik(work, {"--help"});
+  const auto tags = EntryTags(ReadFile(kManualPage));
+  ASSERT_TRUE(tags.count("OPTIONS")) << kManualPage;
+  std::string optionTags;
+  for (const std::string& tag : tags.at("OPTIONS")) optionTags += tag + "\n";
+  EXPECT_EQ(LongOptions(optionTags), LongOptions(help.out));
+}
+
+TEST(Manual, EntriesAreTheRunnersInputActions) {
+  const auto tags = EntryTags(ReadFile(kManualPage));
+  ASSERT_TRUE(tags.count("INPUT ACTIONS")) << kManualPage;
+  std::set<std::string> documented;
+  for (const std::string& tag : tags.at("INPUT ACTIONS"))
+    documented.insert(tag.substr(0, tag.find(' ')));
+  const std::vector<std::string> verbs = InputActionVerbs();
+  EXPECT_EQ(documented, std::set<std::string>(verbs.begin(), verbs.end()));
 }
 
 }  // namespace

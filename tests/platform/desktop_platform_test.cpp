@@ -11,10 +11,17 @@
 #include <QTranslator>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
+#include <SDL.h>
+
+#include <functional>
+
 #include "platform/desktop/desktop_platform.h"
+#include "support/scoped_env.h"
 #include "game/game.h"
 #include "kernel/engine.h"
 
@@ -24,6 +31,9 @@ namespace {
 struct DesktopPlatformTest : testing::Test {
   QTemporaryDir dir;
   std::string folder = QDir(dir.path()).absolutePath().toStdString() + "/";
+  // The single-instance lock lies in the runtime folder: each test has its own, so tests that
+  // start a game side by side (or a player's running game) do not count as another instance.
+  test::ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.c_str()};
 
   DesktopOptions Options(std::string game = "") {
     DesktopOptions o;
@@ -143,6 +153,60 @@ TEST_F(DesktopPlatformTest, ALoopWithoutAWaitStillClosesWhenAsked) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(engine.Ended());
   EXPECT_EQ(asked, std::vector<std::string>({"終了します。よろしいですか？"}));
+}
+
+// Runs the event loop until `done` holds, for at most ten seconds; whether it held.
+bool RunEventsUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 10000) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  return done();
+}
+
+// A pad plugged in while the game runs (SDL's virtual joystick) is taken up by the window, and
+// its A reads on as Enter does.
+TEST_F(DesktopPlatformTest, APadPluggedInWhileTheGameRunsReadsOn) {
+  QFile scenario(QDir(dir.path()).filePath("open.scn"));
+  ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+  scenario.write("first\r\nsecond\r\nEXIT:\r\n");
+  scenario.close();
+  DesktopOptions options = Options(folder);
+  options.programFolder = ZURIK_PROGRAM_DIR "/";
+  options.configFolder = folder + "settings/";
+  DesktopPlatform platform(options);
+  Game engine(platform);
+  platform.Attach(engine);
+  engine.Start("");
+  platform.Show();
+  platform.PrepareInBackground();
+  ASSERT_TRUE(RunEventsUntil([&] { return engine.current.number == 1; }));
+
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(device);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  // Pressed again and again: the window notices the pad within its look-out time, and the
+  // first press after that counts.
+  bool down = false;
+  EXPECT_TRUE(RunEventsUntil([&] {
+    down = !down;
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, down ? 1 : 0);
+    QThread::msleep(40);
+    return engine.current.number == 2;
+  })) << "the pad's A did not read on";
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(device);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  engine.CloseNow();
 }
 
 }  // namespace
