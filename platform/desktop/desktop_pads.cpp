@@ -6,8 +6,9 @@ namespace zurik {
 
 namespace {
 
-// A pad plugged in is noticed within half a second; one in use is read at the display's pace.
-constexpr int kLookMs = 500;
+// A pad plugged in is noticed within two seconds: looking wakes the program, which otherwise
+// sleeps while the story waits. One in use is read at the display's pace.
+constexpr int kLookMs = 2000;
 constexpr int kReadMs = 16;
 
 }  // namespace
