@@ -39,6 +39,25 @@ bool IsTextWindow(Engine& e, const Surface* s) {
   return s == &e.controls.PicText || Is(s, e.controls.lblNext);
 }
 
+// The label pairs that answer clicks and moves with handlers of their own, given the half hit.
+struct LabelRoute {
+  LabelPair Controls::*pair;
+  void (*click)(Engine&, int index);
+  void (*move)(Engine&, int index);
+};
+constexpr LabelRoute kLabelRoutes[] = {
+    {&Controls::lblExit, lblExit_Click, lblExit_MouseMove},
+    {&Controls::lblSelect1, lblSelect1_Click, lblSelect1_MouseMove},
+    {&Controls::lblSelect2, lblSelect2_Click, lblSelect2_MouseMove},
+    {&Controls::lblSelect3, lblSelect3_Click, lblSelect3_MouseMove},
+};
+
+const LabelRoute* LabelRouteOf(Engine& e, const Surface* s) {
+  for (const LabelRoute& route : kLabelRoutes)
+    if (Is(s, e.controls.*route.pair)) return &route;
+  return nullptr;
+}
+
 // The index of a bookmark slot panel, or -1.
 int SlotIndex(Engine& e, const Surface* s) {
   for (int i = 0; i < 3; ++i)
@@ -73,14 +92,8 @@ void RouteClick(Engine& e, Surface* target) {
     Form_Click(e);
   else if (IsTextWindow(e, target))
     PicText_Click(e);
-  else if (Is(target, e.controls.lblExit))
-    lblExit_Click(e, IndexIn(target, e.controls.lblExit));
-  else if (Is(target, e.controls.lblSelect1))
-    lblSelect1_Click(e, IndexIn(target, e.controls.lblSelect1));
-  else if (Is(target, e.controls.lblSelect2))
-    lblSelect2_Click(e, IndexIn(target, e.controls.lblSelect2));
-  else if (Is(target, e.controls.lblSelect3))
-    lblSelect3_Click(e, IndexIn(target, e.controls.lblSelect3));
+  else if (const LabelRoute* label = LabelRouteOf(e, target))
+    label->click(e, IndexIn(target, e.controls.*label->pair));
   else if (target == &e.controls.lblInit[1])
     lblInit_Click(e, 1);
   else if (target == &e.controls.lblPrev[1])
@@ -96,14 +109,8 @@ void RouteMouseMove(Engine& e, Surface* target, int button, int x, int y) {
     MainPicture_MouseMove(e, button, x - origin.x, y - origin.y);
   else if (IsTextWindow(e, target))
     PicText_MouseMove(e, button, x - origin.x, y - origin.y);
-  else if (Is(target, e.controls.lblExit))
-    lblExit_MouseMove(e, IndexIn(target, e.controls.lblExit));
-  else if (Is(target, e.controls.lblSelect1))
-    lblSelect1_MouseMove(e, IndexIn(target, e.controls.lblSelect1));
-  else if (Is(target, e.controls.lblSelect2))
-    lblSelect2_MouseMove(e, IndexIn(target, e.controls.lblSelect2));
-  else if (Is(target, e.controls.lblSelect3))
-    lblSelect3_MouseMove(e, IndexIn(target, e.controls.lblSelect3));
+  else if (const LabelRoute* label = LabelRouteOf(e, target))
+    label->move(e, IndexIn(target, e.controls.*label->pair));
   else if (const int slot = SlotIndex(e, target); slot >= 0)
     PicShiori_MouseMove(e, slot);
   else if (target == &e.controls.lblInit[1])

@@ -42,6 +42,19 @@ struct DesktopPlatformTest : testing::Test {
     o.scale = 2;
     return o;
   }
+
+  // Options for playing the test folder as the game, starting on `openScn`, with the demo's
+  // program folder (its graphics library) and settings kept in the test folder.
+  DesktopOptions GameOptions(const char* openScn) {
+    QFile scenario(QDir(dir.path()).filePath("open.scn"));
+    EXPECT_TRUE(scenario.open(QIODevice::WriteOnly));
+    scenario.write(openScn);
+    scenario.close();
+    DesktopOptions options = Options(folder);
+    options.programFolder = ZURIK_PROGRAM_DIR "/";
+    options.configFolder = folder + "settings/";
+    return options;
+  }
 };
 
 TEST_F(DesktopPlatformTest, TheGameFolderIsTheProgramFolderUnlessOneIsNamed) {
@@ -127,14 +140,7 @@ TEST_F(DesktopPlatformTest, APointerJumpIsReportedAsAMoveToItsTarget) {
 // the game's confirmation, and OK ends the game and the event loop. Input that comes meanwhile
 // waits for the end of the run.
 TEST_F(DesktopPlatformTest, ALoopWithoutAWaitStillClosesWhenAsked) {
-  QFile scenario(QDir(dir.path()).filePath("open.scn"));
-  ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
-  scenario.write("*:a\r\nGOTO:a\r\n");
-  scenario.close();
-  DesktopOptions options = Options(folder);
-  options.programFolder = ZURIK_PROGRAM_DIR "/";
-  options.configFolder = folder + "settings/";
-  DesktopPlatform platform(options);
+  DesktopPlatform platform(GameOptions("*:a\r\nGOTO:a\r\n"));
   Game engine(platform);
   platform.Attach(engine);
   engine.Start("");
@@ -169,14 +175,7 @@ bool RunEventsUntil(const std::function<bool()>& done) {
 // A pad plugged in while the game runs (SDL's virtual joystick) is taken up by the window, and
 // its A reads on as Enter does.
 TEST_F(DesktopPlatformTest, APadPluggedInWhileTheGameRunsReadsOn) {
-  QFile scenario(QDir(dir.path()).filePath("open.scn"));
-  ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
-  scenario.write("first\r\nsecond\r\nEXIT:\r\n");
-  scenario.close();
-  DesktopOptions options = Options(folder);
-  options.programFolder = ZURIK_PROGRAM_DIR "/";
-  options.configFolder = folder + "settings/";
-  DesktopPlatform platform(options);
+  DesktopPlatform platform(GameOptions("first\r\nsecond\r\nEXIT:\r\n"));
   Game engine(platform);
   platform.Attach(engine);
   engine.Start("");
