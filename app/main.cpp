@@ -14,6 +14,7 @@
 #include "platform/doctor/doctor.h"
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/user_folders.h"
+#include "platform/module/device_library.h"
 #include "platform/headless/check_runner.h"
 #include "platform/headless/runner.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   const zurik::ProgramFolders folders =
       zurik::LocateProgramFolders(ExecutableFolder(), zurik::kGraphicsLibraryFile);
   const std::string programFolder = folders.program;
+  zurik::SetDeviceModuleFolder(programFolder);
   const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
 

@@ -19,7 +19,7 @@
 #include "generator/midi_writer.h"
 #include "generator/music.h"
 #include "generator/wave_writer.h"
-#include "platform/audio/desktop_sound.h"
+#include "platform/sound/desktop_sound.h"
 #include "platform/audio/soundfont.h"
 #include "sound/mci.h"
 

@@ -54,6 +54,11 @@ bool AudioOutput::Ready() {
   return true;
 }
 
+std::string AudioOutput::DriverName() const {
+  const char* name = SDL_GetCurrentAudioDriver();
+  return name ? name : "";
+}
+
 void AudioOutput::SetVolumes(float music, float effects) {
   music_ = std::clamp(music, 0.0f, 1.0f);
   effects_ = std::clamp(effects, 0.0f, 1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <string>
 
 namespace zurik {
 
@@ -19,6 +20,8 @@ class AudioOutput {
   bool IsOpen() const { return state_ == State::Open; }
   // Sample frames a second of the open device.
   int Frequency() const { return frequency_; }
+  // The audio driver that opened it ("pulseaudio", "alsa", ...).
+  std::string DriverName() const;
 
   // The player's volumes, from 0 (silent) to 1 (as loud as the sounds are made): music (MIDI and
   // the CD) and effects (waves). They hold from now on, for sounds playing and to come.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/host/engine_host.h"
@@ -14,6 +15,9 @@ struct DesktopOptions : EngineOptions {
   std::string scenario;
   std::string configFolder;  // the settings file's folder; empty: the XDG config home
   std::string soundFont;     // empty: found by itself
+  // Whether a game pad seems plugged in: the system's device files say (JoystickPresent), unless
+  // a pad that only the program's own SDL knows of stands in.
+  std::function<bool()> padPresent;
 };
 
 // Loads Qt's own translations for `locale` (the standard buttons of message boxes and dialogs);

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/gamepad/joystick_presence.h"
+#include "platform/module/device_library.h"
+
 namespace zurik {
 
 namespace {
@@ -13,23 +16,40 @@ constexpr int kReadMs = 16;
 
 }  // namespace
 
-DesktopPads::DesktopPads(SdlPads::ButtonHandler button, PointerHandler pointer)
-    : button_(std::move(button)), pointer_(std::move(pointer)) {
+DesktopPads::DesktopPads(GamePads::ButtonHandler button, PointerHandler pointer,
+                         std::function<bool()> present)
+    : button_(std::move(button)), pointer_(std::move(pointer)), present_(std::move(present)) {
+  if (!present_) present_ = [] { return JoystickPresent(); };
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
 }
 
 void DesktopPads::Start() {
-  if (pads_.Available()) timer_.start(kLookMs);
+  timer_.start(kLookMs);
+  Poll();
+}
+
+bool DesktopPads::Ready() {
+  if (pads_) return true;
+  if (!present_()) return false;
+  DeviceModule* devices = Devices();
+  if (devices) pads_ = devices->MakePads();
+  if (!pads_ || !pads_->Available()) {
+    pads_.reset();
+    timer_.stop();
+    return false;
+  }
+  return true;
 }
 
 void DesktopPads::Poll() {
-  pads_.Poll(button_);
-  if (pads_.Connected() == 0) {
+  if (!Ready()) return;
+  pads_->Poll(button_);
+  if (pads_->Connected() == 0) {
     if (timer_.interval() != kLookMs) timer_.start(kLookMs);
     return;
   }
   if (timer_.interval() != kReadMs) timer_.start(kReadMs);
-  const Point step = pads_.PointerStep(kReadMs);
+  const Point step = pads_->PointerStep(kReadMs);
   if (step.x != 0 || step.y != 0) pointer_(step);
 }
 

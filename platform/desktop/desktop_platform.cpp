@@ -123,7 +123,7 @@ void DesktopPlatform::Show() {
 void DesktopPlatform::PrepareInBackground() {
   sound_.PreloadMidi();
   speech_.Probe();
-  // The pads too: setting up SDL's game controllers looks through the system's devices.
+  // The pads: each look for one reads a few of the system's device files.
   pads_ = std::make_unique<DesktopPads>(
       [this](PadButton button, bool pressed) {
         // A message box or a dialog takes the window's input; the pad does not reach past it,
@@ -137,7 +137,8 @@ void DesktopPlatform::PrepareInBackground() {
         if (!PadSwitchedOn(*engine_)) return;
         const Point at = window_->SceneFromGlobal(QCursor::pos());
         QCursor::setPos(window_->GlobalFromScene({at.x + step.x, at.y + step.y}));
-      });
+      },
+      options_.padPresent);
   pads_->Start();
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/desktop_sound.h"
+#include "platform/sound/desktop_sound.h"
 #include "platform/desktop/desktop_main.h"
 #include "platform/desktop/desktop_pads.h"
 #include "platform/desktop/game_dialogs.h"

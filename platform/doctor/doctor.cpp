@@ -1,7 +1,5 @@
 #include "platform/doctor/doctor.h"
 
-#include <SDL.h>
-
 #include <QFontInfo>
 
 #include <filesystem>
@@ -9,11 +7,10 @@
 #include <string>
 
 #include "check/check.h"
-#include "platform/audio/audio_output.h"
-#include "platform/audio/soundfont.h"
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/user_folders.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/module/device_library.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/sound/track_files.h"
 #include "settings/settings.h"
@@ -66,20 +63,24 @@ void Fonts(Report& r) {
 }
 
 void Sound(Report& r, const DoctorOptions& o) {
-  if (const auto font = FindSoundFont(o.soundFont))
-    r.Found("soundfont", *font);
-  else
-    r.Missing("soundfont", "none, so MIDI music is silent",
-              "apt-get install fluid-soundfont-gm, or name one with --soundfont FILE or "
-              "ZURIK_SOUNDFONT");
-  AudioOutput output;
-  if (output.Ready())
-    r.Found("audio device", std::string(SDL_GetCurrentAudioDriver()) + ", " +
-                                std::to_string(output.Frequency()) + " Hz");
-  else
-    r.Missing("audio device", "none, so the game plays silently",
-              "start the sound server (PipeWire or PulseAudio) or check ALSA, or set "
-              "SDL_AUDIODRIVER");
+  DeviceModule* devices = Devices();
+  if (!devices) {
+    r.Missing("sound and game pads", std::string(kDeviceModuleFile) + " cannot be loaded",
+              "reinstall the program; the module lies beside its graphics library");
+  } else {
+    if (const auto font = devices->FindSoundFont(o.soundFont))
+      r.Found("soundfont", *font);
+    else
+      r.Missing("soundfont", "none, so MIDI music is silent",
+                "apt-get install fluid-soundfont-gm, or name one with --soundfont FILE or "
+                "ZURIK_SOUNDFONT");
+    if (const auto device = devices->AudioDevice())
+      r.Found("audio device", *device);
+    else
+      r.Missing("audio device", "none, so the game plays silently",
+                "start the sound server (PipeWire or PulseAudio) or check ALSA, or set "
+                "SDL_AUDIODRIVER");
+  }
   const auto tracks = FindTrackFiles(o.gameFolder);
   if (tracks.empty()) {
     r.Found("CD tracks",

@@ -1,16 +1,12 @@
 #include "platform/sound/audio_length.h"
 
-#include <sndfile.h>
+#include "platform/module/device_library.h"
 
 namespace zurik {
 
 std::optional<uint32_t> AudioFileLength(const std::string& path) {
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) return std::nullopt;
-  sf_close(file);
-  if (info.samplerate <= 0 || info.frames < 0) return std::nullopt;
-  return static_cast<uint32_t>(info.frames * 1000 / info.samplerate);
+  DeviceModule* devices = Devices();
+  return devices ? devices->AudioFileLength(path) : std::nullopt;
 }
 
 }  // namespace zurik

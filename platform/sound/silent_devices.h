@@ -59,14 +59,16 @@ class SilentCd : public CdDrive {
   void Stop() override;
   CdPosition Position() override;
 
-  bool Playing();
+  // Virtual, like the drive's commands, so that the sound devices of the device module, loaded
+  // after the program, call this program's drive and not a copy of their own.
+  virtual bool Playing();
   // The file of a track; empty for a track the disc lacks.
-  std::string TrackFile(int track) const;
+  virtual std::string TrackFile(int track) const;
   // Where the drive plays a track's sound now: nothing while it is stopped or in the silence
   // before a track.
-  std::optional<CdPosition> Sounding();
+  virtual std::optional<CdPosition> Sounding();
   // While playing, the milliseconds until that changes: the track's end, or its sound's start.
-  std::optional<uint32_t> TimeToNextChange();
+  virtual std::optional<uint32_t> TimeToNextChange();
 
  private:
   int64_t Now() const { return static_cast<int64_t>(clock_()); }

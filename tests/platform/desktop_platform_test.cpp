@@ -175,7 +175,11 @@ bool RunEventsUntil(const std::function<bool()>& done) {
 // A pad plugged in while the game runs (SDL's virtual joystick) is taken up by the window, and
 // its A reads on as Enter does.
 TEST_F(DesktopPlatformTest, APadPluggedInWhileTheGameRunsReadsOn) {
-  DesktopPlatform platform(GameOptions("first\r\nsecond\r\nEXIT:\r\n"));
+  // The pad is SDL's own, so the system's device files know nothing of it.
+  bool plugged = false;
+  DesktopOptions options = GameOptions("first\r\nsecond\r\nEXIT:\r\n");
+  options.padPresent = [&] { return plugged; };
+  DesktopPlatform platform(options);
   Game engine(platform);
   platform.Attach(engine);
   engine.Start("");
@@ -193,6 +197,7 @@ TEST_F(DesktopPlatformTest, APadPluggedInWhileTheGameRunsReadsOn) {
   ASSERT_GE(device, 0) << SDL_GetError();
   SDL_Joystick* pad = SDL_JoystickOpen(device);
   ASSERT_NE(pad, nullptr) << SDL_GetError();
+  plugged = true;
   // Pressed again and again: the window notices the pad within its look-out time, and the
   // first press after that counts.
   bool down = false;

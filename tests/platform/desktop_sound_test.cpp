@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/desktop_sound.h"
+#include "platform/sound/desktop_sound.h"
 #include "platform/audio/soft_clip.h"
 #include "platform/audio/soundfont.h"
 #include "platform/headless/headless_platform.h"

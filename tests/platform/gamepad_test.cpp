@@ -13,9 +13,11 @@
 #include "comforts/comforts.h"
 #include "comforts/history_screen.h"
 #include "kernel/menu.h"
+#include "platform/gamepad/joystick_presence.h"
 #include "platform/gamepad/pad_delivery.h"
 #include "platform/gamepad/sdl_pads.h"
 #include "platform/headless/input_script.h"
+#include "support/game_folder.h"
 #include "support/harness.h"
 
 namespace zurik {
@@ -213,6 +215,37 @@ TEST(InputScript, PadActionsNameAButton) {
 
 // SDL's virtual joystick stands for a pad plugged in: it is opened when it comes, its buttons
 // and left stick come out as presses, and it is closed when it goes.
+// Before the game-controller library is loaded, a pad is looked for in the device files alone.
+TEST(JoystickPresence, AJoystickNodeOrAUdevJoystickMeansAPad) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // under dev/input and udev/
+    bool present;
+  };
+  const Case cases[] = {
+      {"nothing plugged in", {{"dev/input/event0", ""}, {"dev/input/mice", ""}}, false},
+      {"a joystick node", {{"dev/input/event0", ""}, {"dev/input/js0", ""}}, true},
+      {"udev marks an input device a joystick",
+       {{"dev/input/event7", ""}, {"udev/c13:71", "E:ID_INPUT=1\nE:ID_INPUT_JOYSTICK=1\n"}},
+       true},
+      {"udev knows only a keyboard and a mouse",
+       {{"udev/c13:64", "E:ID_INPUT_KEYBOARD=1\n"}, {"udev/c13:65", "E:ID_INPUT_MOUSE=1\n"}},
+       false},
+      {"a joystick property on a device that is not an input device",
+       {{"udev/c189:3", "E:ID_INPUT_JOYSTICK=1\n"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    test::GameFolder folder;
+    folder.WriteRaw("dev/input/.keep", "");
+    folder.WriteRaw("udev/.keep", "");
+    for (const auto& [name, bytes] : c.files) folder.WriteRaw(name, bytes);
+    EXPECT_EQ(JoystickPresent(folder.Path() + "dev/input", folder.Path() + "udev"), c.present)
+        << c.what;
+  }
+  EXPECT_FALSE(JoystickPresent("/nonexistent/input", "/nonexistent/udev"));
+}
+
 TEST(SdlPads, APadPluggedInIsReadUntilItGoes) {
   SdlPads pads;
   ASSERT_TRUE(pads.Available()) << pads.Why();

@@ -18,7 +18,7 @@
 
 #include "game/game.h"
 #include "kernel/engine.h"
-#include "platform/audio/desktop_sound.h"
+#include "platform/sound/desktop_sound.h"
 #include "platform/audio/soundfont.h"
 #include "platform/headless/headless_platform.h"
 #include "sound/mci.h"

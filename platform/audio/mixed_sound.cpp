@@ -1,0 +1,25 @@
+#include "platform/audio/mixed_sound.h"
+
+namespace zurik {
+
+MixedSound::MixedSound(SilentSound& time, std::string soundFontOption)
+    : midi_(output_, time.midi, std::move(soundFontOption)),
+      cd_(output_, time.cd),
+      wave_(output_, time.wave) {}
+
+void MixedSound::SetVolumes(int musicPercent, int effectsPercent) {
+  output_.SetVolumes(static_cast<float>(musicPercent) / 100,
+                     static_cast<float>(effectsPercent) / 100);
+}
+
+Sounding MixedSound::Now() {
+  Sounding s;
+  s.device = output_.IsOpen();
+  s.synthesizer = midi_.Audible();
+  s.midiPeak = midi_.TakePeak();
+  s.cdFile = cd_.SoundingFile();
+  s.waveFile = wave_.SoundingFile();
+  return s;
+}
+
+}  // namespace zurik

@@ -1,0 +1,44 @@
+#include "platform/gamepad/joystick_presence.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace zurik {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StartsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+bool HasJoystickNode(const std::string& devInput) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(devInput, error))
+    if (StartsWith(entry.path().filename().string(), "js")) return true;
+  return false;
+}
+
+// udev keeps a file per device ("c13:67" for the input device of major 13, minor 67) with its
+// properties as "E:NAME=VALUE" lines.
+bool UdevKnowsAJoystick(const std::string& udevData) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(udevData, error)) {
+    if (!StartsWith(entry.path().filename().string(), "c13:")) continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);)
+      if (line == "E:ID_INPUT_JOYSTICK=1") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool JoystickPresent(const std::string& devInput, const std::string& udevData) {
+  return HasJoystickNode(devInput) || UdevKnowsAJoystick(udevData);
+}
+
+}  // namespace zurik
