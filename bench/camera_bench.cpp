@@ -15,7 +15,7 @@ void BM_ScrollFrame(benchmark::State& state) {
   bench::RunAgainstMemcpy(state, [&] {
     BitBlt(scene, 0, 0, bench::kSceneWidth, bench::kSceneHeight, master, offset, 0,
            RasterOp::SrcCopy);
-    benchmark::DoNotOptimize(scene.pixels.data());
+    benchmark::DoNotOptimize(scene.Data());
     offset = (offset + 2) % bench::kSceneWidth;
   });
 }
@@ -29,7 +29,7 @@ void BM_ScrollFrameVertical(benchmark::State& state) {
   bench::RunAgainstMemcpy(state, [&] {
     BitBlt(scene, 0, 0, bench::kSceneWidth, bench::kSceneHeight, master, 0, offset,
            RasterOp::SrcCopy);
-    benchmark::DoNotOptimize(scene.pixels.data());
+    benchmark::DoNotOptimize(scene.Data());
     offset = offset > 2 ? offset - 2 : bench::kSceneHeight;
   });
 }
@@ -43,7 +43,7 @@ void BM_ZoomFrameThreefold(benchmark::State& state) {
   const int h = bench::kSceneHeight;
   bench::RunAgainstMemcpy(state, [&] {
     StretchBlt(scene, (w - 3 * w) / 2, (h - 3 * h) / 2, 3 * w, 3 * h, saved, 0, 0, w, h);
-    benchmark::DoNotOptimize(scene.pixels.data());
+    benchmark::DoNotOptimize(scene.Data());
   });
 }
 BENCHMARK(BM_ZoomFrameThreefold);

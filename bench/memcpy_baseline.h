@@ -71,8 +71,8 @@ inline void BM_Memcpy(benchmark::State& state) {
   const Image source = BenchScene();
   Image dest(kSceneWidth, kSceneHeight);
   RunAgainstMemcpy(state, [&] {
-    std::memcpy(dest.pixels.data(), source.pixels.data(), kSceneBytes);
-    benchmark::DoNotOptimize(dest.pixels.data());
+    std::memcpy(dest.Data(), source.Data(), kSceneBytes);
+    benchmark::DoNotOptimize(dest.Data());
   });
 }
 BENCHMARK(BM_Memcpy);

@@ -40,7 +40,7 @@ void BM_CopyScene(benchmark::State& state) {
   bench::RunAgainstMemcpy(state, [&] {
     BitBlt(s.e.controls.MainPicture.image, 0, 0, bench::kSceneWidth, bench::kSceneHeight,
            s.e.controls.Master.image, 0, 0, RasterOp::SrcCopy);
-    benchmark::DoNotOptimize(s.e.controls.MainPicture.image.pixels.data());
+    benchmark::DoNotOptimize(s.e.controls.MainPicture.image.Data());
   });
 }
 BENCHMARK(BM_CopyScene);

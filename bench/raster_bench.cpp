@@ -19,7 +19,7 @@ void BM_BitBlt(benchmark::State& state, RasterOp op) {
   const PatternBrush brush = MakePatternBrush(tile);
   bench::RunAgainstMemcpy(state, [&] {
     BitBlt(dest, 0, 0, bench::kSceneWidth, bench::kSceneHeight, source, 0, 0, op, &brush);
-    benchmark::DoNotOptimize(dest.pixels.data());
+    benchmark::DoNotOptimize(dest.Data());
   });
 }
 BENCHMARK_CAPTURE(BM_BitBlt, SrcCopy, RasterOp::SrcCopy);
@@ -35,7 +35,7 @@ void BM_StretchBltTwice(benchmark::State& state) {
   bench::RunAgainstMemcpy(state, [&] {
     StretchBlt(dest, 0, 0, bench::kSceneWidth, bench::kSceneHeight, source, 160, 120,
                bench::kSceneWidth / 2, bench::kSceneHeight / 2);
-    benchmark::DoNotOptimize(dest.pixels.data());
+    benchmark::DoNotOptimize(dest.Data());
   });
 }
 BENCHMARK(BM_StretchBltTwice);

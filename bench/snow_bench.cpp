@@ -31,7 +31,7 @@ void BM_SnowTick(benchmark::State& state) {
   Engine& e = *snow.game.engine;
   bench::RunAgainstMemcpy(state, [&] {
     tmrSnow_Timer(e);
-    benchmark::DoNotOptimize(e.controls.MainPicture.image.pixels.data());
+    benchmark::DoNotOptimize(e.controls.MainPicture.image.Data());
   });
   state.SetLabel("scene copy from gBackDC and 100 flakes, mask and flake each");
 }

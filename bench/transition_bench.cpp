@@ -34,7 +34,7 @@ struct TransitionBench {
     engine->Start("");
     SetPicture(engine->controls.Master, bench::BenchScene());
     engine->controls.MainPicture.image = bench::BenchScene();
-    for (Rgb& p : engine->controls.MainPicture.image.pixels) p ^= 0x5A5A5A;
+    for (Rgb& p : engine->controls.MainPicture.image.Pixels()) p ^= 0x5A5A5A;
     *engine->globals.gBackDC = engine->controls.MainPicture.image;
   }
   ~TransitionBench() { std::filesystem::remove_all(folder); }
@@ -48,7 +48,7 @@ void BM_GclsTick(benchmark::State& state, GclsMode mode, int16_t step) {
     e.window.mGclsMode = mode;
     e.window.mGclsStep = step;
     tmrGcls_Timer(e);
-    benchmark::DoNotOptimize(e.controls.MainPicture.image.pixels.data());
+    benchmark::DoNotOptimize(e.controls.MainPicture.image.Data());
   });
 }
 BENCHMARK_CAPTURE(BM_GclsTick, CurtainStrip, GclsMode::Curtain, 31);

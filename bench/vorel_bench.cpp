@@ -9,7 +9,7 @@ namespace zurik {
 namespace {
 
 VorSurface View(Image& img) {
-  return {img.pixels.data(), img.width, img.height, img.width};
+  return {img.Data(), img.width, img.height, img.width};
 }
 
 void BM_VorColorBlt100(benchmark::State& state) {
@@ -18,7 +18,7 @@ void BM_VorColorBlt100(benchmark::State& state) {
   VorSurface s = View(img);
   bench::RunAgainstMemcpy(state, [&] {
     VorColorBlt(nullptr, &s, bench::kSceneWidth, bench::kSceneHeight, 100);
-    benchmark::DoNotOptimize(img.pixels.data());
+    benchmark::DoNotOptimize(img.Data());
   });
 }
 BENCHMARK(BM_VorColorBlt100);
@@ -36,7 +36,7 @@ void BM_VorTransBlt(benchmark::State& state) {
   bench::RunAgainstMemcpy(state, [&] {
     VorTransBlt(&w, &w, bench::kSceneWidth, bench::kSceneHeight, 0, 0, &l, bench::kSceneWidth,
                 bench::kSceneHeight);
-    benchmark::DoNotOptimize(window.pixels.data());
+    benchmark::DoNotOptimize(window.Data());
   });
 }
 BENCHMARK(BM_VorTransBlt);

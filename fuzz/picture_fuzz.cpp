@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!picture) return 0;
   if (picture->width <= 0 || picture->height <= 0 ||
       int64_t{picture->width} * picture->height > kMaxPicturePixels ||
-      picture->pixels.size() != static_cast<size_t>(picture->width) * picture->height)
+      picture->Pixels().size() != static_cast<size_t>(picture->width) * picture->height)
     std::abort();
-  for (Rgb p : picture->pixels)
+  for (Rgb p : picture->Pixels())
     if (p & ~kColorMask) std::abort();
   return 0;
 }

@@ -153,8 +153,8 @@ void GameDialog::Update(const DialogView& view) {
   }
   if (auto* picture = findChild<QLabel*>(QStringLiteral("PicDest")); picture && view.picture) {
     const Image& image = *view.picture;
-    const QImage frame(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                       image.height, image.width * 4, QImage::Format_RGB32);
+    const QImage frame(reinterpret_cast<const uchar*>(image.Data()), image.width, image.height,
+                       image.width * 4, QImage::Format_RGB32);
     picture->setPixmap(QPixmap::fromImage(frame));
   }
 }

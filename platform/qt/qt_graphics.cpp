@@ -77,7 +77,7 @@ void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec&
   if (area.isEmpty()) return;
   dst.Touch(area.left(), area.top(), area.width(), area.height());
 
-  QImage target(reinterpret_cast<uchar*>(dst.pixels.data()), dst.width, dst.height, dst.width * 4,
+  QImage target(reinterpret_cast<uchar*>(dst.Data()), dst.width, dst.height, dst.width * 4,
                 QImage::Format_RGB32);
   {
     QPainter p(&target);

@@ -20,21 +20,24 @@ PixelBox PixelBox::Intersect(const PixelBox& other) const {
 Image::Image(int w, int h, Rgb fill)
     : width(std::max(w, 0)),
       height(std::max(h, 0)),
-      pixels(static_cast<size_t>(width) * height, fill & kColorMask),
-      changed{0, 0, width, height} {}
+      changed{0, 0, width, height},
+      fill_(fill & kColorMask) {}
 
 Image::Image(const Image& other)
     : width(other.width),
       height(other.height),
-      pixels(other.pixels),
-      changed{0, 0, width, height} {}
+      changed{0, 0, width, height},
+      pixels_(other.pixels_),
+      fill_(other.fill_) {}
 
 Image::Image(Image&& other) noexcept
     : width(other.width),
       height(other.height),
-      pixels(std::move(other.pixels)),
-      changed{0, 0, width, height} {
+      changed{0, 0, width, height},
+      pixels_(std::move(other.pixels_)),
+      fill_(other.fill_) {
   other.width = other.height = 0;
+  other.pixels_.clear();
   other.changed = {};
 }
 
@@ -42,7 +45,8 @@ Image& Image::operator=(const Image& other) {
   if (this != &other) {
     width = other.width;
     height = other.height;
-    pixels = other.pixels;
+    pixels_ = other.pixels_;
+    fill_ = other.fill_;
   }
   TouchAll();
   return *this;
@@ -52,17 +56,28 @@ Image& Image::operator=(Image&& other) noexcept {
   if (this != &other) {
     width = other.width;
     height = other.height;
-    pixels = std::move(other.pixels);
+    pixels_ = std::move(other.pixels_);
+    fill_ = other.fill_;
     other.width = other.height = 0;
-    other.pixels.clear();
+    other.pixels_.clear();
     other.changed = {};
   }
   TouchAll();
   return *this;
 }
 
+bool Image::operator==(const Image& other) const {
+  if (width != other.width || height != other.height) return false;
+  if (Unfilled() && other.Unfilled()) return fill_ == other.fill_;
+  return std::equal(Data(), Data() + Size(), other.Data());
+}
+
 void Image::Fill(Rgb c) {
-  std::fill(pixels.begin(), pixels.end(), c & kColorMask);
+  // Pixels once given stay: a cleared surface is soon drawn on again.
+  if (pixels_.empty())
+    fill_ = c & kColorMask;
+  else
+    std::fill(pixels_.begin(), pixels_.end(), c & kColorMask);
   TouchAll();
 }
 
@@ -74,6 +89,10 @@ void Image::Touch(int x, int y, int w, int h) {
 void Image::Resize(int w, int h, Rgb fill) {
   if (w == width && h == height) return;
   Image next(w, h, fill);
+  if (Unfilled() && fill_ == (fill & kColorMask)) {
+    *this = std::move(next);
+    return;
+  }
   const int cw = std::min(width, next.width);
   const int ch = std::min(height, next.height);
   for (int y = 0; y < ch; ++y) std::copy(Row(y), Row(y) + cw, next.Row(y));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zurik {
@@ -45,10 +46,13 @@ struct PixelBox {
 // It remembers the box of pixels changed since `changed` was last cleared: every drawing
 // operation records what it wrote, so the screen can be brought up to date from that part alone.
 // A copied or reassigned image counts as changed all over.
+//
+// A new image of one colour holds no pixels until they are first read or written: the game
+// makes a dozen scene-sized work surfaces at start, most of which the story never touches, and
+// filling them would cost the start a megabyte of fresh memory each.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<Rgb> pixels;
   PixelBox changed;
 
   Image() = default;
@@ -59,11 +63,19 @@ struct Image {
   Image& operator=(Image&& other) noexcept;
 
   bool Empty() const { return width <= 0 || height <= 0; }
-  Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  Rgb& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-  Rgb* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
-  const Rgb* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+  size_t Size() const { return static_cast<size_t>(width) * height; }
+  // Every pixel, row after row.
+  std::span<Rgb> Pixels() { return {Buffer(), Size()}; }
+  std::span<const Rgb> Pixels() const { return {Buffer(), Size()}; }
+  Rgb* Data() { return Buffer(); }
+  const Rgb* Data() const { return Buffer(); }
+  Rgb At(int x, int y) const { return Buffer()[static_cast<size_t>(y) * width + x]; }
+  Rgb& At(int x, int y) { return Buffer()[static_cast<size_t>(y) * width + x]; }
+  Rgb* Row(int y) { return Buffer() + static_cast<size_t>(y) * width; }
+  const Rgb* Row(int y) const { return Buffer() + static_cast<size_t>(y) * width; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  // True while the image is still of the one colour it was made with and holds no pixels.
+  bool Unfilled() const { return pixels_.empty() && !Empty(); }
 
   void Fill(Rgb c);
   // Changes the size; the kept part stays in place, new pixels take `fill`.
@@ -72,9 +84,16 @@ struct Image {
   void Touch(int x, int y, int w, int h);
   void TouchAll() { changed = {0, 0, width, height}; }
   // Two images are equal when their pixels are; what changed last does not count.
-  bool operator==(const Image& other) const {
-    return width == other.width && height == other.height && pixels == other.pixels;
+  bool operator==(const Image& other) const;
+
+ private:
+  Rgb* Buffer() const {
+    if (pixels_.empty() && !Empty()) pixels_.assign(Size(), fill_);
+    return pixels_.data();
   }
+
+  mutable std::vector<Rgb> pixels_;
+  Rgb fill_ = kBlack;  // every pixel's colour while pixels_ is empty
 };
 
 }  // namespace zurik

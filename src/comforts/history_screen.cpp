@@ -85,7 +85,7 @@ void TakeBackdrop(Engine& e) {
   BitBlt(overlay.image, scene.left, scene.top, scene.width, scene.height, scene.image, 0, 0,
          RasterOp::SrcCopy);
   VorColorBlt(e, overlay, overlay.width, overlay.height, kTextWindowTint);
-  for (Rgb& p : overlay.image.pixels) p = (p >> 1) & kHalfMask;
+  for (Rgb& p : overlay.image.Pixels()) p = (p >> 1) & kHalfMask;
   h.backdrop = overlay.image;
 }
 

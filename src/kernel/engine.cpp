@@ -186,15 +186,17 @@ void Engine::Present() {
 void Engine::CheckFrame() {
   zurik::ComposeFrame(controls, platform, checkFrame_);
   const Image& kept = frame_.Frame();
-  if (checkFrame_.pixels == kept.pixels) return;
+  if (checkFrame_ == kept) return;
   ++frameMismatches;
-  const auto [k, w] = std::mismatch(kept.pixels.begin(), kept.pixels.end(),
-                                    checkFrame_.pixels.begin(), checkFrame_.pixels.end());
-  const auto at = static_cast<int>(k - kept.pixels.begin());
+  const auto keptPixels = kept.Pixels();
+  const auto wholePixels = std::as_const(checkFrame_).Pixels();
+  const auto [k, w] =
+      std::mismatch(keptPixels.begin(), keptPixels.end(), wholePixels.begin(), wholePixels.end());
+  const auto at = static_cast<int>(k - keptPixels.begin());
   char where[96];
   std::snprintf(where, sizeof where, "(%d, %d): %06X instead of %06X", at % kSceneWidth,
-                at / kSceneWidth, k == kept.pixels.end() ? 0u : *k,
-                w == checkFrame_.pixels.end() ? 0u : *w);
+                at / kSceneWidth, k == keptPixels.end() ? 0u : *k,
+                w == wholePixels.end() ? 0u : *w);
   platform.Diagnostic(std::string("frame brought up to date differs from a whole one at ") + where);
 }
 

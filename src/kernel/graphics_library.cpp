@@ -9,7 +9,7 @@ namespace {
 
 VorSurface View(const Surface& s) {
   auto& img = const_cast<Image&>(s.image);
-  return {img.pixels.data(), img.width, img.height, img.width};
+  return {img.Data(), img.width, img.height, img.width};
 }
 
 // What the library's callbacks reach: the engine, and the surface the library draws on, which

@@ -122,7 +122,7 @@ TEST(History, OpensOverTheSceneDimmedBelowTheTextWindowWithTheNewestLinesLast) {
   ASSERT_TRUE(g.Open());
   // The text window's own tint of the scene, with the lines in the story font from the top.
   Image expected = Tinted(*g.engine, g.engine->controls.MainPicture.image);
-  for (Rgb& p : expected.pixels) p = MakeRgb(RedOf(p) / 2, GreenOf(p) / 2, BlueOf(p) / 2);
+  for (Rgb& p : expected.Pixels()) p = MakeRgb(RedOf(p) / 2, GreenOf(p) / 2, BlueOf(p) / 2);
   const FontSpec font = g.engine->controls.PicText.font;
   int y = 16;
   for (const char* line : {"一頁目の一行目", "一頁目の二行目", "", "二頁目です"}) {

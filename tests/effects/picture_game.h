@@ -33,8 +33,8 @@ inline Image Figure(int w, int h, int seed) {
 }
 inline Image MaskOf(const Image& figure) {
   Image m(figure.width, figure.height, kBlack);
-  for (size_t i = 0; i < m.pixels.size(); ++i)
-    if (figure.pixels[i] != kWhite) m.pixels[i] = kWhite;
+  for (size_t i = 0; i < m.Pixels().size(); ++i)
+    if (figure.Pixels()[i] != kWhite) m.Pixels()[i] = kWhite;
   return m;
 }
 

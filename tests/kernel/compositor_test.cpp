@@ -49,7 +49,7 @@ class Compositor : public testing::Test {
   }
 
   int Count(const Image& img, Rgb colour) {
-    return static_cast<int>(std::count(img.pixels.begin(), img.pixels.end(), colour));
+    return static_cast<int>(std::count(img.Pixels().begin(), img.Pixels().end(), colour));
   }
 
   HeadlessPlatform platform;
@@ -154,11 +154,11 @@ TEST_F(Compositor, LabelPairIsShadowThenFaceAsTransparentText) {
 
   // Only text changed the scene: white face, black shadow, nothing else.
   int face = 0, shadow = 0, other = 0;
-  for (size_t i = 0; i < frame.pixels.size(); ++i)
-    if (frame.pixels[i] != c.MainPicture.image.pixels[i]) {
-      if (frame.pixels[i] == kWhite)
+  for (size_t i = 0; i < frame.Pixels().size(); ++i)
+    if (frame.Pixels()[i] != c.MainPicture.image.Pixels()[i]) {
+      if (frame.Pixels()[i] == kWhite)
         ++face;
-      else if (frame.pixels[i] == kBlack)
+      else if (frame.Pixels()[i] == kBlack)
         ++shadow;
       else
         ++other;

@@ -344,7 +344,7 @@ TEST(BlitKeyed, LeavesOutTheKeyColourInsideTheClip) {
 
 Image RandomImage(std::mt19937& rng, int w, int h) {
   Image img(w, h);
-  for (Rgb& p : img.pixels) p = rng() & kColorMask;
+  for (Rgb& p : img.Pixels()) p = rng() & kColorMask;
   return img;
 }
 
@@ -403,7 +403,8 @@ TEST(RasterOperations, MatchDrawingPixelByPixelAtRandom) {
         what + " StretchBlt " + std::to_string(dw) + "x" + std::to_string(dh));
 
     // Keyed, with a key that some source pixels have.
-    const Rgb key = otherSource.pixels[between(0, static_cast<int>(otherSource.pixels.size()) - 1)];
+    const Rgb key =
+        otherSource.Pixels()[between(0, static_cast<int>(otherSource.Pixels().size()) - 1)];
     const Rect clip{between(-5, 20), between(-3, 6), between(0, 45), between(0, 10)};
     dest = before;
     BlitKeyed(dest, x, y, otherSource, key, clip);

@@ -18,7 +18,7 @@ namespace zurik {
 namespace {
 
 VorSurface View(Image& img) {
-  return {img.pixels.data(), img.width, img.height, img.width};
+  return {img.Data(), img.width, img.height, img.width};
 }
 
 Image Tagged(int w, int h, int b = 0x99) {
@@ -196,7 +196,7 @@ Image EveryChannelValue() {
 Image Blended(const Image& from, int r, int g, int b, int a) {
   Image img = from;
   const auto mix = [a](int c, int t) { return (c * (256 - a) + t * a) >> 8; };
-  for (Rgb& p : img.pixels) p = MakeRgb(mix(RedOf(p), r), mix(GreenOf(p), g), mix(BlueOf(p), b));
+  for (Rgb& p : img.Pixels()) p = MakeRgb(mix(RedOf(p), r), mix(GreenOf(p), g), mix(BlueOf(p), b));
   return img;
 }
 
@@ -242,7 +242,7 @@ TEST(VorColorBlt, TintsOnlyTheGivenRectangle) {
   // A surface that is a window into a wider buffer: the columns past its width are not its own.
   const Image before = Tagged(24, 8);
   Image buffer = before;
-  VorSurface s{buffer.pixels.data(), 16, 8, 24};
+  VorSurface s{buffer.Data(), 16, 8, 24};
   struct Case {
     int width, height;
     Rect tinted;
@@ -300,7 +300,7 @@ TEST(VorFeedIn, FadesFromBlackToThePicture) {
   VorFeedIn(&host, &s, 24, 8, 0, 1);
   EXPECT_SAME_IMAGE(img, picture);
   ASSERT_GE(rec.shown.size(), 8u);
-  for (Rgb p : rec.shown.front().pixels)
+  for (Rgb p : rec.shown.front().Pixels())
     ASSERT_LE(std::max({RedOf(p), GreenOf(p), BlueOf(p)}), 16) << std::hex << p;
   EXPECT_SAME_IMAGE(rec.shown.back(), picture);
   double previous = -1;
@@ -405,7 +405,7 @@ TEST(VorColorBltLook, TextWindowTintKeepsWhiteTextReadableAndTheSceneVisible) {
 
   // White text reads against every pixel of the tinted scene, even the clouds and the sun.
   double worst = 1e9;
-  for (Rgb p : tinted.pixels) worst = std::min(worst, ContrastRatio(kWhite, p));
+  for (Rgb p : tinted.Pixels()) worst = std::min(worst, ContrastRatio(kWhite, p));
   EXPECT_GE(worst, 3.0);
   // and the window as a whole is dark.
   EXPECT_LE(MeanLightness(tinted), 50);

@@ -129,7 +129,8 @@ TEST(Settings, AFontThatIsNotInstalledStillShowsTheStoryText) {
     run.TypeOut();
     const Image& after = run.engine->controls.PicText.image;
     int drawn = 0;
-    for (size_t i = 0; i < after.pixels.size(); ++i) drawn += after.pixels[i] != before.pixels[i];
+    for (size_t i = 0; i < after.Pixels().size(); ++i)
+      drawn += after.Pixels()[i] != before.Pixels()[i];
     // Five characters with their shadows, in whatever face stands in for the missing one.
     EXPECT_GT(drawn, 5 * 20) << font;
     EXPECT_TRUE(run.platform.messages.empty()) << font;

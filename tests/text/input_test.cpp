@@ -279,7 +279,7 @@ Image Dimmed(ChoiceGame& g, const Image& picture) {
 
 Image Lightened(const Image& picture, Rgb grey) {
   Image out = picture;
-  for (Rgb& p : out.pixels) p |= grey;
+  for (Rgb& p : out.Pixels()) p |= grey;
   return out;
 }
 
