@@ -29,6 +29,7 @@ MixerCd::~MixerCd() {
   changed_.notify_all();
   if (worker_.joinable()) worker_.join();
   if (music_) {
+    const auto hold = output_.Hold();
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
   }
@@ -61,7 +62,8 @@ bool MixerCd::Play() {
   std::lock_guard lock(mutex_);
   const bool wasPlaying = drive_.Playing();
   if (!drive_.Play()) return false;
-  if (!worker_.joinable() && output_.Ready()) worker_ = std::thread([this] { Follow(); });
+  // Ready opens the device again where it has closed during a silence.
+  if (output_.Ready() && !worker_.joinable()) worker_ = std::thread([this] { Follow(); });
   if (!wasPlaying) Changed();  // playing on needs nothing new
   return true;
 }
@@ -78,8 +80,13 @@ CdPosition MixerCd::Position() {
   return drive_.Position();
 }
 
+bool MixerCd::Quiet() {
+  return !Mix_PlayingMusic();
+}
+
 std::string MixerCd::SoundingFile() {
   std::lock_guard lock(mutex_);
+  const auto hold = output_.Hold();
   return music_ && Mix_PlayingMusic() ? file_ : std::string();
 }
 
@@ -114,6 +121,8 @@ void MixerCd::Follow() {
 
 void MixerCd::Start(std::unique_lock<std::mutex>& lock, int track, uint32_t ms) {
   Halt(lock);
+  const auto hold = output_.Hold();
+  if (!output_.Ready()) return;
   file_ = drive_.TrackFile(track);
   music_ = Mix_LoadMUS(file_.c_str());
   if (!music_) {
@@ -128,11 +137,14 @@ void MixerCd::Start(std::unique_lock<std::mutex>& lock, int track, uint32_t ms) 
 
 void MixerCd::Halt(std::unique_lock<std::mutex>& lock) {
   if (!music_) return;
+  auto hold = output_.Hold();
   if (Mix_PlayingMusic() && Mix_FadeOutMusic(kFadeOutMs)) {
     // Let the fade finish before the stream is taken away; the drive answers meanwhile.
+    hold.unlock();
     lock.unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(kFadeOutMs + 5));
     lock.lock();
+    hold.lock();
   }
   Mix_HaltMusic();
   Mix_FreeMusic(music_);

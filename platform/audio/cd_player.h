@@ -35,6 +35,8 @@ class MixerCd : public CdDrive {
 
   // The track file the music stream plays now; empty when it is silent.
   std::string SoundingFile();
+  // True while no track sounds.
+  static bool Quiet();
 
  private:
   void Changed();

@@ -49,7 +49,7 @@ FluidMidi::FluidMidi(AudioOutput& output, SilentMidi& time, std::string soundFon
 FluidMidi::~FluidMidi() {
   // A soundfont half loaded cannot be dropped midway; the end waits for it.
   if (loader_.joinable()) loader_.join();
-  if (output_.IsOpen()) Mix_SetPostMix(nullptr, nullptr);  // no render runs after this returns
+  output_.SetPostMix(nullptr, nullptr);  // no render runs after this returns
   std::lock_guard lock(render_);
   DeletePlayer();
   if (synth_) delete_fluid_synth(synth_);
@@ -70,7 +70,8 @@ void FluidMidi::StartSynth() {
   QuietFluid();
   // The hook renders nothing until the loader has handed the synthesizer over. It is set here,
   // on this thread: the loader holds the render lock, which the hook takes under the mixer's.
-  Mix_SetPostMix(PostMix, this);
+  output_.SetPostMix(PostMix, this);
+  loading_ = true;
   loader_ = std::thread(
       [this, font = std::move(*font), rate = output_.Frequency()] { LoadSynth(font, rate); });
 }
@@ -84,6 +85,7 @@ void FluidMidi::LoadSynth(std::string font, int sampleRate) {
     std::cerr << "zurik: soundfont " << font << " cannot be loaded; MIDI music is silent\n";
     if (synth) delete_fluid_synth(synth);
     delete_fluid_settings(settings);
+    loading_ = false;
     return;
   }
   std::lock_guard lock(render_);
@@ -91,6 +93,15 @@ void FluidMidi::LoadSynth(std::string font, int sampleRate) {
   synth_ = synth;
   MakePlayer();
   audible_ = true;
+  loading_ = false;
+}
+
+bool FluidMidi::Quiet() {
+  if (loading_) return false;  // the piece starts the moment the soundfont is in
+  std::lock_guard lock(render_);
+  if (!synth_) return true;
+  const bool playing = player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+  return !playing && fluid_synth_get_active_voice_count(synth_) == 0;
 }
 
 void FluidMidi::MakePlayer() {
@@ -136,6 +147,7 @@ void FluidMidi::Close() {
 
 void FluidMidi::Play() {
   time_.Play();
+  if (time_.Playing()) output_.Ready();  // the device may have closed while all was silent
   std::lock_guard lock(render_);
   wantPlaying_ = time_.Playing();
   if (player_ && wantPlaying_) fluid_player_play(player_);

@@ -44,6 +44,8 @@ class FluidMidi : public MidiSequencer {
   bool Audible() const { return audible_.load(); }
   // The loudest sample it has added to the mix since the last call (0 when silent).
   float TakePeak() { return peak_.exchange(0); }
+  // True when it neither plays nor has notes fading out, nor a soundfont on its way in.
+  bool Quiet();
 
  private:
   void StartSynth();
@@ -62,6 +64,7 @@ class FluidMidi : public MidiSequencer {
   bool triedSynth_ = false;
   std::thread loader_;
   std::atomic<bool> audible_{false};
+  std::atomic<bool> loading_{false};
   // Held by the audio thread while it renders, by the loader as it hands the synthesizer over,
   // and by every change of the player; never while calling the mixer, which takes the audio
   // thread's lock. Everything below is guarded by it.

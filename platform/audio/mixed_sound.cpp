@@ -5,7 +5,14 @@ namespace zurik {
 MixedSound::MixedSound(SilentSound& time, std::string soundFontOption)
     : midi_(output_, time.midi, std::move(soundFontOption)),
       cd_(output_, time.cd),
-      wave_(output_, time.wave) {}
+      wave_(output_, time.wave) {
+  output_.StartResting([this] { return MixerWave::Quiet() && MixerCd::Quiet() && midi_.Quiet(); });
+}
+
+// The device's rest asks the devices below, which go before it.
+MixedSound::~MixedSound() {
+  output_.StopResting();
+}
 
 void MixedSound::SetVolumes(int musicPercent, int effectsPercent) {
   output_.SetVolumes(static_cast<float>(musicPercent) / 100,

@@ -15,6 +15,9 @@ namespace zurik {
 class MixedSound : public AudibleSound {
  public:
   MixedSound(SilentSound& time, std::string soundFontOption);
+  ~MixedSound() override;
+  MixedSound(const MixedSound&) = delete;
+  MixedSound& operator=(const MixedSound&) = delete;
   MidiSequencer& Midi() override { return midi_; }
   CdDrive& Cd() override { return cd_; }
   WavePlayer& Wave() override { return wave_; }

@@ -15,18 +15,20 @@ constexpr int kFadeOutMs = 15;
 }  // namespace
 
 MixerWave::~MixerWave() {
+  const auto hold = output_.Hold();
   for (int channel = 0; channel < 2; ++channel) Free(channel);
 }
 
 void MixerWave::Free(int channel) {
   Channel& c = channels_[channel];
   if (!c.chunk) return;
-  Mix_HaltChannel(channel);
+  if (output_.IsOpen()) Mix_HaltChannel(channel);
   Mix_FreeChunk(c.chunk);
   c = {};
 }
 
 bool MixerWave::Play(const std::string& path) {
+  const auto hold = output_.Hold();
   if (!output_.Ready()) return silent_.Play(path);
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
@@ -45,12 +47,19 @@ bool MixerWave::Play(const std::string& path) {
 }
 
 void MixerWave::Stop() {
-  if (channels_[current_].chunk) Mix_FadeOutChannel(current_, kFadeOutMs);
+  const auto hold = output_.Hold();
+  if (channels_[current_].chunk && output_.IsOpen()) Mix_FadeOutChannel(current_, kFadeOutMs);
+}
+
+bool MixerWave::Quiet() {
+  return Mix_Playing(-1) == 0;
 }
 
 std::string MixerWave::SoundingFile() const {
+  const auto hold = output_.Hold();
   const Channel& c = channels_[current_];
-  return c.chunk && Mix_Playing(current_) && Mix_FadingChannel(current_) != MIX_FADING_OUT
+  return c.chunk && output_.IsOpen() && Mix_Playing(current_) &&
+                 Mix_FadingChannel(current_) != MIX_FADING_OUT
              ? c.file
              : std::string();
 }

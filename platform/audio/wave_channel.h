@@ -26,6 +26,8 @@ class MixerWave : public WavePlayer {
 
   // The file of the sound that plays now; empty when none does.
   std::string SoundingFile() const;
+  // True while no wave sounds; asked with the device open and held.
+  static bool Quiet();
 
  private:
   struct Channel {

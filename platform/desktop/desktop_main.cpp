@@ -19,6 +19,10 @@ bool LoadQtTranslations(QTranslator& translator, const QLocale& locale) {
 }
 
 int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
+  // Through X11's shared memory every upload of the window, however small, is answered by an
+  // event that wakes two threads; while the story waits, the blinking mark alone woke the
+  // program ten times a second so. The scene is small enough to send over the connection.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zurik"));
   // The window closes only through the game's own shutdown, which ends the loop itself.

@@ -125,6 +125,44 @@ TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
   EXPECT_TRUE(sound.Now().device);
 }
 
+// An open device wakes the program for every buffer, so it closes after a silence and opens
+// again for the next sound of any kind, which then sounds as before.
+TEST_F(DummyAudio, TheDeviceClosesAfterASilenceAndOpensForTheNextSound) {
+  folder.WriteRaw("chime.wav", test::WaveOfLength(100, 880));
+  folder.WriteRaw("track02.wav", test::WaveOfLength(3000, 220));
+  folder.WriteRaw("short.mid", test::MidiOfLength(3000, 72));
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
+  EXPECT_TRUE(sound.Now().device);
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; })) << "still open after the silence";
+
+  ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
+  EXPECT_TRUE(sound.Now().device);
+  EXPECT_EQ(sound.Now().waveFile, folder.Path() + "chime.wav");
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }));
+
+  Mci mci;
+  ASSERT_EQ(mci.Send(sound, "open cdaudio shareable").code, 0);
+  ASSERT_EQ(mci.Send(sound, "seek cdaudio to 02:00:00:00").code, 0);
+  ASSERT_EQ(mci.Send(sound, "play cdaudio").code, 0);
+  EXPECT_TRUE(sound.Now().device);
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile == folder.Path() + "track02.wav"; }));
+  ASSERT_EQ(mci.Send(sound, "stop cdaudio").code, 0);
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }));
+
+  if (!FindSoundFont("").has_value()) return;
+  ASSERT_TRUE(sound.Midi().Open(folder.Path() + "short.mid"));
+  sound.Midi().Play();
+  EXPECT_TRUE(sound.Now().device);
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().midiPeak > 0.001f; })) << "the MIDI piece is heard";
+  sound.Midi().Stop();
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }));
+  sound.Midi().Play();
+  EXPECT_TRUE(sound.Now().device) << "playing on opens the device again";
+  sound.Now();
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().midiPeak > 0.001f; })) << "and is heard again";
+}
+
 TEST_F(DummyAudio, ANewWaveReplacesTheOneThatPlays) {
   folder.WriteRaw("chime.wav", test::WaveOfLength(2000, 880));
   folder.WriteRaw("door.wav", test::WaveOfLength(2000, 110));
