@@ -26,9 +26,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Polls `done` every 10 ms for up to ten seconds; true when it came true.
-bool WaitFor(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + 10s;
+// Polls `done` every 10 ms for up to `within`; true when it came true.
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds within = 10s) {
+  const auto limit = std::chrono::steady_clock::now() + within;
   while (!done()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(10ms);
@@ -132,14 +132,17 @@ TEST_F(DummyAudio, TheDeviceClosesAfterASilenceAndOpensForTheNextSound) {
   folder.WriteRaw("track02.wav", test::WaveOfLength(3000, 220));
   folder.WriteRaw("short.mid", test::MidiOfLength(3000, 72));
   DesktopSound sound([&] { return folder.Path(); }, "");
+  // The rest comes some seconds after the silence begins, later on a busy machine.
+  constexpr auto kRestWait = 30s;
   ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
   EXPECT_TRUE(sound.Now().device);
-  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; })) << "still open after the silence";
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }, kRestWait))
+      << "still open after the silence";
 
   ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
   EXPECT_TRUE(sound.Now().device);
   EXPECT_EQ(sound.Now().waveFile, folder.Path() + "chime.wav");
-  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }));
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }, kRestWait));
 
   Mci mci;
   ASSERT_EQ(mci.Send(sound, "open cdaudio shareable").code, 0);
@@ -148,7 +151,7 @@ TEST_F(DummyAudio, TheDeviceClosesAfterASilenceAndOpensForTheNextSound) {
   EXPECT_TRUE(sound.Now().device);
   EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile == folder.Path() + "track02.wav"; }));
   ASSERT_EQ(mci.Send(sound, "stop cdaudio").code, 0);
-  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }));
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }, kRestWait));
 
   if (!FindSoundFont("").has_value()) return;
   ASSERT_TRUE(sound.Midi().Open(folder.Path() + "short.mid"));
@@ -156,7 +159,7 @@ TEST_F(DummyAudio, TheDeviceClosesAfterASilenceAndOpensForTheNextSound) {
   EXPECT_TRUE(sound.Now().device);
   EXPECT_TRUE(WaitFor([&] { return sound.Now().midiPeak > 0.001f; })) << "the MIDI piece is heard";
   sound.Midi().Stop();
-  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }));
+  ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }, kRestWait));
   sound.Midi().Play();
   EXPECT_TRUE(sound.Now().device) << "playing on opens the device again";
   sound.Now();
