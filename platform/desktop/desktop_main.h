@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/host/engine_host.h"
+#include "platform/sound/cd_disc.h"
 
 class QLocale;
 class QTranslator;
@@ -14,6 +15,7 @@ struct DesktopOptions : EngineOptions {
   std::string scenario;
   std::string configFolder;  // the settings file's folder; empty: the XDG config home
   std::string soundFont;     // empty: found by itself
+  DiscInserter disc;         // where the CD comes from; empty: the game folder's track files
 };
 
 // Loads Qt's own translations for `locale` (the standard buttons of message boxes and dialogs);
