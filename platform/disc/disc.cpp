@@ -176,7 +176,11 @@ std::optional<DiscSource> SourceOf(const std::string& path, std::string& error) 
     error = path + ": a folder, not a CD drive or a disc image";
     return std::nullopt;
   }
-  if (!S_ISREG(st.st_mode) || !IsDiscImageName(path)) {
+  if (!S_ISREG(st.st_mode)) {
+    error = path + ": not a CD drive or a disc image";
+    return std::nullopt;
+  }
+  if (!IsDiscImageName(path)) {
     error =
         path + ": a regular file, not a CD drive or a disc image (.cue, .toc, .iso, .bin or .nrg)";
     return std::nullopt;

@@ -1,6 +1,7 @@
 // Disc images opened through libcdio as the program opens them: their tracks, the files of
 // their data track, and every kind of bad image refused with the file and what is wrong.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,6 @@ std::string WithExtent(std::string iso, const std::string& name, uint32_t extent
 }
 
 TEST_F(Work, BadImagesAreRefusedNamingTheFileAndTheFault) {
-  const auto& images = test::Images();
   const std::string audio(4 * 2352, '\0');
   const std::string twoTracks =
       "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
@@ -206,6 +206,14 @@ TEST_F(Work, BadImagesAreRefusedNamingTheFileAndTheFault) {
     EXPECT_FALSE(Disc::Open(folder + c.open, error)) << c.what;
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
   }
+  // Neither a pipe nor a device that is no drive is waited on.
+  ASSERT_EQ(mkfifo((folder + "pipe").c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(Disc::Open(folder + "pipe", error));
+  EXPECT_NE(error.find("pipe: not a CD drive or a disc image"), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(Disc::Open("/dev/null", error));
+  EXPECT_EQ(error.rfind("/dev/null: ", 0), 0u) << error;
 }
 
 TEST_F(Work, DamagedDirectoriesAndNameLoopsAreRefused) {

@@ -181,7 +181,7 @@ TEST_F(FromImage, TheCheckReadsTheScenariosInsideTheImage) {
 
 TEST_F(FromImage, TheDoctorNamesTheImageAndWhatItsDataTrackHolds) {
   const Result r = Zurik({"--doctor", "--cd", test::Images().gameCue});
-  for (const std::string expected :
+  for (const std::string& expected :
        {"CD source: image " + test::Images().gameCue + "\n",
         std::string("CD tracks: 3\n  track 1: data\n  track 2: audio, 0:01.000\n  track 3: audio, "
                     "0:00.600\n"),
