@@ -58,7 +58,10 @@ std::string DescribeCopy(const std::string& folder) {
   bool start = false;
   for (const auto& entry : fs::directory_iterator(folder, ec))
     start = start || EqualsNoCase(entry.path().filename().string(), "open.scn");
-  return std::to_string(files) + " files in " + std::to_string(folders + 1) + " folders, " +
+  const auto count = [](int n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  return count(files, "file") + " in " + count(folders + 1, "folder") + ", " +
          (start ? "with" : "without") + " open.scn (copied to " + folder + ")";
 }
 
