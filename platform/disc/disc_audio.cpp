@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/disc/cdio_messages.h"
+#include "platform/disc/read_ahead.h"
 
 namespace zurik {
 
@@ -120,7 +121,8 @@ std::unique_ptr<PcmStream> DiscMusic::OpenTrack(int track) {
                                       ? PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP
                                       : PARANOIA_MODE_DISABLE);
   TakeCdioMessages();
-  return std::make_unique<TrackStream>(drive, paranoia, *t, source_.keep);
+  return std::make_unique<ReadAhead>(
+      std::make_unique<TrackStream>(drive, paranoia, *t, source_.keep));
 }
 
 }  // namespace zurik

@@ -86,6 +86,11 @@ TEST(DiscImage, AnAudioTrackReadsAsItsSamples) {
   const auto expected = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 550 * 100 / 44100.0));
   EXPECT_EQ(samples[0], expected);
   EXPECT_EQ(samples[1], expected);
+  // A seek back in the middle of reading reads from there.
+  ASSERT_TRUE(track->Seek(7000));
+  ASSERT_EQ(track->Read(samples.data(), 1), 1u);
+  EXPECT_EQ(samples[0], static_cast<int16_t>(8000 * std::sin(2 * M_PI * 550 * 7000 / 44100.0)));
+  EXPECT_FALSE(track->Seek(44100)) << "past the track's end";
 }
 
 TEST_F(Work, TheDataTrackIsCopiedWithItsNames) {
