@@ -13,8 +13,10 @@
 #include "disc/disc_images.h"
 #include "platform/disc/disc.h"
 #include "platform/disc/disc_audio.h"
+#include "platform/disc/disc_game.h"
 #include "platform/disc/iso_copy.h"
 #include "platform/files/user_folders.h"
+#include "support/sound_files.h"
 
 namespace zurik {
 namespace {
@@ -249,6 +251,27 @@ TEST_F(Work, DamagedDirectoriesAndNameLoopsAreRefused) {
     }
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find("bad.iso"), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+// The disc named on the command line comes first, then the game folder's track files; without
+// either (and with drives not looked into) there is no disc.
+TEST_F(Work, TheDiscChosenInItsOrder) {
+  const std::string music = test::Images().musicCue;
+  const std::string withTracks = folder + "tracks/";
+  const std::string empty = folder + "empty/";
+  fs::create_directories(withTracks);
+  fs::create_directories(empty);
+  test::WriteBytes(withTracks + "track05.wav", test::WaveOfLength(100, 440));
+  struct Case {
+    std::string named, gameFolder;
+    int tracks;  // 0: no disc
+  };
+  for (const Case& c : {Case{music, withTracks, 2}, Case{"", withTracks, 5}, Case{"", empty, 0},
+                        Case{folder + "missing.cue", withTracks, 0}}) {
+    const auto disc = ChooseDisc(
+        c.named, [&] { return c.gameFolder; }, false)();
+    EXPECT_EQ(disc ? disc->TrackCount() : 0, c.tracks) << c.named << " " << c.gameFolder;
   }
 }
 
