@@ -147,6 +147,17 @@ TEST_F(FromImage, AnImageThatCannotBeReadLeavesTheGameWithoutADisc) {
   EXPECT_NE(mci[1].find(R"("cmd":"stop cdaudio","code":263)"), std::string::npos);
 }
 
+// An image without the game's start file fails as a folder without it does, in the game's words.
+TEST_F(FromImage, AMissingStartFileIsToldInTheGamesWords) {
+  fs::create_directories(work + "notes/");
+  test::WriteBytes(work + "notes/readme.txt", "no game here\n");
+  test::WriteBytes(work + "notes.iso", test::MakeIso(work + "notes/", {"-J"}));
+  const Result r = Zurik({"--headless", work + "notes.iso"});
+  const std::vector<std::string> boxes = Lines(r.log, "\"msgbox\"");
+  ASSERT_EQ(boxes.size(), 1u) << r.log << r.err;
+  EXPECT_NE(boxes[0].find("ファイル open.scn が見つかりません"), std::string::npos) << boxes[0];
+}
+
 TEST_F(FromImage, AMusicOnlyImageNeedsAGameFolder) {
   const Result r = Zurik({"--headless", test::Images().musicCue});
   EXPECT_EQ(r.status, 2);
