@@ -5,8 +5,7 @@
 #include <filesystem>
 
 #include "base/text_util.h"
-#include "platform/disc/disc.h"
-#include "platform/disc/disc_game.h"
+#include "platform/disc/disc_module.h"
 #include "platform/files/user_folders.h"
 
 namespace zurik {
@@ -52,7 +51,12 @@ DiscArguments ReadDiscArguments(Options& options) {
   struct stat st {};
   if (!imageIsTheGame || d.named.empty() || stat(d.named.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     return d;
-  const ImageGame game = PrepareImageGame(d.named, XdgCacheHome());
+  DiscModule* discs = Discs();
+  if (!discs) {
+    d.error = d.named + ": disc images cannot be read without the disc module";
+    return d;
+  }
+  const ImageGame game = discs->PrepareImageGame(d.named, XdgCacheHome());
   if (!game.error.empty()) {
     d.error = game.error;
     return d;

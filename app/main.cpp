@@ -12,7 +12,7 @@
 #include "app/disc_arguments.h"
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
-#include "platform/disc/disc_game.h"
+#include "platform/disc/disc_module.h"
 #include "platform/doctor/doctor.h"
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/user_folders.h"
@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
     options.game = options.scenario;
     options.scenario.clear();
   }
+  const zurik::ProgramFolders folders =
+      zurik::LocateProgramFolders(ExecutableFolder(), zurik::kGraphicsLibraryFile);
+  const std::string programFolder = folders.program;
+  zurik::SetDiscModuleFolder(programFolder);
   // The game's CD, and the game folder a disc image brings.
   const zurik::DiscArguments disc = zurik::ReadDiscArguments(options);
   if (!disc.error.empty()) {
@@ -71,9 +75,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!disc.gameFolder.empty()) options.game = disc.gameFolder;
-  const zurik::ProgramFolders folders =
-      zurik::LocateProgramFolders(ExecutableFolder(), zurik::kGraphicsLibraryFile);
-  const std::string programFolder = folders.program;
   const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
 

@@ -201,31 +201,6 @@ std::optional<DiscSource> SourceOf(const std::string& path, std::string& error) 
 
 }  // namespace
 
-bool IsDiscImageName(const std::string& path) {
-  const std::string e = Extension(path);
-  return e == ".cue" || e == ".toc" || e == ".iso" || e == ".bin" || e == ".nrg";
-}
-
-std::optional<std::string> ImageInFolder(const std::string& folder) {
-  std::error_code ec;
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file(ec) && IsDiscImageName(entry.path().filename().string()))
-      found.push_back(entry.path());
-  std::vector<std::string> images;
-  for (const fs::path& p : found) {
-    // A bin file with its cue sheet beside it is the cue sheet's image.
-    const bool cueBeside = Extension(p.string()) == ".bin" &&
-                           std::any_of(found.begin(), found.end(), [&](const fs::path& q) {
-                             return Extension(q.string()) == ".cue" &&
-                                    EqualsNoCase(q.stem().string(), p.stem().string());
-                           });
-    if (!cueBeside) images.push_back(p.string());
-  }
-  if (images.size() != 1) return std::nullopt;
-  return images.front();
-}
-
 Disc::~Disc() {
   if (cdio_) cdio_destroy(cdio_);
   if (iso_) iso9660_close(iso_);

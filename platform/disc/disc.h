@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/disc/disc_module.h"
+
 typedef struct _CdIo CdIo_t;
 typedef struct _iso9660_s iso9660_t;
 
@@ -65,11 +67,5 @@ class Disc {
   iso9660_t* iso_ = nullptr;
   std::vector<DiscTrack> tracks_;
 };
-
-// True for file names that are disc images by their extension: .cue, .toc, .iso, .bin, .nrg.
-bool IsDiscImageName(const std::string& path);
-// The one disc image in a folder (its cue sheet where a bin has one beside it); nothing when the
-// folder holds none or several.
-std::optional<std::string> ImageInFolder(const std::string& folder);
 
 }  // namespace zurik

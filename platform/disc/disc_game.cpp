@@ -115,33 +115,14 @@ std::string FirstAudioDrive() {
   return found;
 }
 
-DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFolder,
-                        bool scanDrives) {
-  auto told = std::make_shared<bool>(false);
-  return [named = std::move(named), gameFolder = std::move(gameFolder), scanDrives,
-          told]() -> std::unique_ptr<CdDisc> {
-    if (!named.empty()) {
-      std::string error;
-      const auto disc = Disc::Open(named, error);
-      if (disc) return std::make_unique<DiscMusic>(*disc);
-      if (!*told) std::cerr << error << "; the game has no CD\n";
-      *told = true;
-      return nullptr;
-    }
-    if (auto files = InsertTrackFiles(gameFolder())) return files;
-    if (!scanDrives) return nullptr;
-    const std::string drive = FirstAudioDrive();
-    if (drive.empty()) return nullptr;
-    std::string error;
-    const auto disc = Disc::Open(drive, error);
-    if (!disc) return nullptr;
-    return std::make_unique<DiscMusic>(*disc);
-  };
+std::unique_ptr<CdDisc> OpenDiscMusic(const std::string& path, std::string& error) {
+  const auto disc = Disc::Open(path, error);
+  if (!disc) return nullptr;
+  return std::make_unique<DiscMusic>(*disc);
 }
 
 DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder, bool scanDrives) {
   DiscReport report;
-  report.source = "none";
   std::unique_ptr<Disc> disc;
   if (!named.empty()) {
     disc = Disc::Open(named, report.problem);

@@ -15,7 +15,7 @@
 #include "platform/files/user_folders.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_graphics.h"
-#include "platform/disc/disc_game.h"
+#include "platform/disc/disc_module.h"
 #include "settings/settings.h"
 
 namespace zurik {
@@ -80,7 +80,13 @@ void Sound(Report& r, const DoctorOptions& o) {
     r.Missing("audio device", "none, so the game plays silently",
               "start the sound server (PipeWire or PulseAudio) or check ALSA, or set "
               "SDL_AUDIODRIVER");
-  const DiscReport disc = DescribeDisc(o.cd, o.gameFolder, true);
+  DiscModule* discs = Discs();
+  if (!discs) {
+    r.Missing("CD source", "the disc module " + std::string(kDiscModuleFile) + " cannot be loaded",
+              "build the program again (cmake --build build), which puts it beside zurik");
+    return;
+  }
+  const DiscReport disc = discs->DescribeDisc(o.cd, o.gameFolder, true);
   if (!disc.problem.empty()) {
     r.Missing("CD source", disc.problem,
               "name a CD drive (/dev/sr0) or a readable disc image (.cue with its .bin, .toc, "

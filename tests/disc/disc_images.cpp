@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "disc_image_writer.h"
+#include "platform/disc/disc_module.h"
 #include "support/game_folder.h"
 #include "support/program.h"
 
@@ -69,6 +70,8 @@ DiscImages Make() {
 }  // namespace
 
 const DiscImages& Images() {
+  // The program's disc module, which the choice of a disc loads, lies in the program folder.
+  SetDiscModuleFolder(ZURIK_PROGRAM_DIR);
   static const DiscImages images = Make();
   // The folder goes when the test program ends.
   static const struct Remover {
