@@ -1,11 +1,14 @@
 #include <dlfcn.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
 
 #include "platform/disc/disc_module.h"
+#include "platform/sound/track_files.h"
 #include "platform/sound/track_files_disc.h"
 
 namespace zurik {
@@ -84,6 +87,45 @@ DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFold
     std::string error;
     return discs->OpenDisc(drive, error);
   };
+}
+
+std::string Minutes(uint32_t ms) {
+  const uint32_t s = ms / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%u:%02u.%03u", s / 60, s % 60, ms % 1000);
+  return text;
+}
+
+std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder) {
+  const auto files = FindTrackFiles(gameFolder);
+  if (files.empty()) return std::nullopt;
+  DiscReport report;
+  report.source = "track files";
+  report.tracks = static_cast<int>(files.size());
+  TrackFilesDisc tracks(files);
+  for (const auto& [number, path] : files) {
+    const std::string ext = std::filesystem::path(path).extension().string();
+    report.trackList += "\n  track " + std::to_string(number) + ": " +
+                        std::filesystem::path(path).filename().string() + " (" +
+                        (ext.empty() ? ext : ext.substr(1)) + "), " +
+                        Minutes(tracks.TrackLength(number));
+  }
+  return report;
+}
+
+DiscReport DescribeDiscSource(const std::string& named, const std::string& gameFolder,
+                              bool scanDrives) {
+  if (named.empty()) {
+    if (auto files = DescribeTrackFiles(gameFolder)) return *files;
+    if (!scanDrives) return {};
+  }
+  DiscModule* discs = Discs();
+  if (!discs) {
+    DiscReport report;
+    report.problem = std::string("the disc module ") + kDiscModuleFile + " cannot be loaded";
+    return report;
+  }
+  return discs->DescribeDisc(named, gameFolder, scanDrives);
 }
 
 }  // namespace zurik

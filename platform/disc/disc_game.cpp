@@ -13,8 +13,6 @@
 #include "platform/disc/disc_audio.h"
 #include "platform/disc/iso_copy.h"
 #include "platform/files/user_folders.h"
-#include "platform/sound/track_files.h"
-#include "platform/sound/track_files_disc.h"
 
 namespace zurik {
 
@@ -37,13 +35,6 @@ std::string ImageIdentity(const std::string& image) {
                 std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
   }
   return identity;
-}
-
-std::string Minutes(uint32_t ms) {
-  const uint32_t s = ms / 1000;
-  char text[32];
-  std::snprintf(text, sizeof text, "%u:%02u.%03u", s / 60, s % 60, ms % 1000);
-  return text;
 }
 
 std::string DescribeCopy(const std::string& folder) {
@@ -126,17 +117,8 @@ DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
   std::unique_ptr<Disc> disc;
   if (!named.empty()) {
     disc = Disc::Open(named, report.problem);
-  } else if (const auto files = FindTrackFiles(gameFolder); !files.empty()) {
-    report.source = "track files";
-    report.tracks = static_cast<int>(files.size());
-    TrackFilesDisc tracks(files);
-    for (const auto& [number, path] : files) {
-      const std::string ext = fs::path(path).extension().string();
-      report.trackList +=
-          "\n  track " + std::to_string(number) + ": " + fs::path(path).filename().string() + " (" +
-          (ext.empty() ? ext : ext.substr(1)) + "), " + Minutes(tracks.TrackLength(number));
-    }
-    return report;
+  } else if (auto files = DescribeTrackFiles(gameFolder)) {
+    return *files;
   } else if (scanDrives) {
     const std::string drive = FirstAudioDrive();
     if (!drive.empty()) disc = Disc::Open(drive, report.problem);

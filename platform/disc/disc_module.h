@@ -62,6 +62,15 @@ DiscModule* Discs();
 DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFolder,
                         bool scanDrives);
 
+// What the doctor says of the disc the game would play, in the order of ChooseDisc; the module
+// is loaded only for a named disc or to look into the drives.
+DiscReport DescribeDiscSource(const std::string& named, const std::string& gameFolder,
+                              bool scanDrives);
+// The report of a disc of track files; nothing when the folder holds none.
+std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder);
+// A playing time as "m:ss.mmm".
+std::string Minutes(uint32_t ms);
+
 // True for file names that are disc images by their extension: .cue, .toc, .iso, .bin, .nrg.
 bool IsDiscImageName(const std::string& path);
 // The one disc image in a folder (its cue sheet where a bin has one beside it); nothing when the

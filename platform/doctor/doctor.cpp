@@ -80,13 +80,8 @@ void Sound(Report& r, const DoctorOptions& o) {
     r.Missing("audio device", "none, so the game plays silently",
               "start the sound server (PipeWire or PulseAudio) or check ALSA, or set "
               "SDL_AUDIODRIVER");
-  DiscModule* discs = Discs();
-  if (!discs) {
-    r.Missing("CD source", "the disc module " + std::string(kDiscModuleFile) + " cannot be loaded",
-              "build the program again (cmake --build build), which puts it beside zurik");
-    return;
-  }
-  const DiscReport disc = discs->DescribeDisc(o.cd, o.gameFolder, true);
+  SetDiscModuleFolder(o.programFolder);
+  const DiscReport disc = DescribeDiscSource(o.cd, o.gameFolder, true);
   if (!disc.problem.empty()) {
     r.Missing("CD source", disc.problem,
               "name a CD drive (/dev/sr0) or a readable disc image (.cue with its .bin, .toc, "
