@@ -9,8 +9,10 @@
 #include <string>
 
 #include "app/install_layout.h"
+#include "app/disc_arguments.h"
 #include "app/options.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/disc/disc_module.h"
 #include "platform/doctor/doctor.h"
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/user_folders.h"
@@ -67,6 +69,14 @@ int main(int argc, char** argv) {
       zurik::LocateProgramFolders(ExecutableFolder(), zurik::kGraphicsLibraryFile);
   const std::string programFolder = folders.program;
   zurik::SetDeviceModuleFolder(programFolder);
+  zurik::SetDiscModuleFolder(programFolder);
+  // The game's CD, and the game folder a disc image brings.
+  const zurik::DiscArguments disc = zurik::ReadDiscArguments(options);
+  if (!disc.error.empty()) {
+    std::cerr << "zurik: " << disc.error << '\n';
+    return 2;
+  }
+  if (!disc.gameFolder.empty()) options.game = disc.gameFolder;
   const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
 
@@ -84,6 +94,7 @@ int main(int argc, char** argv) {
     d.gameFolder = zurik::PlayedGameFolder(gameFolder, programFolder);
     d.configFolder = configFolder;
     d.soundFont = options.soundFont;
+    d.cd = disc.named;
     return zurik::RunDoctor(d);
   }
 
@@ -104,6 +115,9 @@ int main(int argc, char** argv) {
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
     r.picturesFolder = options.pictures;
+    // The runner plays the disc it is given, never one that happens to be in a drive.
+    r.disc = zurik::ChooseDisc(
+        disc.named, [f = zurik::PlayedGameFolder(gameFolder, programFolder)] { return f; }, false);
     return zurik::RunHeadless(r);
   }
   zurik::DesktopOptions d;
@@ -114,5 +128,7 @@ int main(int argc, char** argv) {
   d.timerMs = options.timerMs;
   d.scale = options.scale;
   d.soundFont = options.soundFont;
+  d.disc = zurik::ChooseDisc(
+      disc.named, [f = zurik::PlayedGameFolder(gameFolder, programFolder)] { return f; }, true);
   return zurik::RunDesktop(argc, argv, d);
 }

@@ -7,12 +7,13 @@ namespace zurik {
 
 const char* const kUsage =
     "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
-    "             [scenario-path]\n"
-    "       zurik --headless [--game DIR] [--config DIR] [--input FILE] [--log FILE]\n"
+    "             [--cd DRIVE|IMAGE] [scenario-path | IMAGE]\n"
+    "       zurik --headless [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--input FILE]\n"
+    "             [--log FILE]\n"
     "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
     "             [--time-limit SECONDS] [--pictures DIR] [scenario-path]\n"
-    "       zurik --check [--game DIR] [--json]\n"
-    "       zurik --doctor [--game DIR] [--config DIR] [--soundfont FILE]\n"
+    "       zurik --check [--game DIR | IMAGE] [--json]\n"
+    "       zurik --doctor [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--soundfont FILE]\n"
     "       zurik --help | --version\n";
 
 const char* const kHelp =
@@ -23,7 +24,9 @@ const char* const kHelp =
     "  --scale N             show the window N times larger (1 to 8)\n"
     "  --timer-ms N          granularity of the game's timers, 1 to 1000 ms (default 16)\n"
     "  --soundfont FILE      the General MIDI soundfont for MIDI music\n"
+    "  --cd DRIVE|IMAGE      the game's CD: a drive (/dev/sr0) or a disc image\n"
     "  scenario-path         start with this scenario file, or play this game folder\n"
+    "  IMAGE                 play the game on this disc image (.cue, .toc, .iso, .bin, .nrg)\n"
     "\n"
     "  --headless            play without a window, on a virtual clock\n"
     "  --input FILE          the runner's input script, one action a line\n"
@@ -88,6 +91,8 @@ Options ParseOptions(int argc, char** argv) {
       o.timerMs = Number(arg, value(), 1, 1000);
     else if (arg == "--soundfont")
       o.soundFont = value();
+    else if (arg == "--cd")
+      o.cd = value();
     else if (arg == "--check-frames")
       o.checkFrames = true;
     else if (arg == "--every-tick")

@@ -19,6 +19,7 @@ struct Options {
   bool everyTick = false;
   std::optional<int> scale;  // the window scale; none: the stored one
   std::string soundFont;
+  std::string cd;  // a CD drive or a disc image; empty: found by itself
   std::string scenario;
   std::string pictures;  // the runner's folder for screenshots; empty: the current folder
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/audio/audio_output.h"
+#include "platform/audio/pcm_rwops.h"
 
 namespace zurik {
 
@@ -124,7 +125,14 @@ void MixerCd::Start(std::unique_lock<std::mutex>& lock, int track, uint32_t ms) 
   const auto hold = output_.Hold();
   if (!output_.Ready()) return;
   file_ = drive_.TrackFile(track);
-  music_ = Mix_LoadMUS(file_.c_str());
+  if (!file_.empty()) {
+    music_ = Mix_LoadMUS(file_.c_str());
+  } else if (CdDisc* disc = drive_.Disc()) {
+    // A disc read sector by sector: the stream has a handle of its own, read by the mixer.
+    file_ = disc->TrackName(track);
+    if (SDL_RWops* wav = PcmAsWavFile(disc->OpenTrack(track)))
+      music_ = Mix_LoadMUSType_RW(wav, MUS_WAV, 1);
+  }
   if (!music_) {
     std::cerr << file_ << ": cannot be played (" << Mix_GetError() << ")\n";
     return;

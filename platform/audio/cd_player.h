@@ -33,7 +33,8 @@ class MixerCd : public CdDrive {
   void Stop() override;
   CdPosition Position() override;
 
-  // The track file the music stream plays now; empty when it is silent.
+  // The track file the music stream plays now (for a disc read by sectors, the image or drive
+  // and the track number); empty when it is silent.
   std::string SoundingFile();
   // True while no track sounds.
   static bool Quiet();

@@ -48,6 +48,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       window_(std::make_unique<MainWindow>(options.scale.value_or(1), WindowHandlers{})),
       sound_([this] { return GameFolder(); }, options.soundFont) {
   clock_.start();
+  if (options.disc) sound_.SetDiscInserter(options.disc);
   // One shot, armed for the engine's next due tick: the process sleeps while nothing is due.
   ticker_.setTimerType(Qt::PreciseTimer);
   ticker_.setSingleShot(true);

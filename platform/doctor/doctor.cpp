@@ -7,12 +7,12 @@
 #include <string>
 
 #include "check/check.h"
+#include "platform/disc/disc_module.h"
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/user_folders.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/module/device_library.h"
 #include "platform/qt/qt_graphics.h"
-#include "platform/sound/track_files.h"
 #include "settings/settings.h"
 
 namespace zurik {
@@ -81,21 +81,23 @@ void Sound(Report& r, const DoctorOptions& o) {
                 "start the sound server (PipeWire or PulseAudio) or check ALSA, or set "
                 "SDL_AUDIODRIVER");
   }
-  const auto tracks = FindTrackFiles(o.gameFolder);
-  if (tracks.empty()) {
-    r.Found("CD tracks",
-            "none: the game has no disc (put ripped tracks such as track02.ogg in "
-            "the game folder or its cd folder to give it one)");
+  SetDiscModuleFolder(o.programFolder);
+  const DiscReport disc = DescribeDiscSource(o.cd, o.gameFolder, true);
+  if (!disc.problem.empty()) {
+    r.Missing("CD source", disc.problem,
+              "name a CD drive (/dev/sr0) or a readable disc image (.cue with its .bin, .toc, "
+              ".iso) with --cd");
     return;
   }
-  std::string list;
-  for (const auto& [number, path] : tracks) {
-    const std::string ext = std::filesystem::path(path).extension().string();
-    list += "\n  track " + std::to_string(number) + ": " +
-            std::filesystem::path(path).filename().string() + " (" +
-            (ext.empty() ? ext : ext.substr(1)) + ")";
+  if (disc.source == "none") {
+    r.Found("CD source",
+            "none: the game has no disc (put ripped tracks such as track02.ogg in the game "
+            "folder or its cd folder, insert the game's disc, or name a disc image)");
+    return;
   }
-  r.Found("CD tracks", std::to_string(tracks.size()) + list);
+  r.Found("CD source", disc.source);
+  r.Found("CD tracks", std::to_string(disc.tracks) + disc.trackList);
+  if (!disc.dataTrack.empty()) r.Found("CD data track", disc.dataTrack);
 }
 
 void GameFiles(Report& r, const DoctorOptions& o) {
@@ -125,8 +127,8 @@ void GameFiles(Report& r, const DoctorOptions& o) {
 }
 
 void Folders(Report& r, const DoctorOptions& o) {
-  const std::string saves =
-      ChooseSaveFolder(o.gameFolder, FolderWritable(o.gameFolder), XdgDataHome());
+  const std::string saves = ChooseSaveFolder(
+      o.gameFolder, FolderWritable(o.gameFolder) && !IsDiscCopy(o.gameFolder), XdgDataHome());
   if (WillBeWritable(saves))
     r.Found("bookmarks", saves + " (writable)");
   else

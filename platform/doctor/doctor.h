@@ -8,6 +8,7 @@ struct DoctorOptions {
   std::string gameFolder;     // ends in '/'
   std::string configFolder;   // empty: the player's own settings folder
   std::string soundFont;      // empty: found as the game finds it
+  std::string cd;             // the drive or image named on the command line; empty: none
 };
 
 // `zurik --doctor`: prints what the engine finds and will use on this machine for the game

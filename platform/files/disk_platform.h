@@ -49,7 +49,9 @@ class DiskPlatform : public Platform {
   std::string PlayerDataFolder() override { return GameDataFolder(GameFolder(), DataHome()); }
 
  protected:
-  virtual bool GameFolderWritable() { return FolderWritable(GameFolder()); }
+  virtual bool GameFolderWritable() {
+    return FolderWritable(GameFolder()) && !IsDiscCopy(GameFolder());
+  }
   virtual std::string DataHome() { return XdgDataHome(); }
 
  private:

@@ -35,18 +35,21 @@ std::string XdgFolder(const char* variable, const char* underHome) {
 std::string GameKey(const std::string& gameFolder) {
   std::string path = gameFolder;
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  std::string name = path.substr(path.find_last_of('/') + 1);
+  return ReadableKey(path.substr(path.find_last_of('/') + 1), path);
+}
+
+}  // namespace
+
+std::string ReadableKey(std::string name, const std::string& hashed) {
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') c = '_';
   if (name.empty() || name[0] == '.') name = "game" + name;
   uint64_t hash = 14695981039346656037u;  // FNV-1a
-  for (unsigned char c : path) hash = (hash ^ c) * 1099511628211u;
+  for (unsigned char c : hashed) hash = (hash ^ c) * 1099511628211u;
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   return name + "-" + hex;
 }
-
-}  // namespace
 
 std::string XdgConfigHome() {
   return XdgFolder("XDG_CONFIG_HOME", ".config");
@@ -54,6 +57,15 @@ std::string XdgConfigHome() {
 
 std::string XdgDataHome() {
   return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string XdgCacheHome() {
+  return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
+bool IsDiscCopy(const std::string& folder) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(AsFolder(folder) + kDiscCopyMarker, ec);
 }
 
 std::string PlayedGameFolder(const std::string& namedFolder, const std::string& programFolder) {

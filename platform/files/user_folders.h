@@ -7,6 +7,17 @@ namespace zurik {
 // ~/.local/share (a relative value is ignored, as the XDG rules say); each ends in '/'.
 std::string XdgConfigHome();
 std::string XdgDataHome();
+// $XDG_CACHE_HOME or ~/.cache, ending in '/'.
+std::string XdgCacheHome();
+
+// A folder name made of `name` (letters other than [A-Za-z0-9._-] become "_") and a hash of
+// `hashed`, so that different things of one name get different folders.
+std::string ReadableKey(std::string name, const std::string& hashed);
+
+// The file that marks a folder as the copy of a disc image's files: such a game folder is never
+// written, as the image it stands for cannot be.
+constexpr const char* kDiscCopyMarker = ".zurik-disc";
+bool IsDiscCopy(const std::string& folder);
 
 // The folder of the game played: the one named, else the program folder, beside which the game
 // lies.

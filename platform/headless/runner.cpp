@@ -200,6 +200,7 @@ int RunHeadless(const RunnerOptions& options) {
   platform.playerDataFolder = options.configFolder;
   platform.picturesFolder = options.picturesFolder;
   platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
+  if (options.disc) platform.silentSound.cd.SetInserter(options.disc);
   platform.seed =
       options.seed
           ? *options.seed

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/host/engine_host.h"
+#include "platform/sound/cd_disc.h"
 
 namespace zurik {
 
@@ -21,6 +22,7 @@ struct RunnerOptions : EngineOptions {
   // the player, or a very long wait); 0 is no limit.
   uint32_t timeLimitSeconds = 0;
   std::string picturesFolder;  // where screenshots (F12) go; empty: the current folder
+  DiscInserter disc;           // where the CD comes from; empty: the game folder's track files
 };
 
 // The exit status of a run that reached its time limit.

@@ -25,6 +25,8 @@ class DesktopSound : public SoundDevices {
   // Starts loading the soundfont when the game folder holds any MIDI file, so the first piece
   // sounds sooner; else it loads at the first MIDI file opened.
   void PreloadMidi();
+  // Where the CD drive's disc comes from (by default the game folder's track files).
+  void SetDiscInserter(DiscInserter inserter) { time_.cd.SetInserter(std::move(inserter)); }
 
   // What is sounding now, for tests and benchmarks.
   Sounding Now();

@@ -6,7 +6,6 @@
 #include "platform/files/path_resolver.h"
 #include "platform/sound/audio_length.h"
 #include "platform/sound/midi_length.h"
-#include "platform/sound/track_files.h"
 
 namespace zurik {
 
@@ -59,17 +58,22 @@ bool SilentMidi::Playing() {
   return playing_;
 }
 
+SilentCd::SilentCd(SoundClock clock, std::function<std::string()> folder)
+    : clock_(std::move(clock)),
+      inserter_([folder = std::move(folder)] { return InsertTrackFiles(folder()); }) {}
+
 bool SilentCd::Open() {
   Close();
-  files_ = FindTrackFiles(folder_());
-  if (files_.empty()) return false;
-  count_ = files_.rbegin()->first;
-  return true;
+  disc_ = inserter_ ? inserter_() : nullptr;
+  count_ = disc_ ? disc_->TrackCount() : 0;
+  if (count_ > 0) return true;
+  disc_.reset();
+  count_ = 0;
+  return false;
 }
 
 void SilentCd::Close() {
-  files_.clear();
-  lengths_.clear();
+  disc_.reset();
   count_ = 0;
   playing_ = false;
   track_ = 1;
@@ -77,23 +81,7 @@ void SilentCd::Close() {
 }
 
 std::string SilentCd::TrackFile(int track) const {
-  const auto it = files_.find(track);
-  return it == files_.end() ? std::string() : it->second;
-}
-
-uint32_t SilentCd::Length(int track) {
-  if (const auto it = lengths_.find(track); it != lengths_.end()) return it->second;
-  const std::string file = TrackFile(track);
-  uint32_t length = 0;
-  if (!file.empty()) {
-    const auto decoded = AudioFileLength(file);
-    if (decoded)
-      length = *decoded;
-    else
-      std::cerr << file << ": cannot be decoded; the CD treats it as a track of length zero\n";
-  }
-  lengths_[track] = length;
-  return length;
+  return disc_ ? disc_->TrackFile(track) : std::string();
 }
 
 void SilentCd::Update() {
@@ -106,7 +94,7 @@ void SilentCd::Update() {
     offset_ -= Length(track_);
     ++track_;
     while (track_ <= count_ && Length(track_) == 0) ++track_;
-    if (track_ <= count_) offset_ -= kPregapMs;
+    if (track_ <= count_) offset_ -= disc_->PregapMs();
   }
   if (track_ > count_) {
     playing_ = false;

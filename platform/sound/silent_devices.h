@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/sound/cd_disc.h"
+#include "platform/sound/track_files_disc.h"
 #include "port/sound_devices.h"
 
 namespace zurik {
@@ -41,16 +44,17 @@ class SilentMidi : public MidiSequencer {
   int64_t startedAt_ = 0;  // while playing: the clock's value at the piece's start
 };
 
-// The CD drive without sound: the disc is the game folder's track files (FindTrackFiles), each
-// as long as its decoder says, played one after the other on the clock. As on a pressed disc,
-// two seconds of silence come before each track that play moves on to; the drive reports that
-// track from the start of its silence. A seek to a track's start passes over its silence.
+// The CD drive without sound: the disc its inserter gives at each opening (by default the game
+// folder's track files), its tracks played one after the other on the clock. The silence the
+// disc puts before each track that play moves on to counts as that track: the drive reports it
+// from the start of its silence. A seek to a track's start passes over its silence.
 class SilentCd : public CdDrive {
  public:
-  static constexpr uint32_t kPregapMs = 2000;
+  static constexpr uint32_t kPregapMs = TrackFilesDisc::kPregapMs;
 
-  SilentCd(SoundClock clock, std::function<std::string()> folder)
-      : clock_(std::move(clock)), folder_(std::move(folder)) {}
+  SilentCd(SoundClock clock, std::function<std::string()> folder);
+  // Where the disc comes from from the next opening on.
+  void SetInserter(DiscInserter inserter) { inserter_ = std::move(inserter); }
   bool Open() override;
   void Close() override;
   int TrackCount() override { return count_; }
@@ -62,7 +66,9 @@ class SilentCd : public CdDrive {
   // Virtual, like the drive's commands, so that the sound devices of the device module, loaded
   // after the program, call this program's drive and not a copy of their own.
   virtual bool Playing();
-  // The file of a track; empty for a track the disc lacks.
+  // The disc in the drive; nothing when there is none.
+  CdDisc* Disc() { return disc_.get(); }
+  // The file of a track; empty for a track the disc lacks or a disc without files.
   virtual std::string TrackFile(int track) const;
   // Where the drive plays a track's sound now: nothing while it is stopped or in the silence
   // before a track.
@@ -72,13 +78,12 @@ class SilentCd : public CdDrive {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(clock_()); }
-  uint32_t Length(int track);
+  uint32_t Length(int track) { return disc_ ? disc_->TrackLength(track) : 0; }
   void Update();
 
   SoundClock clock_;
-  std::function<std::string()> folder_;
-  std::map<int, std::string> files_;
-  std::map<int, uint32_t> lengths_;  // decoded once per track
+  DiscInserter inserter_;
+  std::unique_ptr<CdDisc> disc_;
   int count_ = 0;
   bool playing_ = false;
   int track_ = 1;

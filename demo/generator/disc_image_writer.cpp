@@ -1,0 +1,92 @@
+#include "disc_image_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace zurik {
+
+namespace {
+
+constexpr size_t kRawSector = 2352;
+constexpr size_t kDataSector = 2048;
+constexpr size_t kFramesPerSector = kRawSector / 4;
+constexpr int kSectorsPerSecond = 75;
+
+unsigned char Bcd(int v) {
+  return static_cast<unsigned char>(((v / 10) << 4) | (v % 10));
+}
+
+std::string Msf(size_t sector) {
+  const auto two = [](size_t v) {
+    return std::string(1, char('0' + v / 10 % 10)) + char('0' + v % 10);
+  };
+  return two(sector / (60 * kSectorsPerSecond)) + ":" + two(sector / kSectorsPerSecond % 60) + ":" +
+         two(sector % kSectorsPerSecond);
+}
+
+// A mode 1 sector as a drive reads it raw: sync, address, user data; the error-correction
+// bytes stay zero (a reader of images does not check them).
+void PutDataSector(std::ofstream& out, size_t sector, const char* data) {
+  char raw[kRawSector] = {};
+  for (int i = 1; i <= 10; ++i) raw[i] = static_cast<char>(0xff);
+  const size_t address = sector + 2 * kSectorsPerSecond;
+  raw[12] = static_cast<char>(Bcd(static_cast<int>(address / (60 * kSectorsPerSecond))));
+  raw[13] = static_cast<char>(Bcd(static_cast<int>(address / kSectorsPerSecond % 60)));
+  raw[14] = static_cast<char>(Bcd(static_cast<int>(address % kSectorsPerSecond)));
+  raw[15] = 1;
+  std::copy(data, data + kDataSector, raw + 16);
+  out.write(raw, kRawSector);
+}
+
+}  // namespace
+
+bool WriteDiscImage(const std::string& base, const std::string& iso,
+                    const std::vector<std::vector<int16_t>>& tracks, std::string& error) {
+  std::ofstream bin(base + ".bin", std::ios::binary | std::ios::trunc);
+  std::string cue = "FILE \"" + base.substr(base.find_last_of('/') + 1) + ".bin\" BINARY\n";
+  size_t sector = 0;
+  int number = 1;
+  if (!iso.empty()) {
+    cue += "  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n";
+    std::string data = iso;
+    data.resize((data.size() + kDataSector - 1) / kDataSector * kDataSector, '\0');
+    for (size_t at = 0; at < data.size(); at += kDataSector)
+      PutDataSector(bin, sector++, &data[at]);
+    ++number;
+  }
+  for (const auto& samples : tracks) {
+    char line[64];
+    std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\n    INDEX 01 %s\n", number++,
+                  Msf(sector).c_str());
+    cue += line;
+    std::vector<int16_t> padded = samples;
+    const size_t frames =
+        (padded.size() / 2 + kFramesPerSector - 1) / kFramesPerSector * kFramesPerSector;
+    padded.resize(std::max<size_t>(frames, kFramesPerSector) * 2, 0);
+    // CD audio is little-endian, as this machine's samples are.
+    bin.write(reinterpret_cast<const char*>(padded.data()),
+              static_cast<std::streamsize>(padded.size() * 2));
+    sector += padded.size() / 2 / kFramesPerSector;
+  }
+  std::ofstream sheet(base + ".cue", std::ios::binary | std::ios::trunc);
+  sheet << cue;
+  if (!bin.flush() || !sheet.flush()) {
+    error = base + ".bin or .cue cannot be written";
+    return false;
+  }
+  return true;
+}
+
+std::vector<int16_t> ToneSamples(double hz, uint32_t ms) {
+  const size_t frames = static_cast<size_t>(ms) * 44100 / 1000;
+  std::vector<int16_t> samples(frames * 2);
+  for (size_t i = 0; i < frames; ++i) {
+    const auto v =
+        static_cast<int16_t>(8000 * std::sin(2 * M_PI * hz * static_cast<double>(i) / 44100));
+    samples[2 * i] = samples[2 * i + 1] = v;
+  }
+  return samples;
+}
+
+}  // namespace zurik

@@ -1,0 +1,30 @@
+// The disc module's one exported symbol: its services over libcdio, libiso9660 and
+// libcdio-paranoia.
+#include "platform/disc/disc_game.h"
+#include "platform/disc/disc_module.h"
+
+namespace zurik {
+namespace {
+
+class LibcdioDiscs final : public DiscModule {
+ public:
+  std::unique_ptr<CdDisc> OpenDisc(const std::string& path, std::string& error) override {
+    return OpenDiscMusic(path, error);
+  }
+  std::string FirstAudioDrive() override { return zurik::FirstAudioDrive(); }
+  ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome) override {
+    return zurik::PrepareImageGame(image, cacheHome);
+  }
+  DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
+                          bool scanDrives) override {
+    return zurik::DescribeDisc(named, gameFolder, scanDrives);
+  }
+};
+
+}  // namespace
+}  // namespace zurik
+
+extern "C" __attribute__((visibility("default"))) zurik::DiscModule* zurik_disc_module_1() {
+  static zurik::LibcdioDiscs discs;
+  return &discs;
+}
