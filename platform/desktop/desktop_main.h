@@ -19,7 +19,7 @@ struct DesktopOptions : EngineOptions {
   // Whether a game pad seems plugged in: the system's device files say (JoystickPresent), unless
   // a pad that only the program's own SDL knows of stands in.
   std::function<bool()> padPresent;
-  DiscInserter disc;         // where the CD comes from; empty: the game folder's track files
+  DiscInserter disc;  // where the CD comes from; empty: the game folder's track files
 };
 
 // Loads Qt's own translations for `locale` (the standard buttons of message boxes and dialogs);
