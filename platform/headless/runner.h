@@ -21,6 +21,9 @@ struct RunnerOptions : EngineOptions {
   // the player, or a very long wait); 0 is no limit.
   uint32_t timeLimitSeconds = 0;
   std::string picturesFolder;  // where screenshots (F12) go; empty: the current folder
+  // The graphics library is linked into the program (the browser's), not loaded from the
+  // program folder.
+  bool libraryLinked = false;
 };
 
 // The exit status of a run that reached its time limit.
