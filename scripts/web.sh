@@ -32,7 +32,12 @@ mkdir -p "$out/gen" "$site/fonts" "$site/game"
 cmp -s "$out/gen/cp932_table_data.inc.new" "$out/gen/cp932_table_data.inc" ||
   mv "$out/gen/cp932_table_data.inc.new" "$out/gen/cp932_table_data.inc"
 rm -f "$out/gen/cp932_table_data.inc.new"
-QT_QPA_PLATFORM=offscreen "$root/build/bin/make_glyph_atlases" "$site/fonts"
+# The atlases are made again only when their maker changed.
+if [ ! -f "$site/fonts/.made" ] || [ "$root/build/bin/make_glyph_atlases" -nt "$site/fonts/.made" ]; then
+  rm -f "$site"/fonts/*.glyphs
+  QT_QPA_PLATFORM=offscreen "$root/build/bin/make_glyph_atlases" "$site/fonts"
+  touch "$site/fonts/.made"
+fi
 
 if [ ! -f "$out/cmake/build.ninja" ]; then
   emcmake cmake -S "$root" -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -42,7 +47,7 @@ cmake --build "$out/cmake" -j2
 
 # The page: its own files, the two programs, the demo and a list of the files to load.
 cp "$root"/platform/web/page/* "$site/"
-cp "$out"/cmake/zurik_web.{js,wasm} "$out"/cmake/zurik_web_runner.{js,wasm} "$site/"
+cp "$out"/cmake/bin/zurik_web.{js,wasm} "$out"/cmake/bin/zurik_web_runner.{js,wasm} "$site/"
 rm -rf "$site/game"
 mkdir -p "$site/game"
 find "$root/build/game" -maxdepth 1 -type f ! -name zurik ! -name '*.so' -exec cp {} "$site/game/" \;
@@ -50,7 +55,8 @@ python3 - "$site" <<'PY'
 import json, os, sys
 site = sys.argv[1]
 for folder in ("game", "fonts"):
-    names = sorted(n for n in os.listdir(os.path.join(site, folder)) if n != "files.json")
+    names = sorted(n for n in os.listdir(os.path.join(site, folder))
+                   if n != "files.json" and not n.startswith("."))
     with open(os.path.join(site, folder, "files.json"), "w") as f:
         json.dump(names, f)
 PY

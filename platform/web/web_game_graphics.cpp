@@ -43,8 +43,8 @@ std::optional<Image> LoadGamePicture(const std::string& path) {
   return DecodeBmp(*bytes);
 }
 
-void DrawGameText(Image& dst, int x, int y, std::string_view text, const FontSpec& font,
-                  Rgb color, const Rect* clip) {
+void DrawGameText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
+                  const Rect* clip) {
   if (const GlyphAtlas* atlas = AtlasOf(font)) atlas->Draw(dst, x, y, text, color, clip);
 }
 

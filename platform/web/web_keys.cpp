@@ -9,13 +9,13 @@ namespace zurik {
 
 std::optional<int> WebKeyCode(std::string_view code, bool numLock) {
   static const std::map<std::string, int, std::less<>> kNamed = {
-      {"Backspace", kKeyBackspace},  {"Tab", kKeyTab},           {"Enter", kKeyEnter},
-      {"NumpadEnter", kKeyEnter},    {"ShiftLeft", kKeyShift},   {"ShiftRight", kKeyShift},
-      {"ControlLeft", kKeyCtrl},     {"ControlRight", kKeyCtrl}, {"AltLeft", kKeyAlt},
-      {"AltRight", kKeyAlt},         {"Escape", kKeyEscape},     {"Space", kKeySpace},
-      {"PageUp", kKeyPageUp},        {"PageDown", kKeyPageDown}, {"End", kKeyEnd},
-      {"Home", kKeyHome},            {"ArrowLeft", kKeyLeft},    {"ArrowUp", kKeyUp},
-      {"ArrowRight", kKeyRight},     {"ArrowDown", kKeyDown},    {"Delete", kKeyDelete},
+      {"Backspace", kKeyBackspace}, {"Tab", kKeyTab},           {"Enter", kKeyEnter},
+      {"NumpadEnter", kKeyEnter},   {"ShiftLeft", kKeyShift},   {"ShiftRight", kKeyShift},
+      {"ControlLeft", kKeyCtrl},    {"ControlRight", kKeyCtrl}, {"AltLeft", kKeyAlt},
+      {"AltRight", kKeyAlt},        {"Escape", kKeyEscape},     {"Space", kKeySpace},
+      {"PageUp", kKeyPageUp},       {"PageDown", kKeyPageDown}, {"End", kKeyEnd},
+      {"Home", kKeyHome},           {"ArrowLeft", kKeyLeft},    {"ArrowUp", kKeyUp},
+      {"ArrowRight", kKeyRight},    {"ArrowDown", kKeyDown},    {"Delete", kKeyDelete},
   };
   if (const auto it = kNamed.find(code); it != kNamed.end()) return it->second;
   const auto suffix = [&](std::string_view prefix) -> std::optional<std::string_view> {
@@ -29,8 +29,8 @@ std::optional<int> WebKeyCode(std::string_view code, bool numLock) {
   if (const auto n = suffix("Numpad"); n && n->size() == 1 && (*n)[0] >= '0' && (*n)[0] <= '9') {
     // Without Num Lock the keypad's digits are the arrows and page keys, as on the desktop.
     if (numLock) return kKeyNum0 + ((*n)[0] - '0');
-    static const int kMoves[10] = {0,        kKeyEnd,  kKeyDown, kKeyPageDown, kKeyLeft,
-                                   0,        kKeyRight, kKeyHome, kKeyUp,       kKeyPageUp};
+    static const int kMoves[10] = {0, kKeyEnd,   kKeyDown, kKeyPageDown, kKeyLeft,
+                                   0, kKeyRight, kKeyHome, kKeyUp,       kKeyPageUp};
     const int move = kMoves[(*n)[0] - '0'];
     return move ? std::optional<int>(move) : std::nullopt;
   }

@@ -13,9 +13,8 @@
 #include "port/vorel32.h"
 
 // The page's side of each call is in page/zurik-page.js (Module.page).
-EM_JS(void, js_present, (const uint8_t* rgba, int x, int y, int w, int h), {
-  Module.page.present(HEAPU8.subarray(rgba, rgba + w * h * 4), x, y, w, h);
-});
+EM_JS(void, js_present, (const uint8_t* rgba, int x, int y, int w, int h),
+      { Module.page.present(HEAPU8.subarray(rgba, rgba + w * h * 4), x, y, w, h); });
 // The next queued input: its kind (0: none left), four numbers, and its text into `text` (a
 // buffer of `room` bytes).
 EM_JS(int, js_take_input, (int* values, char* text, int room), {
@@ -28,27 +27,26 @@ EM_JS(int, js_take_input, (int* values, char* text, int room), {
 EM_ASYNC_JS(int, js_message_box, (const char* text, const char* title, int icon, int buttons), {
   return await Module.page.messageBox(UTF8ToString(text), UTF8ToString(title), icon, buttons);
 });
-EM_JS(void, js_call, (const char* what, const char* argument), {
-  Module.page.call(UTF8ToString(what), UTF8ToString(argument));
-});
+EM_JS(void, js_call, (const char* what, const char* argument),
+      { Module.page.call(UTF8ToString(what), UTF8ToString(argument)); });
 
 namespace zurik {
 
 namespace {
 
 // The kinds of input the page queues (page/zurik-page.js has the same numbers).
-enum InputKind {
-  kMouseDown = 1,
-  kMouseUp,
-  kMouseMove,
-  kWheel,
-  kKeyDown,
-  kKeyUp,
-  kMenu,
-  kDialogOk,
-  kDialogCancel,
-  kDialogSelect,
-  kCloseBox
+enum class Input {
+  MouseDown = 1,
+  MouseUp,
+  MouseMove,
+  Wheel,
+  KeyDown,
+  KeyUp,
+  Menu,
+  DialogOk,
+  DialogCancel,
+  DialogSelect,
+  CloseBox
 };
 
 void Call(const char* what, const std::string& argument = {}) {
@@ -58,7 +56,8 @@ void Call(const char* what, const std::string& argument = {}) {
 }  // namespace
 
 uint32_t WebPlatform::RandomSeed() {
-  return static_cast<uint32_t>(emscripten_get_now() * 1000.0) ^ static_cast<uint32_t>(time(nullptr));
+  return static_cast<uint32_t>(emscripten_get_now() * 1000.0) ^
+         static_cast<uint32_t>(time(nullptr));
 }
 
 const VorelApi* WebPlatform::LoadGraphicsLibrary(const std::string&) {
@@ -145,8 +144,7 @@ void WebPlatform::ShowDialog(const DialogView& view) {
   std::string json = "{\"id\":" + std::to_string(static_cast<int>(view.id)) +
                      ",\"text\":" + JsonString(view.text) +
                      ",\"selected\":" + std::to_string(view.selected) + ",\"items\":[";
-  for (size_t i = 0; i < view.items.size(); ++i)
-    json += (i ? "," : "") + JsonString(view.items[i]);
+  for (size_t i = 0; i < view.items.size(); ++i) json += (i ? "," : "") + JsonString(view.items[i]);
   Call("showDialog", json + "]}");
 }
 
@@ -178,42 +176,43 @@ DateTime WebPlatform::LocalNow() {
           local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-void WebPlatform::DeliverOne(int kind, const int* v, const std::string& text) {
+void WebPlatform::DeliverOne(int kindNumber, const int* v, const std::string& text) {
+  const auto kind = static_cast<Input>(kindNumber);
   switch (kind) {
-    case kMouseDown:
-    case kMouseUp:
-    case kMouseMove:
+    case Input::MouseDown:
+    case Input::MouseUp:
+    case Input::MouseMove:
       cursor_ = {v[1], v[2]};
-      if (kind == kMouseDown) engine_->MouseDown(v[0], v[1], v[2]);
-      if (kind == kMouseUp) engine_->MouseUp(v[0], v[1], v[2]);
-      if (kind == kMouseMove) engine_->MouseMove(v[0], v[1], v[2]);
+      if (kind == Input::MouseDown) engine_->MouseDown(v[0], v[1], v[2]);
+      if (kind == Input::MouseUp) engine_->MouseUp(v[0], v[1], v[2]);
+      if (kind == Input::MouseMove) engine_->MouseMove(v[0], v[1], v[2]);
       break;
-    case kWheel:
+    case Input::Wheel:
       cursor_ = {v[1], v[2]};
       engine_->MouseWheel(v[0], v[1], v[2]);
       break;
-    case kKeyDown:
-    case kKeyUp:
+    case Input::KeyDown:
+    case Input::KeyUp:
       if (const std::optional<int> code = WebKeyCode(text, v[1] != 0)) {
-        if (kind == kKeyDown)
+        if (kind == Input::KeyDown)
           engine_->KeyDown(*code, v[0] != 0);
         else
           engine_->KeyUp(*code);
       }
       break;
-    case kMenu:
+    case Input::Menu:
       engine_->MenuCommand(text);
       break;
-    case kDialogOk:
+    case Input::DialogOk:
       engine_->DialogOk(text);
       break;
-    case kDialogCancel:
+    case Input::DialogCancel:
       engine_->DialogCancel();
       break;
-    case kDialogSelect:
+    case Input::DialogSelect:
       engine_->DialogSelect(v[0]);
       break;
-    case kCloseBox:
+    case Input::CloseBox:
       engine_->CloseBox();
       break;
     default:

@@ -15,7 +15,8 @@ class Engine;
 // as HTML, the browser's clock. The game's blocking steps (sleeps, message boxes) hand the
 // thread back to the browser until they end (Emscripten's Asyncify), so the page paints and
 // keeps its input meanwhile, as the desktop's window does. The game's files live in the page's
-// file system: the demo under /game/, the fonts' glyph atlases under /fonts/.
+// file system: the demo under /game/, the fonts' glyph atlases under /fonts/, and in the program
+// folder /program/ the graphics library's file, which only marks it as there: it is linked in.
 class WebPlatform : public GraphicsPlatformBase {
  public:
   void Attach(Engine& engine) { engine_ = &engine; }
@@ -23,7 +24,7 @@ class WebPlatform : public GraphicsPlatformBase {
   // in how many milliseconds the next tick that counts is due (-1: none; only input wakes it).
   int Turn();
 
-  std::string ProgramFolder() override { return "/game/"; }
+  std::string ProgramFolder() override { return "/program/"; }
   std::string GameFolder() override { return "/game/"; }
   bool AnotherInstanceRunning() override { return false; }
   uint32_t RandomSeed() override;

@@ -8,6 +8,7 @@
 #include "platform/glyphs/glyph_atlas.h"
 #include "platform/qt/glyph_atlas_maker.h"
 #include "platform/qt/qt_graphics.h"
+#include "platform/web/web_fonts.h"
 #include "support/image_match.h"
 
 // Text drawn from glyph atlases (the browser's way) against the desktop's text drawing: the

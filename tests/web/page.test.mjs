@@ -1,0 +1,101 @@
+// The web page in Debian's chromium: it shows the demo's first picture as the desktop's runner
+// does, without an error on the console, and conformance cases replayed in the page give the
+// desktop's log and frames. scripts/web-test.sh builds the page and the references first.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const site = process.env.ZURIK_WEB_SITE;
+const reference = process.env.ZURIK_WEB_REFERENCE;  // the desktop runner's first picture (PNG)
+const cases = (process.env.ZURIK_WEB_CASES || "").split(" ").filter(Boolean);
+const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
+                ".wasm": "application/wasm", ".json": "application/json", ".png": "image/png" };
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+  server = createServer(async (req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
+    try {
+      const body = await readFile(join(site, path.endsWith("/") ? path + "index.html" : path));
+      res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
+      res.end(body);
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--mute-audio"],
+    env: { ...process.env, TZ: "UTC" },
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page whose console errors and uncaught exceptions are kept.
+async function openPage(path) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  page.on("pageerror", (e) => problems.push(String(e)));
+  page.on("requestfailed", (r) => problems.push("failed to load " + r.url()));
+  await page.goto(address + path);
+  return { page, problems };
+}
+
+test("the page shows the demo's first picture as the desktop does, without an error", async () => {
+  const { page, problems } = await openPage("index.html");
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.framesShown > 0,
+                             { timeout: 30000 });
+  // The title's next mark blinks: the canvas shows the desktop runner's picture at one of the
+  // blinks, checked every few milliseconds.
+  const expected = (await readFile(reference)).toString("base64");
+  const result = await page.evaluate(async (png) => {
+    const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+    const off = new OffscreenCanvas(640, 480);
+    off.getContext("2d").drawImage(bitmap, 0, 0);
+    const want = off.getContext("2d").getImageData(0, 0, 640, 480).data;
+    const scene = document.getElementById("scene").getContext("2d");
+    let fewest = Infinity;
+    for (const until = performance.now() + 15000; performance.now() < until;) {
+      const have = scene.getImageData(0, 0, 640, 480).data;
+      let differing = 0;
+      for (let i = 0; i < want.length; i += 4)
+        if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++differing;
+      fewest = Math.min(fewest, differing);
+      if (differing === 0) break;
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    return { differing: fewest, firstFrameMs: window.zurikStatus.firstFrameMs };
+  }, expected);
+  console.log(`first picture after ${Math.round(result.firstFrameMs)} ms`);
+  assert.equal(result.differing, 0, "pixels that differ from the desktop's first picture");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+for (const name of cases) {
+  test(`the conformance case ${name} replayed in the page gives the desktop's log and frames`, async () => {
+    const { page, problems } = await openPage("replay.html");
+    const result = await page.evaluate((n) => window.replayCase(n), name);
+    assert.equal(result.status, 0, result.errors.join("\n"));
+    assert.equal(result.log, result.expectedLog);
+    for (const f of result.frames)
+      assert.equal(f.differing, 0, `${f.name}: ${f.differing} pixels differ, the first at ${f.first}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
