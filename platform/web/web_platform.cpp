@@ -164,6 +164,19 @@ bool WebPlatform::ShellOpen(const std::string& verb, const std::string& target) 
   return true;
 }
 
+bool WebPlatform::ReplaceFile(const std::string& path, const std::string& bytes,
+                              std::string& error) {
+  const bool written = GraphicsPlatformBase::ReplaceFile(path, bytes, error);
+  if (written) Call("persist");
+  return written;
+}
+
+bool WebPlatform::SetAttributes(const std::string& path, uint32_t attributes) {
+  const bool set = GraphicsPlatformBase::SetAttributes(path, attributes);
+  if (set) Call("persist");
+  return set;
+}
+
 void WebPlatform::Diagnostic(const std::string& message) {
   std::cerr << message << '\n';
 }

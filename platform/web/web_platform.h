@@ -29,8 +29,11 @@ class WebPlatform : public GraphicsPlatformBase {
   bool AnotherInstanceRunning() override { return false; }
   uint32_t RandomSeed() override;
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override;
+  // The settings, the bookmarks and the player's records live under /persist/, which the page
+  // keeps in the browser's storage (IndexedDB): each file the game writes is stored at once.
   std::string ConfigFolder() override { return "/persist/config/"; }
-  std::string PlayerDataFolder() override { return "/persist/player/"; }
+  bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) override;
+  bool SetAttributes(const std::string& path, uint32_t attributes) override;
 
   uint32_t TimeGetTime() override;
   void Sleep(uint32_t ms) override;
@@ -78,6 +81,8 @@ class WebPlatform : public GraphicsPlatformBase {
 
  protected:
   std::string DataHome() override { return "/persist/"; }
+  // The game folder is the page's own: the player's bookmarks go to the browser's storage.
+  bool GameFolderWritable() override { return false; }
   std::string PicturesFolder() override { return "/tmp/"; }
   DateTime LocalNow() override;
 

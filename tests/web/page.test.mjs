@@ -87,6 +87,49 @@ test("the page shows the demo's first picture as the desktop does, without an er
   await page.close();
 });
 
+test("a bookmark saved in the page survives a reload", async () => {
+  const { page, problems } = await openPage("index.html");
+  const ready = () => page.waitForFunction(
+    () => window.zurikStatus && window.zurikStatus.startedGame && window.zurikStatus.framesShown > 0,
+    { timeout: 30000 });
+  await ready();
+  const box = await (await page.$("#scene")).boundingBox();
+  const click = (x, y) => page.mouse.click(box.x + x, box.y + y);
+  const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+  // The title's panel, the story from its start, then the bookmark screen from the menu.
+  await pause(4000);
+  await click(50, 433);
+  await pause(500);
+  await page.keyboard.press("Digit1");
+  await pause(2000);
+  await page.click('#menubar [data-name="mnuSave"]');
+  await pause(1000);
+  await click(320, 88);
+  await page.waitForSelector("#message[open]", { timeout: 10000 });
+  await page.click("#message .buttons button");
+  await page.waitForFunction(() => (window.zurikStatus.stored || 0) > 0, { timeout: 10000 });
+
+  await page.reload();
+  await ready();
+  const saves = await page.evaluate(() => {
+    const FS = window.zurikModule.FS;
+    const found = [];
+    const walk = (dir) => {
+      for (const name of FS.readdir(dir)) {
+        if (name === "." || name === "..") continue;
+        const path = dir + "/" + name;
+        if (FS.isDir(FS.stat(path).mode)) walk(path);
+        else if (/^zurik[0-2]\.sav$/.test(name)) found.push({ name, size: FS.stat(path).size });
+      }
+    };
+    walk("/persist");
+    return found;
+  });
+  assert.deepEqual(saves, [{ name: "zurik0.sav", size: 12 }]);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 for (const name of cases) {
   test(`the conformance case ${name} replayed in the page gives the desktop's log and frames`, async () => {
     const { page, problems } = await openPage("replay.html");

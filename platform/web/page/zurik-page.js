@@ -15,6 +15,7 @@ const ZurikPage = (() => {
   let busy = false;
   let again = false;
   let timer = null;
+  let persisting = false;
 
   async function turn() {
     if (!module || status.ended) return;
@@ -121,6 +122,7 @@ const ZurikPage = (() => {
         }
         const el = document.createElement("div");
         el.className = "item" + (m.enabled ? "" : " disabled") + (m.checked ? " checked" : "");
+        el.dataset.name = m.name;
         el.textContent = m.caption.replace(/&(.)/g, "$1");
         if (m.tip) el.title = m.tip;
         if (m.items.length) {
@@ -143,6 +145,7 @@ const ZurikPage = (() => {
       if (!m.visible) continue;
       const top = document.createElement("div");
       top.className = "menu";
+      top.dataset.name = m.name;
       top.textContent = m.caption.replace(/&(.)/g, "$1");
       const list = document.createElement("div");
       list.className = "items";
@@ -150,6 +153,14 @@ const ZurikPage = (() => {
       top.appendChild(list);
       top.addEventListener("click", (e) => {
         if (!m.enabled) return;
+        // A menu without entries is a command of its own.
+        if (!m.items.length) {
+          closeMenus();
+          post(Input.menu, null, m.name);
+          canvas.focus();
+          e.stopPropagation();
+          return;
+        }
         const open = top.classList.contains("open");
         closeMenus();
         if (!open) top.classList.add("open");
@@ -243,6 +254,16 @@ const ZurikPage = (() => {
     closeDialog: () => { const d = document.getElementById("gamedialog"); if (d.open) d.close(); canvas.focus(); },
     busy: (on) => canvas.classList.toggle("busy", on === "1"),
     openPage: (url) => window.open(url, "_blank", "noopener"),
+    persist: () => {
+      // Written through to the browser's storage once the running step has ended.
+      if (persisting) return;
+      persisting = true;
+      setTimeout(() => module.FS.syncfs(false, (error) => {
+        persisting = false;
+        if (error) console.error("the saves could not be stored: " + error);
+        status.stored = (status.stored || 0) + 1;
+      }), 0);
+    },
     ended: () => {
       status.ended = true;
       document.getElementById("status").textContent = "ゲームは終了しました。";
@@ -274,7 +295,15 @@ const ZurikPage = (() => {
   async function start(factory) {
     window.zurikStatus = status;
     module = await factory({ page });
+    window.zurikModule = module;
     await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/")]);
+    // The player's files from the browser's storage (IndexedDB).
+    module.FS.mkdir("/persist");
+    module.FS.mount(module.FS.filesystems.IDBFS, {}, "/persist");
+    await new Promise((resolve) => module.FS.syncfs(true, (error) => {
+      if (error) console.error("the saves could not be read: " + error);
+      resolve();
+    }));
     module.FS.mkdirTree("/persist/config");
     // The graphics library is linked in; its file in the program folder says it is there.
     module.FS.mkdirTree("/program");
