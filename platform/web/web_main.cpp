@@ -16,8 +16,10 @@ zurik::Game* game = nullptr;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void zurik_start() {
+// `gameFolder`: the folder of the game to play, ending in '/'.
+EMSCRIPTEN_KEEPALIVE void zurik_start(const char* gameFolder) {
   platform = new zurik::WebPlatform;
+  platform->SetGameFolder(gameFolder);
   game = new zurik::Game(*platform);
   platform->Attach(*game);
   game->Start("");

@@ -24,8 +24,10 @@ class WebPlatform : public GraphicsPlatformBase {
   // in how many milliseconds the next tick that counts is due (-1: none; only input wakes it).
   int Turn();
 
+  // The game played: the demo, or a folder the player opened (kept in the browser's storage).
+  void SetGameFolder(const std::string& folder) { gameFolder_ = folder; }
   std::string ProgramFolder() override { return "/program/"; }
-  std::string GameFolder() override { return "/game/"; }
+  std::string GameFolder() override { return gameFolder_; }
   bool AnotherInstanceRunning() override { return false; }
   uint32_t RandomSeed() override;
   const VorelApi* LoadGraphicsLibrary(const std::string& path) override;
@@ -92,6 +94,7 @@ class WebPlatform : public GraphicsPlatformBase {
   void DeliverOne(int kind, const int* values, const std::string& text);
 
   Engine* engine_ = nullptr;
+  std::string gameFolder_ = "/game/";
   Point cursor_;
   int delivering_ = 0;
   SilentSound sound_{[this] { return static_cast<uint64_t>(TimeGetTime()); },

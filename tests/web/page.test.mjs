@@ -130,6 +130,46 @@ test("a bookmark saved in the page survives a reload", async () => {
   await page.close();
 });
 
+test("a game folder opened in the page plays, and again after a reload", async () => {
+  const { page, problems } = await openPage("index.html");
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
+                             { timeout: 30000 });
+  // A game of its own: one red picture behind a line of text.
+  await Promise.all([
+    page.waitForNavigation(),
+    page.evaluate(async () => {
+      const w = 640, h = 480;
+      const bmp = new Uint8Array(54 + w * h * 3);
+      const v = new DataView(bmp.buffer);
+      bmp.set([0x42, 0x4d]);
+      v.setUint32(2, bmp.length, true);
+      v.setUint32(10, 54, true);
+      v.setUint32(14, 40, true);
+      v.setInt32(18, w, true);
+      v.setInt32(22, h, true);
+      v.setUint16(26, 1, true);
+      v.setUint16(28, 24, true);
+      for (let i = 54; i < bmp.length; i += 3) bmp.set([0, 0, 255], i);
+      const scenario = new TextEncoder().encode("GRP:red\r\nHello\r\nEXIT:\r\n");
+      await ZurikPage.openFolder("my game", [{ path: "OPEN.SCN", bytes: scenario },
+                                             { path: "./red.bmp", bytes: bmp },
+                                             { path: "../outside.scn", bytes: scenario }]);
+    }),
+  ]);
+  const red = () => page.waitForFunction(() => {
+    const [r, g, b] = document.getElementById("scene").getContext("2d").getImageData(320, 100, 1, 1).data;
+    return r === 255 && g === 0 && b === 0;
+  }, { timeout: 30000 });
+  await red();
+  assert.match(page.url(), /\?game=my%20game$/);
+  await page.reload();
+  await red();
+  const outside = await page.evaluate(() => window.zurikModule.FS.analyzePath("/persist/games/outside.scn").exists);
+  assert.equal(outside, false, "a file named to lie outside the folder was written");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 for (const name of cases) {
   test(`the conformance case ${name} replayed in the page gives the desktop's log and frames`, async () => {
     const { page, problems } = await openPage("replay.html");

@@ -292,6 +292,35 @@ const ZurikPage = (() => {
     }));
   }
 
+  // A game folder of the player's own: its files go into the browser's storage under
+  // /persist/games/NAME/, and the page starts again playing it (?game=NAME). `files` are
+  // { path, bytes } with paths inside the folder; nothing leaves the machine.
+  const gameName = (name) => (/^[^/\\]+$/.test(name) && name !== "." && name !== ".." ? name : null);
+  async function openFolder(name, files) {
+    if (!gameName(name)) throw new Error("not a folder name: " + name);
+    const root = "/persist/games/" + name + "/";
+    for (const file of files) {
+      // A name that would lead out of the folder is not taken.
+      const parts = file.path.split("/").filter((p) => p && p !== ".");
+      if (!parts.length || parts.includes("..")) continue;
+      const path = root + parts.join("/");
+      module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      module.FS.writeFile(path, file.bytes);
+    }
+    await new Promise((resolve, reject) => module.FS.syncfs(false, (e) => (e ? reject(e) : resolve())));
+    location.search = "?game=" + encodeURIComponent(name);
+  }
+  document.getElementById("open-folder").addEventListener("change", async (e) => {
+    const chosen = Array.from(e.target.files);
+    if (!chosen.length) return;
+    const name = chosen[0].webkitRelativePath.split("/")[0];
+    const files = await Promise.all(chosen.map(async (f) => ({
+      path: f.webkitRelativePath.split("/").slice(1).join("/"),
+      bytes: new Uint8Array(await f.arrayBuffer()),
+    })));
+    openFolder(name, files).catch((error) => console.error(String(error)));
+  });
+
   async function start(factory) {
     window.zurikStatus = status;
     module = await factory({ page });
@@ -311,9 +340,13 @@ const ZurikPage = (() => {
     document.getElementById("status").textContent = "";
     listen();
     canvas.focus();
+    // The game the address names, when the browser's storage holds it; else the demo.
+    const asked = gameName(new URLSearchParams(location.search).get("game") || "");
+    const folder = asked && module.FS.analyzePath("/persist/games/" + asked).exists
+      ? "/persist/games/" + asked + "/" : "/game/";
     busy = true;
     try {
-      await module.ccall("zurik_start", null, [], [], { async: true });
+      await module.ccall("zurik_start", null, ["string"], [folder], { async: true });
     } finally {
       busy = false;
     }
@@ -321,5 +354,5 @@ const ZurikPage = (() => {
     turn();
   }
 
-  return { start, loadFolder };
+  return { start, loadFolder, openFolder };
 })();
