@@ -15,7 +15,7 @@
 #include "platform/desktop/game_dialogs.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/main_window.h"
-#include "platform/qt/qt_platform_base.h"
+#include "platform/graphics/graphics_platform_base.h"
 #include "platform/speech/speech_service.h"
 #include "port/platform.h"
 
@@ -25,7 +25,7 @@ class Engine;
 
 // The platform on a real desktop: a Qt main window, the wall clock, modal message boxes. Its
 // timer ticks the engine's timers from the event loop, except while a message box is up.
-class DesktopPlatform : public QtPlatformBase {
+class DesktopPlatform : public GraphicsPlatformBase {
  public:
   explicit DesktopPlatform(const DesktopOptions& options);
   ~DesktopPlatform() override;

@@ -5,7 +5,7 @@
 
 #include "base/text_util.h"
 #include "port/vorel32.h"
-#include "platform/qt/qt_graphics.h"
+#include "platform/graphics/game_graphics.h"
 #include "kernel/raster.h"
 
 namespace zurik {
@@ -68,7 +68,7 @@ DateTime VirtualDateTime(uint64_t ms) {
 
 std::optional<DateTime> HeadlessPlatform::FileWriteTime(const std::string& path) {
   const auto written = writeTimes_.find(path);
-  if (written == writeTimes_.end()) return QtPlatformBase::FileWriteTime(path);
+  if (written == writeTimes_.end()) return GraphicsPlatformBase::FileWriteTime(path);
   return VirtualDateTime(written->second);
 }
 
@@ -79,7 +79,7 @@ DateTime HeadlessPlatform::LocalNow() {
 std::optional<std::string> HeadlessPlatform::SaveScreenshot(const Image& frame,
                                                             const std::string& game,
                                                             std::string& error) {
-  std::optional<std::string> path = QtPlatformBase::SaveScreenshot(frame, game, error);
+  std::optional<std::string> path = GraphicsPlatformBase::SaveScreenshot(frame, game, error);
   // The file's name only: the folder differs from run to run.
   if (path)
     log.Write(now, "screenshot", {{"file", path->substr(path->find_last_of('/') + 1)}});
@@ -91,12 +91,12 @@ std::optional<std::string> HeadlessPlatform::SaveScreenshot(const Image& frame,
 std::optional<std::string> HeadlessPlatform::ReadFileBytes(const std::string& path) {
   if (!stopAtFile.empty() && EqualsNoCase(path.substr(path.find_last_of('/') + 1), stopAtFile))
     stopReached = true;
-  return QtPlatformBase::ReadFileBytes(path);
+  return GraphicsPlatformBase::ReadFileBytes(path);
 }
 
 bool HeadlessPlatform::ReplaceFile(const std::string& path, const std::string& bytes,
                                    std::string& error) {
-  if (!QtPlatformBase::ReplaceFile(path, bytes, error)) return false;
+  if (!GraphicsPlatformBase::ReplaceFile(path, bytes, error)) return false;
   writeTimes_[path] = now;
   return true;
 }

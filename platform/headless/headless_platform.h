@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/files/user_folders.h"
-#include "platform/qt/qt_platform_base.h"
+#include "platform/graphics/graphics_platform_base.h"
 #include "platform/headless/event_log.h"
 #include "platform/sound/silent_devices.h"
 #include "port/platform.h"
@@ -21,7 +21,7 @@ const char* DialogName(DialogId id);
 // The platform without a screen, a sound device or a real clock: time is virtual and moves only
 // when told to (sleeps advance it at once), message boxes take queued answers, and everything
 // the engine asks of the desktop is recorded. Tests and the playback runner use it.
-class HeadlessPlatform : public QtPlatformBase {
+class HeadlessPlatform : public GraphicsPlatformBase {
  public:
   enum class LibraryMode { Load, Linked, Broken };
 
@@ -158,7 +158,7 @@ class HeadlessPlatform : public QtPlatformBase {
   void CloseDialog(DialogId id) override;
   void SetBusyPointer(bool busy) override { busyPointer = busy; }
   std::vector<std::string> FontList() override {
-    return fontList ? *fontList : QtPlatformBase::FontList();
+    return fontList ? *fontList : GraphicsPlatformBase::FontList();
   }
 
   // A screenshot is named after the virtual clock's time and logged with its file name.
@@ -197,7 +197,7 @@ class HeadlessPlatform : public QtPlatformBase {
 
  protected:
   bool GameFolderWritable() override {
-    return !gameFolderReadOnly && QtPlatformBase::GameFolderWritable();
+    return !gameFolderReadOnly && GraphicsPlatformBase::GameFolderWritable();
   }
   std::string DataHome() override { return dataHome.empty() ? XdgDataHome() : dataHome; }
   std::string PicturesFolder() override { return picturesFolder; }

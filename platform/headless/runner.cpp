@@ -13,7 +13,7 @@
 #include "platform/headless/input_script.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/host/engine_host.h"
-#include "platform/qt/qt_graphics.h"
+#include "platform/graphics/game_graphics.h"
 #include "liner/drop_down_list.h"
 #include "game/game.h"
 #include "kernel/engine.h"
@@ -35,7 +35,7 @@ void DeliverPointerJumps(Engine& engine, HeadlessPlatform& platform) {
 }
 
 bool WritePng(const Image& frame, const std::string& file) {
-  const std::optional<std::string> png = QtEncodePng(frame);
+  const std::optional<std::string> png = EncodeGamePng(frame);
   if (!png) return false;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   return out.write(png->data(), static_cast<std::streamsize>(png->size())) && out.flush();
@@ -199,7 +199,8 @@ int RunHeadless(const RunnerOptions& options) {
   // folders.
   platform.playerDataFolder = options.configFolder;
   platform.picturesFolder = options.picturesFolder;
-  platform.libraryMode = HeadlessPlatform::LibraryMode::Load;
+  platform.libraryMode = options.libraryLinked ? HeadlessPlatform::LibraryMode::Linked
+                                               : HeadlessPlatform::LibraryMode::Load;
   if (options.disc) platform.silentSound.cd.SetInserter(options.disc);
   platform.seed =
       options.seed

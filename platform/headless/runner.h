@@ -23,6 +23,9 @@ struct RunnerOptions : EngineOptions {
   uint32_t timeLimitSeconds = 0;
   std::string picturesFolder;  // where screenshots (F12) go; empty: the current folder
   DiscInserter disc;           // where the CD comes from; empty: the game folder's track files
+  // The graphics library is linked into the program (the browser's), not loaded from the
+  // program folder.
+  bool libraryLinked = false;
 };
 
 // The exit status of a run that reached its time limit.

@@ -1,26 +1,29 @@
 #pragma once
 #include "platform/files/disk_platform.h"
 #include "platform/files/screenshot_file.h"
-#include "platform/qt/qt_graphics.h"
+#include "platform/graphics/game_graphics.h"
 
 namespace zurik {
 
-// What both platforms take from Qt: pictures, text drawing and measuring, the font list.
-class QtPlatformBase : public DiskPlatform {
+// What the platforms take from the graphics they are linked with: pictures, text drawing and
+// measuring, the font list, screenshots.
+class GraphicsPlatformBase : public DiskPlatform {
  public:
-  std::optional<Image> LoadPicture(const std::string& path) override { return QtLoadPicture(path); }
+  std::optional<Image> LoadPicture(const std::string& path) override {
+    return LoadGamePicture(path);
+  }
   void DrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
                 const Rect* clip) override {
-    QtDrawText(dst, x, y, text, font, color, clip);
+    DrawGameText(dst, x, y, text, font, color, clip);
   }
   int TextWidth(std::string_view text, const FontSpec& font) override {
-    return QtTextWidth(text, font);
+    return GameTextWidth(text, font);
   }
-  std::vector<std::string> FontList() override { return QtFontList(); }
+  std::vector<std::string> FontList() override { return GameFontList(); }
 
   std::optional<std::string> SaveScreenshot(const Image& frame, const std::string& game,
                                             std::string& error) override {
-    const std::optional<std::string> png = QtEncodePng(frame);
+    const std::optional<std::string> png = EncodeGamePng(frame);
     if (!png) {
       error = "the picture cannot be encoded as PNG";
       return std::nullopt;

@@ -1,0 +1,358 @@
+"use strict";
+// The page's side of the web platform (platform/web/web_platform.cpp calls Module.page): the
+// canvas, the queue of input for the game, the menu bar, message boxes and dialogs as HTML, and
+// the clockwork that gives the game a turn when input arrives or its next tick is due; nothing
+// runs while the game waits.
+const ZurikPage = (() => {
+  // The kinds of input, as web_platform.cpp numbers them.
+  const Input = { down: 1, up: 2, move: 3, wheel: 4, keyDown: 5, keyUp: 6, menu: 7,
+                  dialogOk: 8, dialogCancel: 9, dialogSelect: 10, close: 11 };
+  const canvas = document.getElementById("scene");
+  const ctx = canvas.getContext("2d", { alpha: false });
+  const queue = [];
+  const status = { framesShown: 0, firstFrameMs: null, ended: false, started: performance.now() };
+  let module = null;
+  let busy = false;
+  let again = false;
+  let timer = null;
+  let persisting = false;
+
+  async function turn() {
+    if (!module || status.ended) return;
+    if (busy) { again = true; return; }
+    clearTimeout(timer);
+    busy = true;
+    let wait = -1;
+    try {
+      wait = await module.ccall("zurik_turn", "number", [], [], { async: true });
+    } finally {
+      busy = false;
+    }
+    if (again || queue.length) {
+      again = false;
+      timer = setTimeout(turn, 0);
+    } else if (wait >= 0) {
+      timer = setTimeout(turn, wait);
+    }
+  }
+
+  function post(kind, values, text) {
+    queue.push({ kind, values: values || [0, 0, 0, 0], text: text || "" });
+    turn();
+  }
+
+  // Pointer positions in the scene's pixels, whatever the canvas's shown size.
+  function scenePoint(e) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * 640 / r.width),
+            Math.floor((e.clientY - r.top) * 480 / r.height)];
+  }
+  const buttonOf = (e) => (e.button === 2 ? 2 : e.button === 1 ? 4 : 1);
+
+  function listen() {
+    canvas.addEventListener("mousedown", (e) => {
+      canvas.focus();
+      const [x, y] = scenePoint(e);
+      post(Input.down, [buttonOf(e), x, y]);
+      e.preventDefault();
+    });
+    canvas.addEventListener("mouseup", (e) => {
+      const [x, y] = scenePoint(e);
+      post(Input.up, [buttonOf(e), x, y]);
+    });
+    canvas.addEventListener("mousemove", (e) => {
+      const [x, y] = scenePoint(e);
+      post(Input.move, [e.buttons & 7, x, y]);
+    });
+    canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+    canvas.addEventListener("wheel", (e) => {
+      const [x, y] = scenePoint(e);
+      if (e.deltaY !== 0) post(Input.wheel, [e.deltaY < 0 ? 1 : -1, x, y]);
+      e.preventDefault();
+    }, { passive: false });
+    // A tap is a click; a press held for half a second is a right click.
+    let touch = null;
+    canvas.addEventListener("touchstart", (e) => {
+      const t = e.changedTouches[0];
+      const [x, y] = scenePoint(t);
+      touch = { x, y, long: false };
+      touch.timer = setTimeout(() => {
+        touch.long = true;
+        post(Input.down, [2, x, y]);
+        post(Input.up, [2, x, y]);
+      }, 500);
+      post(Input.move, [0, x, y]);
+      e.preventDefault();
+    }, { passive: false });
+    canvas.addEventListener("touchend", (e) => {
+      if (!touch) return;
+      clearTimeout(touch.timer);
+      if (!touch.long) {
+        post(Input.down, [1, touch.x, touch.y]);
+        post(Input.up, [1, touch.x, touch.y]);
+      }
+      touch = null;
+      e.preventDefault();
+    }, { passive: false });
+    const key = (kind) => (e) => {
+      if (document.querySelector("dialog[open]")) return;
+      post(kind, [e.altKey ? 1 : 0, e.getModifierState("NumLock") ? 1 : 0], e.code);
+      if (e.code === "F11" || (e.altKey && e.code === "Enter")) toggleFullScreen();
+      if (!e.ctrlKey || e.code.startsWith("Control")) e.preventDefault();
+    };
+    canvas.addEventListener("keydown", key(Input.keyDown));
+    canvas.addEventListener("keyup", key(Input.keyUp));
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else document.getElementById("window").requestFullscreen().catch(() => {});
+  }
+
+  // The menu bar: the game's captions, check marks, enabled and hidden entries.
+  function buildMenus(menus) {
+    const bar = document.getElementById("menubar");
+    bar.textContent = "";
+    const items = (list, into) => {
+      for (const m of list) {
+        if (!m.visible) continue;
+        if (m.caption === "-") {
+          into.appendChild(Object.assign(document.createElement("div"), { className: "separator" }));
+          continue;
+        }
+        const el = document.createElement("div");
+        el.className = "item" + (m.enabled ? "" : " disabled") + (m.checked ? " checked" : "");
+        el.dataset.name = m.name;
+        el.textContent = m.caption.replace(/&(.)/g, "$1");
+        if (m.tip) el.title = m.tip;
+        if (m.items.length) {
+          const sub = document.createElement("div");
+          sub.className = "items";
+          items(m.items, sub);
+          el.appendChild(sub);
+        } else if (m.enabled) {
+          el.addEventListener("click", (e) => {
+            e.stopPropagation();
+            closeMenus();
+            post(Input.menu, null, m.name);
+            canvas.focus();
+          });
+        }
+        into.appendChild(el);
+      }
+    };
+    for (const m of menus) {
+      if (!m.visible) continue;
+      const top = document.createElement("div");
+      top.className = "menu";
+      top.dataset.name = m.name;
+      top.textContent = m.caption.replace(/&(.)/g, "$1");
+      const list = document.createElement("div");
+      list.className = "items";
+      items(m.items, list);
+      top.appendChild(list);
+      top.addEventListener("click", (e) => {
+        if (!m.enabled) return;
+        // A menu without entries is a command of its own.
+        if (!m.items.length) {
+          closeMenus();
+          post(Input.menu, null, m.name);
+          canvas.focus();
+          e.stopPropagation();
+          return;
+        }
+        const open = top.classList.contains("open");
+        closeMenus();
+        if (!open) top.classList.add("open");
+        e.stopPropagation();
+      });
+      bar.appendChild(top);
+    }
+  }
+  function closeMenus() {
+    for (const el of document.querySelectorAll("#menubar .open")) el.classList.remove("open");
+  }
+  document.addEventListener("click", closeMenus);
+
+  function messageBox(text, title, icon, withCancel) {
+    const box = document.getElementById("message");
+    box.querySelector(".title").textContent = title;
+    box.querySelector(".text").textContent = text;
+    box.querySelector(".icon").textContent = ["", "⛔", "⚠", "❓"][icon] || "";
+    const buttons = box.querySelector(".buttons");
+    buttons.textContent = "";
+    return new Promise((resolve) => {
+      const add = (label, answer) => {
+        const b = document.createElement("button");
+        b.textContent = label;
+        b.addEventListener("click", () => { box.close(); canvas.focus(); resolve(answer); });
+        buttons.appendChild(b);
+        return b;
+      };
+      const ok = add("OK", 1);
+      if (withCancel) add("キャンセル", 0);
+      box.oncancel = (e) => { e.preventDefault(); if (withCancel) { box.close(); resolve(0); } };
+      box.showModal();
+      ok.focus();
+    });
+  }
+
+  // The game's dialogs: name (a text box), font (a list), version; the buttons answer the game.
+  function showDialog(view) {
+    const dlg = document.getElementById("gamedialog");
+    if (dlg.open && Number(dlg.dataset.id) === view.id && view.id !== 1) return;
+    dlg.dataset.id = view.id;
+    dlg.textContent = "";
+    const titles = ["名前の変更", "フォントの変更", "バージョン情報"];
+    dlg.appendChild(Object.assign(document.createElement("div"), { className: "title", textContent: titles[view.id] }));
+    const row = Object.assign(document.createElement("div"), { className: "row" });
+    let value = () => "";
+    if (view.id === 0) {
+      const input = Object.assign(document.createElement("input"), { type: "text", value: view.text });
+      row.appendChild(input);
+      value = () => input.value;
+    } else if (view.id === 1) {
+      const select = document.createElement("select");
+      select.size = 6;
+      view.items.forEach((name, i) => select.appendChild(new Option(name, name, false, i === view.selected)));
+      select.addEventListener("change", () => post(Input.dialogSelect, [select.selectedIndex]));
+      row.appendChild(select);
+      value = () => select.value || "";
+    } else {
+      row.appendChild(Object.assign(document.createElement("p"), { textContent: "Zu.Rik" }));
+    }
+    dlg.appendChild(row);
+    const buttons = Object.assign(document.createElement("div"), { className: "buttons" });
+    const ok = Object.assign(document.createElement("button"), { textContent: "OK" });
+    ok.addEventListener("click", () => post(Input.dialogOk, null, value()));
+    buttons.appendChild(ok);
+    if (view.id !== 2) {
+      const cancel = Object.assign(document.createElement("button"), { textContent: "キャンセル" });
+      cancel.addEventListener("click", () => post(Input.dialogCancel));
+      buttons.appendChild(cancel);
+    }
+    dlg.oncancel = (e) => { e.preventDefault(); post(Input.dialogCancel); };
+    dlg.appendChild(buttons);
+    if (!dlg.open) dlg.showModal();
+  }
+
+  const calls = {
+    caption: (text) => { document.title = text; },
+    menus: (json) => buildMenus(JSON.parse(json)),
+    showMenuBar: (on) => document.getElementById("menubar").classList.toggle("hidden", on !== "1"),
+    fullScreen: (on) => {
+      if ((on === "1") !== Boolean(document.fullscreenElement)) toggleFullScreen();
+    },
+    scaling: (text) => {
+      const [mode, smooth, scale] = text.split(" ").map(Number);
+      canvas.classList.toggle("smooth", smooth === 1);
+      canvas.style.width = 640 * Math.max(scale, 1) + "px";
+      canvas.style.height = 480 * Math.max(scale, 1) + "px";
+      canvas.dataset.mode = mode;
+    },
+    showDialog: (json) => showDialog(JSON.parse(json)),
+    closeDialog: () => { const d = document.getElementById("gamedialog"); if (d.open) d.close(); canvas.focus(); },
+    busy: (on) => canvas.classList.toggle("busy", on === "1"),
+    openPage: (url) => window.open(url, "_blank", "noopener"),
+    persist: () => {
+      // Written through to the browser's storage once the running step has ended.
+      if (persisting) return;
+      persisting = true;
+      setTimeout(() => module.FS.syncfs(false, (error) => {
+        persisting = false;
+        if (error) console.error("the saves could not be stored: " + error);
+        status.stored = (status.stored || 0) + 1;
+      }), 0);
+    },
+    ended: () => {
+      status.ended = true;
+      document.getElementById("status").textContent = "ゲームは終了しました。";
+    },
+  };
+
+  const page = {
+    present(bytes, x, y, w, h) {
+      ctx.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), x, y);
+      status.framesShown++;
+      if (status.firstFrameMs === null) status.firstFrameMs = performance.now() - status.started;
+    },
+    takeInput: () => queue.shift(),
+    messageBox: (text, title, icon, withCancel) => messageBox(text, title, icon, withCancel),
+    call(what, argument) { if (calls[what]) calls[what](argument); },
+  };
+
+  // Copies the files a folder's files.json lists into the game's file system.
+  async function loadFolder(m, url, into) {
+    const names = await (await fetch(url + "files.json")).json();
+    m.FS.mkdirTree(into);
+    await Promise.all(names.map(async (name) => {
+      const response = await fetch(url + encodeURIComponent(name));
+      if (!response.ok) throw new Error("cannot load " + url + name);
+      m.FS.writeFile(into + name, new Uint8Array(await response.arrayBuffer()));
+    }));
+  }
+
+  // A game folder of the player's own: its files go into the browser's storage under
+  // /persist/games/NAME/, and the page starts again playing it (?game=NAME). `files` are
+  // { path, bytes } with paths inside the folder; nothing leaves the machine.
+  const gameName = (name) => (/^[^/\\]+$/.test(name) && name !== "." && name !== ".." ? name : null);
+  async function openFolder(name, files) {
+    if (!gameName(name)) throw new Error("not a folder name: " + name);
+    const root = "/persist/games/" + name + "/";
+    for (const file of files) {
+      // A name that would lead out of the folder is not taken.
+      const parts = file.path.split("/").filter((p) => p && p !== ".");
+      if (!parts.length || parts.includes("..")) continue;
+      const path = root + parts.join("/");
+      module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      module.FS.writeFile(path, file.bytes);
+    }
+    await new Promise((resolve, reject) => module.FS.syncfs(false, (e) => (e ? reject(e) : resolve())));
+    location.search = "?game=" + encodeURIComponent(name);
+  }
+  document.getElementById("open-folder").addEventListener("change", async (e) => {
+    const chosen = Array.from(e.target.files);
+    if (!chosen.length) return;
+    const name = chosen[0].webkitRelativePath.split("/")[0];
+    const files = await Promise.all(chosen.map(async (f) => ({
+      path: f.webkitRelativePath.split("/").slice(1).join("/"),
+      bytes: new Uint8Array(await f.arrayBuffer()),
+    })));
+    openFolder(name, files).catch((error) => console.error(String(error)));
+  });
+
+  async function start(factory) {
+    window.zurikStatus = status;
+    module = await factory({ page });
+    window.zurikModule = module;
+    await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/")]);
+    // The player's files from the browser's storage (IndexedDB).
+    module.FS.mkdir("/persist");
+    module.FS.mount(module.FS.filesystems.IDBFS, {}, "/persist");
+    await new Promise((resolve) => module.FS.syncfs(true, (error) => {
+      if (error) console.error("the saves could not be read: " + error);
+      resolve();
+    }));
+    module.FS.mkdirTree("/persist/config");
+    // The graphics library is linked in; its file in the program folder says it is there.
+    module.FS.mkdirTree("/program");
+    module.FS.writeFile("/program/libvorel32.so", "");
+    document.getElementById("status").textContent = "";
+    listen();
+    canvas.focus();
+    // The game the address names, when the browser's storage holds it; else the demo.
+    const asked = gameName(new URLSearchParams(location.search).get("game") || "");
+    const folder = asked && module.FS.analyzePath("/persist/games/" + asked).exists
+      ? "/persist/games/" + asked + "/" : "/game/";
+    busy = true;
+    try {
+      await module.ccall("zurik_start", null, ["string"], [folder], { async: true });
+    } finally {
+      busy = false;
+    }
+    status.startedGame = true;
+    turn();
+  }
+
+  return { start, loadFolder, openFolder };
+})();

@@ -1,0 +1,67 @@
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "platform/files/path_resolver.h"
+#include "platform/graphics/game_graphics.h"
+#include "platform/glyphs/glyph_atlas.h"
+#include "platform/pictures/bmp_decoder.h"
+#include "platform/pictures/png_writer.h"
+#include "platform/web/web_fonts.h"
+
+// The browser's pictures and text, without Qt: our own BMP decoder, and glyph atlases made
+// from the desktop's text drawing, which the page carries in its file system.
+namespace zurik {
+
+namespace {
+
+constexpr const char* kAtlasFolder = "/fonts/";
+
+// Each font's atlas, loaded when first drawn with; nothing for a font the page does not carry
+// (said once on the console).
+const GlyphAtlas* AtlasOf(const FontSpec& font) {
+  static std::map<std::string, std::unique_ptr<GlyphAtlas>> atlases;
+  const std::string file = AtlasFileName(font);
+  const auto it = atlases.find(file);
+  if (it != atlases.end()) return it->second.get();
+  std::unique_ptr<GlyphAtlas> atlas;
+  if (const std::optional<std::string> bytes = ReadWholeFile(kAtlasFolder + file)) {
+    if (std::optional<GlyphAtlas> parsed = GlyphAtlas::Parse(*bytes))
+      atlas = std::make_unique<GlyphAtlas>(std::move(*parsed));
+  }
+  if (!atlas)
+    std::cerr << "no glyphs for the font " << font.name << " at " << font.points << " points"
+              << (font.bold ? " bold" : "") << "; its text is left out\n";
+  return atlases.emplace(file, std::move(atlas)).first->second.get();
+}
+
+}  // namespace
+
+std::optional<Image> LoadGamePicture(const std::string& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return DecodeBmp(*bytes);
+}
+
+void DrawGameText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
+                  const Rect* clip) {
+  if (const GlyphAtlas* atlas = AtlasOf(font)) atlas->Draw(dst, x, y, text, color, clip);
+}
+
+int GameTextWidth(std::string_view text, const FontSpec& font) {
+  const GlyphAtlas* atlas = AtlasOf(font);
+  return atlas ? atlas->Width(text) : 0;
+}
+
+std::vector<std::string> GameFontList() {
+  std::vector<std::string> names;
+  for (const FontSpec& font : WebFonts())
+    if (font.points == 18 && !font.bold) names.push_back(font.name);
+  return names;
+}
+
+std::optional<std::string> EncodeGamePng(const Image& picture) {
+  return EncodePng(picture);
+}
+
+}  // namespace zurik

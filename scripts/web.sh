@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the game for the web browser into build-web/site: the page, its script, the
+# WebAssembly, the demo's data and the glyph atlases of its fonts. Installs what is missing from
+# Debian's archive first (Emscripten); nothing is downloaded at build time.
+#   scripts/web.sh            build
+#   scripts/web.sh --serve    build, then serve the page on 127.0.0.1 and print its address
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/build-web"
+site="$out/site"
+
+packages=(emscripten python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# Debian's Emscripten runs its JavaScript tools with the node modules Debian ships.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# From the native build: the demo's data, the code page tables and the glyph atlases, all made
+# by the desktop's own code.
+ZURIK_BUILD_TARGET=web_inputs "$root/scripts/setup.sh" build >/dev/null
+mkdir -p "$out/gen" "$site/fonts" "$site/game"
+"$root/build/bin/make_cp932_table" >"$out/gen/cp932_table_data.inc.new"
+cmp -s "$out/gen/cp932_table_data.inc.new" "$out/gen/cp932_table_data.inc" ||
+  mv "$out/gen/cp932_table_data.inc.new" "$out/gen/cp932_table_data.inc"
+rm -f "$out/gen/cp932_table_data.inc.new"
+# The atlases are made again only when their maker changed.
+if [ ! -f "$site/fonts/.made" ] || [ "$root/build/bin/make_glyph_atlases" -nt "$site/fonts/.made" ]; then
+  rm -f "$site"/fonts/*.glyphs
+  QT_QPA_PLATFORM=offscreen "$root/build/bin/make_glyph_atlases" "$site/fonts"
+  touch "$site/fonts/.made"
+fi
+
+if [ ! -f "$out/cmake/build.ninja" ]; then
+  # A fresh clone builds from the compiler cache when there is one.
+  launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  emcmake cmake -S "$root" -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DZURIK_CP932_TABLE_DIR="$out/gen" "${launcher[@]}" >/dev/null
+fi
+cmake --build "$out/cmake" -j2
+
+# The page: its own files, the two programs, the demo and a list of the files to load.
+cp "$root"/platform/web/page/* "$site/"
+cp "$out"/cmake/bin/zurik_web.{js,wasm} "$out"/cmake/bin/zurik_web_runner.{js,wasm} "$site/"
+rm -rf "$site/game"
+mkdir -p "$site/game"
+find "$root/build/game" -maxdepth 1 -type f ! -name zurik ! -name '*.so' -exec cp {} "$site/game/" \;
+python3 - "$site" <<'PY'
+import json, os, sys
+site = sys.argv[1]
+for folder in ("game", "fonts"):
+    names = sorted(n for n in os.listdir(os.path.join(site, folder))
+                   if n != "files.json" and not n.startswith("."))
+    with open(os.path.join(site, folder, "files.json"), "w") as f:
+        json.dump(names, f)
+PY
+echo "The page is in $site"
+
+if [ "${1:-}" = "--serve" ]; then
+  port="${ZURIK_WEB_PORT:-8640}"
+  echo "Serving at http://127.0.0.1:$port/ (Ctrl+C ends it)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+fi

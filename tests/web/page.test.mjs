@@ -1,0 +1,184 @@
+// The web page in Debian's chromium: it shows the demo's first picture as the desktop's runner
+// does, without an error on the console, and conformance cases replayed in the page give the
+// desktop's log and frames. scripts/web-test.sh builds the page and the references first.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const site = process.env.ZURIK_WEB_SITE;
+const reference = process.env.ZURIK_WEB_REFERENCE;  // the desktop runner's first picture (PNG)
+const cases = (process.env.ZURIK_WEB_CASES || "").split(" ").filter(Boolean);
+const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
+                ".wasm": "application/wasm", ".json": "application/json", ".png": "image/png" };
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+  server = createServer(async (req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
+    try {
+      const body = await readFile(join(site, path.endsWith("/") ? path + "index.html" : path));
+      res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
+      res.end(body);
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--mute-audio"],
+    env: { ...process.env, TZ: "UTC" },
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page whose console errors and uncaught exceptions are kept.
+async function openPage(path) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  page.on("pageerror", (e) => problems.push(String(e)));
+  page.on("requestfailed", (r) => problems.push("failed to load " + r.url()));
+  await page.goto(address + path);
+  return { page, problems };
+}
+
+test("the page shows the demo's first picture as the desktop does, without an error", async () => {
+  const { page, problems } = await openPage("index.html");
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.framesShown > 0,
+                             { timeout: 30000 });
+  // The title's next mark blinks: the canvas shows the desktop runner's picture at one of the
+  // blinks, checked every few milliseconds.
+  const expected = (await readFile(reference)).toString("base64");
+  const result = await page.evaluate(async (png) => {
+    const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+    const off = new OffscreenCanvas(640, 480);
+    off.getContext("2d").drawImage(bitmap, 0, 0);
+    const want = off.getContext("2d").getImageData(0, 0, 640, 480).data;
+    const scene = document.getElementById("scene").getContext("2d");
+    let fewest = Infinity;
+    for (const until = performance.now() + 15000; performance.now() < until;) {
+      const have = scene.getImageData(0, 0, 640, 480).data;
+      let differing = 0;
+      for (let i = 0; i < want.length; i += 4)
+        if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++differing;
+      fewest = Math.min(fewest, differing);
+      if (differing === 0) break;
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    return { differing: fewest, firstFrameMs: window.zurikStatus.firstFrameMs };
+  }, expected);
+  console.log(`first picture after ${Math.round(result.firstFrameMs)} ms`);
+  assert.equal(result.differing, 0, "pixels that differ from the desktop's first picture");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a bookmark saved in the page survives a reload", async () => {
+  const { page, problems } = await openPage("index.html");
+  const ready = () => page.waitForFunction(
+    () => window.zurikStatus && window.zurikStatus.startedGame && window.zurikStatus.framesShown > 0,
+    { timeout: 30000 });
+  await ready();
+  const box = await (await page.$("#scene")).boundingBox();
+  const click = (x, y) => page.mouse.click(box.x + x, box.y + y);
+  const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+  // The title's panel, the story from its start, then the bookmark screen from the menu.
+  await pause(4000);
+  await click(50, 433);
+  await pause(500);
+  await page.keyboard.press("Digit1");
+  await pause(2000);
+  await page.click('#menubar [data-name="mnuSave"]');
+  await pause(1000);
+  await click(320, 88);
+  await page.waitForSelector("#message[open]", { timeout: 10000 });
+  await page.click("#message .buttons button");
+  await page.waitForFunction(() => (window.zurikStatus.stored || 0) > 0, { timeout: 10000 });
+
+  await page.reload();
+  await ready();
+  const saves = await page.evaluate(() => {
+    const FS = window.zurikModule.FS;
+    const found = [];
+    const walk = (dir) => {
+      for (const name of FS.readdir(dir)) {
+        if (name === "." || name === "..") continue;
+        const path = dir + "/" + name;
+        if (FS.isDir(FS.stat(path).mode)) walk(path);
+        else if (/^zurik[0-2]\.sav$/.test(name)) found.push({ name, size: FS.stat(path).size });
+      }
+    };
+    walk("/persist");
+    return found;
+  });
+  assert.deepEqual(saves, [{ name: "zurik0.sav", size: 12 }]);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a game folder opened in the page plays, and again after a reload", async () => {
+  const { page, problems } = await openPage("index.html");
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
+                             { timeout: 30000 });
+  // A game of its own: one red picture behind a line of text.
+  await Promise.all([
+    page.waitForNavigation(),
+    page.evaluate(async () => {
+      const w = 640, h = 480;
+      const bmp = new Uint8Array(54 + w * h * 3);
+      const v = new DataView(bmp.buffer);
+      bmp.set([0x42, 0x4d]);
+      v.setUint32(2, bmp.length, true);
+      v.setUint32(10, 54, true);
+      v.setUint32(14, 40, true);
+      v.setInt32(18, w, true);
+      v.setInt32(22, h, true);
+      v.setUint16(26, 1, true);
+      v.setUint16(28, 24, true);
+      for (let i = 54; i < bmp.length; i += 3) bmp.set([0, 0, 255], i);
+      const scenario = new TextEncoder().encode("GRP:red\r\nHello\r\nEXIT:\r\n");
+      await ZurikPage.openFolder("my game", [{ path: "OPEN.SCN", bytes: scenario },
+                                             { path: "./red.bmp", bytes: bmp },
+                                             { path: "../outside.scn", bytes: scenario }]);
+    }),
+  ]);
+  const red = () => page.waitForFunction(() => {
+    const [r, g, b] = document.getElementById("scene").getContext("2d").getImageData(320, 100, 1, 1).data;
+    return r === 255 && g === 0 && b === 0;
+  }, { timeout: 30000 });
+  await red();
+  assert.match(page.url(), /\?game=my%20game$/);
+  await page.reload();
+  await red();
+  const outside = await page.evaluate(() => window.zurikModule.FS.analyzePath("/persist/games/outside.scn").exists);
+  assert.equal(outside, false, "a file named to lie outside the folder was written");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+for (const name of cases) {
+  test(`the conformance case ${name} replayed in the page gives the desktop's log and frames`, async () => {
+    const { page, problems } = await openPage("replay.html");
+    const result = await page.evaluate((n) => window.replayCase(n), name);
+    assert.equal(result.status, 0, result.errors.join("\n"));
+    assert.equal(result.log, result.expectedLog);
+    for (const f of result.frames)
+      assert.equal(f.differing, 0, `${f.name}: ${f.differing} pixels differ, the first at ${f.first}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
