@@ -40,13 +40,8 @@ if [ ! -f "$site/fonts/.made" ] || [ "$root/build/bin/make_glyph_atlases" -nt "$
 fi
 
 if [ ! -f "$out/cmake/build.ninja" ]; then
-  # A fresh clone builds from the compiler cache when there is one.
-  launcher=()
-  if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  fi
   emcmake cmake -S "$root" -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DZURIK_CP932_TABLE_DIR="$out/gen" "${launcher[@]}" >/dev/null
+    -DZURIK_CP932_TABLE_DIR="$out/gen" >/dev/null
 fi
 cmake --build "$out/cmake" -j2
 
