@@ -15,6 +15,7 @@ struct Reader {
   size_t at = 0;
   bool ok = true;
 
+  // A little-endian number of `n` bytes, at most four.
   uint32_t Take(int n) {
     if (at + static_cast<size_t>(n) > bytes.size()) {
       ok = false;
@@ -25,6 +26,10 @@ struct Reader {
       v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     at += static_cast<size_t>(n);
     return v;
+  }
+  void Skip(size_t n) {
+    if (at + n > bytes.size()) ok = false;
+    at += n;
   }
 };
 
@@ -142,7 +147,7 @@ std::optional<Image> DecodeBmp(std::string_view bytes) {
     planes = r.Take(2);
     bits = r.Take(2);
     compression = r.Take(4);
-    r.Take(4 * 3);  // image size, resolution
+    r.Skip(4 * 3);  // image size, resolution
     coloursUsed = r.Take(4);
     r.Take(4);
   }
