@@ -7,18 +7,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 site="$root/build-web/site"
 
-missing=()
-for p in chromium emscripten; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-command -v npm >/dev/null || missing+=(npm)
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+packages=(chromium emscripten)
+# A node of the machine's own may bring its npm; else Debian's.
+command -v npm >/dev/null || packages+=(npm)
+"$root/scripts/install-missing.sh" "${packages[@]}"
 
 "$root/scripts/web.sh" >/dev/null
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)

@@ -1,13 +1,9 @@
-#include <dlfcn.h>
-
-#include <cstdio>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <mutex>
 
 #include "platform/disc/disc_module.h"
+#include "platform/module/program_module.h"
 #include "platform/sound/track_files.h"
 #include "platform/sound/track_files_disc.h"
 
@@ -15,53 +11,21 @@ namespace zurik {
 
 namespace {
 
-std::mutex& Lock() {
-  static std::mutex lock;
-  return lock;
-}
-
-std::string& Folder() {
-  static std::string folder;
-  return folder;
-}
-
-DiscModule* Load() {
-  std::error_code error;
-  const std::string folder =
-      Folder().empty()
-          ? std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string()
-          : Folder();
-  const std::string path = (std::filesystem::path(folder) / kDiscModuleFile).string();
-  // Never closed: the discs it makes live until the program ends.
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    std::cerr << "zurik: " << dlerror() << "; the game cannot read CDs or disc images\n";
-    return nullptr;
-  }
-  const auto entry = reinterpret_cast<DiscModuleEntry>(dlsym(handle, kDiscModuleEntry));
-  if (!entry) {
-    std::cerr << "zurik: " << path << " belongs to another build of the program\n";
-    return nullptr;
-  }
-  return entry();
+ProgramModule& Module() {
+  static ProgramModule module(kDiscModuleFile, kDiscModuleEntry,
+                              "the game cannot read CDs or disc images");
+  return module;
 }
 
 }  // namespace
 
 void SetDiscModuleFolder(const std::string& folder) {
-  std::lock_guard lock(Lock());
-  Folder() = folder;
+  Module().SetFolder(folder);
 }
 
 DiscModule* Discs() {
-  std::lock_guard lock(Lock());
-  static bool tried = false;
-  static DiscModule* module = nullptr;
-  if (!tried) {
-    tried = true;
-    module = Load();
-  }
-  return module;
+  void* entry = Module().Entry();
+  return entry ? reinterpret_cast<DiscModuleEntry>(entry)() : nullptr;
 }
 
 DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFolder,

@@ -5,6 +5,7 @@
 
 #include "base/cp932.h"
 #include "base/cp932_table.h"
+#include "base/text_util.h"
 
 // The tables the browser decodes with against the C library's converter, which the desktop
 // decodes with: they must agree on every byte pair and every character.
@@ -19,26 +20,6 @@ std::string Hex(const std::string& bytes) {
     out += b;
   }
   return out;
-}
-
-std::string Utf8Of(uint32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
 }
 
 TEST(Cp932Table, DecodesEveryByteAndBytePairAsTheConverter) {
@@ -67,7 +48,8 @@ TEST(Cp932Table, EncodesEveryCharacterAsTheConverter) {
   int differing = 0;
   for (uint32_t cp = 0; cp < 0x10000 + 0x400; ++cp) {
     if (cp >= 0xD800 && cp < 0xE000) continue;
-    const std::string text = Utf8Of(cp);
+    std::string text;
+    AppendUtf8(text, cp);
     if (cp932_table::Encode(text) != EncodeCp932(text) && ++differing <= 20)
       ADD_FAILURE() << "U+" << std::hex << cp;
   }

@@ -19,20 +19,14 @@
 #include "platform/disc/disc_audio.h"
 #include "platform/disc/disc_game.h"
 #include "sound/mci.h"
+#include "support/sound_watch.h"
 
 namespace zurik {
 namespace {
 
 using namespace std::chrono_literals;
 
-bool WaitFor(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + 10s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
+using test::WaitFor;
 
 struct DummyAudio : testing::Test {
   void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
@@ -63,18 +57,11 @@ TEST_F(DummyAudio, TheImagesTracksPlayOneAfterTheOtherToTheDiscsEnd) {
   EXPECT_EQ(mci.Send(sound, "status cdaudio number of tracks").reply, "3");
   ASSERT_EQ(mci.Send(sound, "seek cdaudio to 02:00:00:00").code, 0);
   ASSERT_EQ(mci.Send(sound, "play cdaudio").code, 0);
-  std::vector<std::string> files, tracks;
-  ASSERT_TRUE(WaitFor([&] {
-    const std::string file = sound.Now().cdFile;
-    const std::string track = mci.Send(sound, "status cdaudio current track").reply;
-    if (files.empty() || files.back() != file) files.push_back(file);
-    if (tracks.empty() || tracks.back() != track) tracks.push_back(track);
-    return track == "4";
-  }));
+  const test::CdHeard heard = test::FollowCd(sound, mci, "4");
+  ASSERT_TRUE(heard.reached);
   EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile.empty(); })) << "silent at the disc's end";
-  std::erase(files, "");
-  EXPECT_EQ(files, (std::vector<std::string>{cue + " track 2", cue + " track 3"}));
-  EXPECT_EQ(tracks, (std::vector<std::string>{"2", "3", "4"}));
+  EXPECT_EQ(heard.files, (std::vector<std::string>{cue + " track 2", cue + " track 3"}));
+  EXPECT_EQ(heard.tracks, (std::vector<std::string>{"2", "3", "4"}));
   EXPECT_TRUE(sound.Now().device);
   ASSERT_EQ(mci.Send(sound, "seek cdaudio to 01:00:00:00").code, 0);
   EXPECT_NE(mci.Send(sound, "play cdaudio").code, 0) << "the data track cannot be played";

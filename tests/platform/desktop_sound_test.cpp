@@ -20,21 +20,14 @@
 #include "sound/sound.h"
 #include "support/game_folder.h"
 #include "support/sound_files.h"
+#include "support/sound_watch.h"
 
 namespace zurik {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Polls `done` every 10 ms for up to `within`; true when it came true.
-bool WaitFor(const std::function<bool()>& done, std::chrono::seconds within = 10s) {
-  const auto limit = std::chrono::steady_clock::now() + within;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
+using test::WaitFor;
 
 struct DummyAudio : testing::Test {
   test::GameFolder folder;
@@ -108,20 +101,13 @@ TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
   ASSERT_EQ(mci.Send(sound, "open cdaudio shareable").code, 0);
   ASSERT_EQ(mci.Send(sound, "seek cdaudio to 01:00:00:00").code, 0);
   ASSERT_EQ(mci.Send(sound, "play cdaudio").code, 0);
-  std::vector<std::string> files, tracks;
-  ASSERT_TRUE(WaitFor([&] {
-    const std::string file = sound.Now().cdFile;
-    const std::string track = mci.Send(sound, "status cdaudio current track").reply;
-    if (files.empty() || files.back() != file) files.push_back(file);
-    if (tracks.empty() || tracks.back() != track) tracks.push_back(track);
-    return track == "3";
-  }));
+  const test::CdHeard heard = test::FollowCd(sound, mci, "3");
+  ASSERT_TRUE(heard.reached);
   // The stream is quiet between two files: for the two seconds of silence before a track.
   EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile.empty(); })) << "silent at the disc's end";
-  std::erase(files, "");
-  EXPECT_EQ(files, (std::vector<std::string>{folder.Path() + "track01.wav",
-                                             folder.Path() + "track02.wav"}));
-  EXPECT_EQ(tracks, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(heard.files, (std::vector<std::string>{folder.Path() + "track01.wav",
+                                                   folder.Path() + "track02.wav"}));
+  EXPECT_EQ(heard.tracks, (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_TRUE(sound.Now().device);
 }
 

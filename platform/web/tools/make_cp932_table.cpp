@@ -1,7 +1,5 @@
-// Writes the code page 932 tables of src/base/cp932_table_data.inc from the C library's
-// converter, the one the desktop decodes with:
-//   g++ -std=c++20 -O2 platform/web/tools/make_cp932_table.cpp -o make_cp932_table
-//   ./make_cp932_table > src/base/cp932_table_data.inc
+// Writes the code page 932 tables (cp932_table_data.inc, made by the build) from the C
+// library's converter, the one the desktop decodes with.
 // The unit test of the tables compares them with the converter on every byte pair and every
 // character, so a table that no longer matches the desktop fails there.
 #include <iconv.h>
@@ -12,6 +10,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "base/text_util.h"
 
 namespace {
 
@@ -28,31 +28,9 @@ bool Convert(iconv_t cd, const std::string& in, std::string& out) {
   return true;
 }
 
-std::vector<uint32_t> Utf32(const std::string& utf8) {
-  std::vector<uint32_t> cps;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    cps.push_back(cp);
-    i += static_cast<size_t>(n);
-  }
-  return cps;
-}
-
 std::string Utf8(uint32_t cp) {
   std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  zurik::AppendUtf8(s, cp);
   return s;
 }
 
@@ -76,7 +54,7 @@ int main() {
     std::string out;
     uint32_t cp = 0xFFFF;
     if (Convert(decode, std::string(1, static_cast<char>(b)), out)) {
-      const auto cps = Utf32(out);
+      const std::u32string cps = zurik::ToUtf32(out);
       if (cps.size() != 1 || cps[0] >= 0xFFFF) Fail("a single byte gives more than a character");
       cp = cps[0];
     }
@@ -95,7 +73,7 @@ int main() {
       uint32_t cp = 0xFFFF;
       const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
       if (Convert(decode, pair, out)) {
-        const auto cps = Utf32(out);
+        const std::u32string cps = zurik::ToUtf32(out);
         if (cps.size() == 1) {
           if (!inTable || trail < 0x40 || trail > 0xFC) Fail("a pair outside the table decodes");
           if (cps[0] >= 0xFFFF) Fail("a pair decodes outside the basic plane");
