@@ -9,7 +9,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-web"
 site="$out/site"
 
-packages=(emscripten python3)
+packages=(emscripten python3 timgm6mb-soundfont)
+# A node of the machine's own may bring its npm; else Debian's.
+command -v npm >/dev/null || packages+=(npm)
 "$root/scripts/install-missing.sh" "${packages[@]}"
 # Debian's Emscripten runs its JavaScript tools with the node modules Debian ships.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -41,6 +43,24 @@ cp "$out"/cmake/bin/zurik_web.{js,wasm} "$out"/cmake/bin/zurik_web_runner.{js,wa
 rm -rf "$site/game"
 mkdir -p "$site/game"
 find "$root/build/game" -maxdepth 1 -type f ! -name zurik ! -name '*.so' -exec cp {} "$site/game/" \;
+# The page's sound: FluidSynth compiled for the web (js-synthesizer, at the version the lock file
+# pins) and Debian's small General MIDI soundfont, each with its licence.
+modules="$out/sound-modules"
+mkdir -p "$modules" "$site/sound"
+cp "$root"/platform/web/sound-modules/package{,-lock}.json "$modules/"
+if [ ! -f "$modules/node_modules/.package-lock.json" ] ||
+    ! cmp -s "$modules/package-lock.json" "$modules/.installed-lock.json"; then
+  (cd "$modules" && npm ci --no-audit --no-fund --silent --engine-strict=false)
+  cp "$modules/package-lock.json" "$modules/.installed-lock.json"
+fi
+synth="$modules/node_modules/js-synthesizer"
+cp "$synth/dist/js-synthesizer.min.js" "$synth/dist/js-synthesizer.worklet.min.js" "$site/sound/"
+cp "$synth/externals/libfluidsynth-2.4.6.js" "$site/sound/libfluidsynth.js"
+cp "$synth/LICENSE" "$site/sound/LICENSE.js-synthesizer.txt"
+cp "$synth/externals/LICENSE.fluidsynth.txt" "$site/sound/"
+cp /usr/share/sounds/sf2/TimGM6mb.sf2 "$site/sound/"
+cp /usr/share/doc/timgm6mb-soundfont/copyright "$site/sound/COPYING.TimGM6mb.txt"
+
 python3 - "$site" <<'PY'
 import json, os, sys
 site = sys.argv[1]

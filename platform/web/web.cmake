@@ -17,7 +17,7 @@ add_library(zurik_web_platform STATIC
   ${p}/files/screenshot_file.cpp ${p}/files/graphics_library_loader.cpp
   ${p}/host/engine_host.cpp ${p}/gamepad/pad_map.cpp ${p}/gamepad/pad_delivery.cpp
   ${p}/sound/midi_length.cpp ${p}/sound/silent_devices.cpp ${p}/sound/track_files.cpp
-  ${p}/sound/track_files_disc.cpp
+  ${p}/sound/track_files_disc.cpp ${p}/sound/header_length.cpp
   ${p}/pictures/bmp_decoder.cpp ${p}/pictures/png_writer.cpp ${p}/glyphs/glyph_atlas.cpp
   ${p}/web/web_game_graphics.cpp ${p}/web/web_audio_length.cpp ${p}/web/web_keys.cpp
   ${p}/web/web_menus.cpp)
@@ -29,7 +29,7 @@ target_include_directories(zurik_web_platform PUBLIC ${PROJECT_SOURCE_DIR})
 set(web_link_options -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sMODULARIZE=1
   -sENVIRONMENT=web)
 
-add_executable(zurik_web ${p}/web/web_main.cpp ${p}/web/web_platform.cpp)
+add_executable(zurik_web ${p}/web/web_main.cpp ${p}/web/web_platform.cpp ${p}/web/web_sound.cpp)
 target_link_libraries(zurik_web PRIVATE zurik_web_platform)
 target_link_options(zurik_web PRIVATE ${web_link_options} -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
   -sEXPORT_NAME=ZurikGame --no-entry -sEXPORTED_FUNCTIONS=_zurik_start,_zurik_turn

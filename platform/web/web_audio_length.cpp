@@ -1,11 +1,12 @@
 #include "platform/sound/audio_length.h"
+#include "platform/sound/header_length.h"
 
-// The page has no decoder of its own yet: a track's length is not known, as for a file that
-// cannot be decoded on the desktop.
+// The page decodes sound later and asynchronously; the game needs a length at once, which the
+// file's headers give.
 namespace zurik {
 
-std::optional<uint32_t> AudioFileLength(const std::string&) {
-  return std::nullopt;
+std::optional<uint32_t> AudioFileLength(const std::string& path) {
+  return AudioLengthFromHeaders(path);
 }
 
 }  // namespace zurik

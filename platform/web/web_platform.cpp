@@ -71,16 +71,27 @@ uint32_t WebPlatform::TimeGetTime() {
 }
 
 void WebPlatform::Sleep(uint32_t ms) {
-  // The page paints what was presented, and keeps its input for later.
-  emscripten_sleep(ms);
+  // The page paints what was presented, and keeps its input for later; the CD moves on to its
+  // next track meanwhile.
+  const uint32_t start = TimeGetTime();
+  for (;;) {
+    const std::optional<uint32_t> cd = sound_.FollowCd();
+    const uint32_t slept = TimeGetTime() - start;
+    const uint32_t left = slept < ms ? ms - slept : 0;
+    emscripten_sleep(cd ? std::min(left, *cd + 1) : left);
+    if (TimeGetTime() - start >= ms) break;
+  }
+  sound_.FollowCd();
 }
 
 void WebPlatform::DoEvents() {
+  sound_.FollowCd();
   emscripten_sleep(0);
   DeliverInput();
 }
 
 void WebPlatform::ServeWindow() {
+  sound_.FollowCd();
   emscripten_sleep(0);
 }
 
@@ -254,8 +265,13 @@ int WebPlatform::Turn() {
   if (before && before->sleepMs == 0) engine_->PumpTimers();
   if (engine_->Ended()) return -1;
   const std::optional<NextTick> next = NextTickFrom(*engine_, TimeGetTime());
-  if (!next) return -1;
-  return static_cast<int>(std::min<uint64_t>(next->sleepMs, 1 << 30));
+  // The CD moving on to its next track wakes the page too.
+  const std::optional<uint32_t> cd = sound_.FollowCd();
+  uint64_t wait = 1 << 30;
+  if (next) wait = std::min<uint64_t>(wait, next->sleepMs);
+  if (cd) wait = std::min<uint64_t>(wait, *cd + 1);
+  if (!next && !cd) return -1;
+  return static_cast<int>(wait);
 }
 
 }  // namespace zurik

@@ -6,6 +6,7 @@
 
 #include "platform/graphics/graphics_platform_base.h"
 #include "platform/sound/silent_devices.h"
+#include "platform/web/web_sound.h"
 
 namespace zurik {
 
@@ -97,8 +98,9 @@ class WebPlatform : public GraphicsPlatformBase {
   std::string gameFolder_ = "/game/";
   Point cursor_;
   int delivering_ = 0;
-  SilentSound sound_{[this] { return static_cast<uint64_t>(TimeGetTime()); },
-                     [this] { return GameFolder(); }};
+  SilentSound time_{[this] { return static_cast<uint64_t>(TimeGetTime()); },
+                    [this] { return GameFolder(); }};
+  WebSound sound_{time_};
   std::vector<uint8_t> rgba_;
 };
 

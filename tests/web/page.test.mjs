@@ -170,6 +170,54 @@ test("a game folder opened in the page plays, and again after a reload", async (
   await page.close();
 });
 
+test("the page plays the CD, waves and MIDI music once the player has clicked", async () => {
+  const { page, problems } = await openPage("index.html");
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
+                             { timeout: 30000 });
+  // A game of its own with the demo's CD track, wave and MIDI piece: the CD plays from the
+  // start, the first click brings the wave and the title theme and stops the CD.
+  await Promise.all([
+    page.waitForNavigation(),
+    page.evaluate(async () => {
+      const file = async (name) => new Uint8Array(await (await fetch("game/" + name)).arrayBuffer());
+      const scenario = new TextEncoder().encode(
+        "CDA:2\r\nThe CD plays.\r\nWAVE:chime.wav\r\nMIDI:title.mid\r\nCDA:OFF\r\n" +
+        "The title theme plays.\r\n");
+      await ZurikPage.openFolder("sounds", [
+        { path: "open.scn", bytes: scenario }, { path: "track02.ogg", bytes: await file("track02.ogg") },
+        { path: "chime.wav", bytes: await file("chime.wav") },
+        { path: "title.mid", bytes: await file("title.mid") }]);
+    }),
+  ]);
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
+                             { timeout: 30000 });
+  const sound = () => page.evaluate(() => ({ ...zurikSound.status, cd: zurikSound.cdSeconds() }));
+  // Heard: the mix's loudest sample over a few seconds, while `playing` holds of the status.
+  const heard = (playing) => page.waitForFunction(
+    (p) => new Function("s", "return " + p)(zurikSound.status) && zurikSound.peak() > 0.01,
+    { timeout: 20000, polling: 50 }, playing);
+
+  // No sound may start before the player's first gesture; the game's drive plays on meanwhile.
+  await new Promise((r) => setTimeout(r, 3000));
+  assert.equal((await sound()).context, "none");
+  // A click beside the scene lets the page sound; the track starts where the drive is by now.
+  await page.mouse.click(5, 5);
+  await page.waitForFunction(() => zurikSound.cdSeconds() > 0, { timeout: 20000 });
+  const atStart = await sound();
+  assert.equal(atStart.context, "running");
+  assert.match(atStart.cdFile, /track02\.ogg$/);
+  assert.ok(atStart.cd >= 2.5, `the track started at ${atStart.cd} s, not where the drive was`);
+  await heard("s.cdFile !== ''");
+
+  // The next line: the wave sounds, the CD stops and the title theme is heard alone.
+  await page.click("#scene");
+  await page.waitForFunction(() => zurikSound.status.wavesPlayed === 1, { timeout: 20000 });
+  await page.waitForFunction(() => zurikSound.status.synthesizer, { timeout: 30000 });
+  await heard("s.midiPlaying && s.cdFile === '' && s.waveFile === ''");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 for (const name of cases) {
   test(`the conformance case ${name} replayed in the page gives the desktop's log and frames`, async () => {
     const { page, problems } = await openPage("replay.html");

@@ -279,6 +279,7 @@ const ZurikPage = (() => {
     takeInput: () => queue.shift(),
     messageBox: (text, title, icon, withCancel) => messageBox(text, title, icon, withCancel),
     call(what, argument) { if (calls[what]) calls[what](argument); },
+    sound: (what, path, a, b) => ZurikSound.call(what, path, a, b),
   };
 
   // Copies the files a folder's files.json lists into the game's file system.
@@ -325,6 +326,8 @@ const ZurikPage = (() => {
     window.zurikStatus = status;
     module = await factory({ page });
     window.zurikModule = module;
+    window.zurikSound = ZurikSound;
+    ZurikSound.start(module.FS);
     await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/")]);
     // The player's files from the browser's storage (IndexedDB).
     module.FS.mkdir("/persist");
