@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "build_paths.h"
 #include "platform/module/device_library.h"
 
 int main(int argc, char** argv) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/bench_game.h"
+#include "build_paths.h"
 #include "generator/midi_writer.h"
 #include "generator/music.h"
 #include "generator/wave_writer.h"

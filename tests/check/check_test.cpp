@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "check/check.h"
 #include "platform/headless/headless_platform.h"
 #include "support/game_folder.h"

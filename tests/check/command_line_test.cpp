@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "platform/headless/input_script.h"
 #include "support/game_folder.h"
 #include "support/program.h"

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "platform/doctor/doctor.h"
 #include "support/game_folder.h"
 #include "support/scoped_env.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "build_paths.h"
 #include "disc_image_writer.h"
 #include "platform/disc/disc_module.h"
 #include "support/game_folder.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "disc/disc_images.h"
 #include "platform/files/user_folders.h"
 #include "support/program.h"

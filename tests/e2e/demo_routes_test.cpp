@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "build_paths.h"
 #include "e2e/demo_route_script.h"
 #include "support/program.h"
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "e2e/demo_route_script.h"
 #include "platform/headless/runner.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "platform/pictures/bmp_decoder.h"
 #include "platform/pictures/png_writer.h"
 #include "platform/qt/qt_graphics.h"

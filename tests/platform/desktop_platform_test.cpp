@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "build_paths.h"
 #include "platform/desktop/desktop_platform.h"
 #include "support/scoped_env.h"
 #include "game/game.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/user_folders.h"
 #include "platform/headless/runner.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "platform/audio/decoded_length.h"
 #include "platform/sound/header_length.h"
 #include "support/game_folder.h"

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "build_paths.h"
 #include "game/game.h"
 #include "kernel/engine.h"
 #include "platform/sound/desktop_sound.h"

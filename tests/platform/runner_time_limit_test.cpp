@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "platform/headless/runner.h"
 #include "support/game_folder.h"
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "build_paths.h"
 #include "platform/module/device_library.h"
 
 // Tests draw text, decode pictures and build widgets through Qt, which needs an application

@@ -223,10 +223,11 @@ const ZurikSound = (() => {
     effectsGain.gain.value = volumes.effects;
   }
 
-  // Sound has just become possible: what the game plays now is made heard.
+  // Sound has just become possible (or possible again): the CD is heard from where the drive is
+  // now. The synthesizer's player waits with the context, and starts its piece once it has its
+  // soundfont.
   function catchUp() {
     if (want.cd) startCd();
-    if (synthReady) later(() => loadPiece(true));
   }
 
   const calls = {
