@@ -1,60 +1,13 @@
 // The web page in Debian's chromium: it shows the demo's first picture as the desktop's runner
 // does, without an error on the console, and conformance cases replayed in the page give the
 // desktop's log and frames. scripts/web-test.sh builds the page and the references first.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
-import puppeteer from "puppeteer-core";
+import { openPage } from "./harness.mjs";
 
-const site = process.env.ZURIK_WEB_SITE;
 const reference = process.env.ZURIK_WEB_REFERENCE;  // the desktop runner's first picture (PNG)
 const cases = (process.env.ZURIK_WEB_CASES || "").split(" ").filter(Boolean);
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm", ".json": "application/json", ".png": "image/png" };
-
-let server;
-let address;
-let browser;
-
-before(async () => {
-  server = createServer(async (req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
-    try {
-      const body = await readFile(join(site, path.endsWith("/") ? path + "index.html" : path));
-      res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
-      res.end(body);
-    } catch {
-      res.writeHead(404);
-      res.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--mute-audio"],
-    env: { ...process.env, TZ: "UTC" },
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page whose console errors and uncaught exceptions are kept.
-async function openPage(path) {
-  const page = await browser.newPage();
-  const problems = [];
-  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
-  page.on("pageerror", (e) => problems.push(String(e)));
-  page.on("requestfailed", (r) => problems.push("failed to load " + r.url()));
-  await page.goto(address + path);
-  return { page, problems };
-}
 
 test("the page shows the demo's first picture as the desktop does, without an error", async () => {
   const { page, problems } = await openPage("index.html");
