@@ -32,8 +32,11 @@ std::optional<std::string> WebPlatform::SaveScreenshot(const Image& frame, const
 }
 
 std::optional<std::string> WebPlatform::SpeechUnavailable() {
+  // The browser says within moments (the page gives it two seconds at most).
   char why[256];
-  if (js_speech_state(why, sizeof why) == 2) return std::string(why);
+  int state;
+  while ((state = js_speech_state(why, sizeof why)) == 0) emscripten_sleep(50);
+  if (state == 2) return std::string(why);
   return std::nullopt;
 }
 

@@ -39,7 +39,7 @@ const ZurikComforts = (() => {
     function watch() {
       if (!synthesis()) return;
       synthesis().addEventListener("voiceschanged", () => { settled = true; });
-      setTimeout(() => { settled = true; }, 2000);
+      setTimeout(() => { settled = true; }, 2000);  // web_comforts.cpp waits for this at most
     }
     function state() {
       if (!synthesis() || typeof SpeechSynthesisUtterance === "undefined")

@@ -107,7 +107,8 @@ const ZurikFiles = (() => {
     end.setUint32(16, offset, true);
     return new Blob([...parts, ...directory, new Uint8Array(end.buffer)]);
   }
-  // The stored files of a zip archive as { name, bytes }; null when it holds a compressed one.
+  // The stored files of a zip archive as { name, bytes }; null when it holds one compressed or
+  // sized after its data, which this reader does not take.
   function unzip(bytes) {
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     const files = [];
@@ -157,7 +158,7 @@ const ZurikFiles = (() => {
       const bytes = new Uint8Array(await file.arrayBuffer());
       const inside = /\.zip$/i.test(file.name) ? unzip(bytes) : [{ name: file.name, bytes }];
       if (!inside) {
-        refused.push(file.name + " (圧縮されたzipは読めません)");
+        refused.push(file.name + " (読めないzipです)");
         continue;
       }
       for (const f of inside) {

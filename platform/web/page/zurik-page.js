@@ -67,7 +67,8 @@ const ZurikPage = (() => {
     window.addEventListener("mouseup", (e) => {
       if (!(pressed & buttonOf(e))) return;
       pressed &= ~buttonOf(e);
-      post(Input.up, [buttonOf(e), ...scenePoint(e)]);
+      // A message box or dialog that came up meanwhile takes the scene's input.
+      if (!document.querySelector("dialog[open]")) post(Input.up, [buttonOf(e), ...scenePoint(e)]);
     });
     stage.addEventListener("mousemove", (e) => {
       const [x, y] = scenePoint(e);
@@ -200,7 +201,6 @@ const ZurikPage = (() => {
     box.querySelector(".title").textContent = title;
     box.querySelector(".text").textContent = text;
     box.querySelector(".icon").textContent = ["", "⛔", "⚠", "❓"][icon] || "";
-    status.messageBoxes = (status.messageBoxes || 0) + 1;
     const buttons = box.querySelector(".buttons");
     buttons.textContent = "";
     return new Promise((resolve) => {
