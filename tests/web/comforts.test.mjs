@@ -7,8 +7,8 @@ import { execFileSync } from "node:child_process";
 import { mkdtemp, readFile, readdir, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { clickScene, gameShown, openGame, openPage, pause, solidBmpSource, turnsRed }
-  from "./harness.mjs";
+import { clickScene, filesIn, gameShown, gameStarted, openGame, openPage, pause, solidBmpSource,
+         turnsRed } from "./harness.mjs";
 
 const cases = new URL("../e2e/cases/", import.meta.url).pathname;
 
@@ -98,8 +98,7 @@ test("the lines read are written when the page is hidden, as the desktop writes 
 
 test("a game folder dropped on the page plays, without the names that lead out of it", async () => {
   const { page, problems } = await openPage("index.html");
-  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
-                             { timeout: 30000 });
+  await gameStarted(page);
   await Promise.all([
     page.waitForNavigation(),
     page.evaluate((bmpSource) => {
@@ -130,20 +129,7 @@ test("a game folder dropped on the page plays, without the names that lead out o
   ]);
   await turnsRed(page);
   assert.match(page.url(), /\?game=dropped%20game$/);
-  const stored = await page.evaluate(() => {
-    const FS = window.zurikModule.FS;
-    const found = [];
-    const walk = (dir) => {
-      for (const name of FS.readdir(dir)) {
-        if (name === "." || name === "..") continue;
-        const path = dir + "/" + name;
-        if (FS.isDir(FS.stat(path).mode)) walk(path);
-        else found.push(path);
-      }
-    };
-    walk("/persist/games");
-    return found.sort();
-  });
+  const stored = (await filesIn(page, "/persist/games")).map((f) => f.path);
   assert.deepEqual(stored, ["/persist/games/dropped game/OPEN.SCN",
                             "/persist/games/dropped game/notes/read me.txt",
                             "/persist/games/dropped game/red.bmp"]);

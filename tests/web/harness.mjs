@@ -59,6 +59,10 @@ export async function openPage(path, prepare) {
 
 export const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Once the game has started.
+export const gameStarted = (page) => page.waitForFunction(
+  () => window.zurikStatus && window.zurikStatus.startedGame, { timeout: 30000 });
+
 // Once the game has started and shown a frame.
 export const gameShown = (page) => page.waitForFunction(
   () => window.zurikStatus && window.zurikStatus.startedGame && window.zurikStatus.framesShown > 0,
@@ -88,6 +92,22 @@ export const solidBmpSource = `(r, g, b) => {
   return bmp;
 }`;
 
+// The files under a folder of the page's file system: { path, name, size }, sorted by path.
+export const filesIn = (page, root) => page.evaluate((folder) => {
+  const FS = window.zurikModule.FS;
+  const found = [];
+  const walk = (dir) => {
+    for (const name of FS.readdir(dir)) {
+      if (name === "." || name === "..") continue;
+      const path = dir + "/" + name;
+      if (FS.isDir(FS.stat(path).mode)) walk(path);
+      else found.push({ path, name, size: FS.stat(path).size });
+    }
+  };
+  walk(folder);
+  return found.sort((a, b) => (a.path < b.path ? -1 : 1));
+}, root);
+
 // Whether the scene's pixel at (x, y) has become pure red.
 export const turnsRed = (page, x = 320, y = 100) => page.waitForFunction((px, py) => {
   const [r, g, b] = document.getElementById("scene").getContext("2d").getImageData(px, py, 1, 1).data;
@@ -102,8 +122,7 @@ export const cp932 = (text) => Array.from(execFileSync("python3", ["-c",
 // names to text (written in the game's code page), bytes, or "red" for a red picture. Resolves
 // once the page plays it.
 export async function openGame(page, name, files) {
-  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
-                             { timeout: 30000 });
+  await gameStarted(page);
   await Promise.all([
     page.waitForNavigation(),
     page.evaluate(async (folder, entries, bmpSource) => {
