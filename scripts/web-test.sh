@@ -38,4 +38,4 @@ done
 
 cd "$root/tests/web"
 ZURIK_WEB_SITE="$site" ZURIK_WEB_REFERENCE="$work/first.png" ZURIK_WEB_CASES="${cases[*]}" \
-  timeout 170 node --test --test-reporter=spec
+  timeout 600 node --test --test-reporter=spec

@@ -23,15 +23,17 @@ class GraphicsPlatformBase : public DiskPlatform {
 
   std::optional<std::string> SaveScreenshot(const Image& frame, const std::string& game,
                                             std::string& error) override {
-    const std::optional<std::string> png = EncodeGamePng(frame);
-    if (!png) {
-      error = "the picture cannot be encoded as PNG";
-      return std::nullopt;
-    }
+    const std::optional<std::string> png = ScreenshotPng(frame, error);
+    if (!png) return std::nullopt;
     return WriteScreenshot(PicturesFolder(), game, LocalNow(), *png, error);
   }
 
  protected:
+  static std::optional<std::string> ScreenshotPng(const Image& frame, std::string& error) {
+    std::optional<std::string> png = EncodeGamePng(frame);
+    if (!png) error = "the picture cannot be encoded as PNG";
+    return png;
+  }
   // Where screenshots go, and the time they are named after.
   virtual std::string PicturesFolder() = 0;
   virtual DateTime LocalNow() = 0;

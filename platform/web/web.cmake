@@ -29,7 +29,8 @@ target_include_directories(zurik_web_platform PUBLIC ${PROJECT_SOURCE_DIR})
 set(web_link_options -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sMODULARIZE=1
   -sENVIRONMENT=web)
 
-add_executable(zurik_web ${p}/web/web_main.cpp ${p}/web/web_platform.cpp ${p}/web/web_sound.cpp)
+add_executable(zurik_web ${p}/web/web_main.cpp ${p}/web/web_platform.cpp ${p}/web/web_sound.cpp
+  ${p}/web/web_comforts.cpp)
 target_link_libraries(zurik_web PRIVATE zurik_web_platform)
 target_link_options(zurik_web PRIVATE ${web_link_options} -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
   -sEXPORT_NAME=ZurikGame --no-entry -sEXPORTED_FUNCTIONS=_zurik_start,_zurik_turn

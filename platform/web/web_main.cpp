@@ -1,8 +1,15 @@
 #include <emscripten.h>
 
-#include <memory>
+#include <sys/stat.h>
 
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "comforts/comforts.h"
 #include "game/game.h"
+#include "game/settings_sections.h"
 #include "platform/web/web_platform.h"
 
 // The page's entry points: it starts the game once its files are in place, then gives the game
@@ -12,16 +19,46 @@ namespace {
 zurik::WebPlatform* platform = nullptr;
 zurik::Game* game = nullptr;
 
+EM_JS(void, js_save_folder, (const char* folder),
+      { Module.page.call("saveFolder", UTF8ToString(folder)); });
+
+// Emscripten's C library starts with a mask that leaves new files no permissions at all, so a
+// file the game wrote could not be written again; files stored that way get back the
+// permissions they were meant to have.
+void MakeFilesWritable(const std::string& folder) {
+  namespace fs = std::filesystem;
+  ::umask(022);
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->status(ec).permissions() == fs::perms::none)
+      fs::permissions(it->path(), fs::perms(0644), ec);
+  }
+}
+
+void Keep(bool everything) {
+  try {
+    zurik::SaveSettings(*game);
+    if (everything) zurik::SaveReadLines(*game);
+  } catch (const std::exception& error) {
+    platform->Diagnostic(std::string("keeping the settings failed: ") + error.what());
+  }
+}
+
 }  // namespace
 
 extern "C" {
 
 // `gameFolder`: the folder of the game to play, ending in '/'.
 EMSCRIPTEN_KEEPALIVE void zurik_start(const char* gameFolder) {
+  MakeFilesWritable("/persist");
   platform = new zurik::WebPlatform;
   platform->SetGameFolder(gameFolder);
   game = new zurik::Game(*platform);
   platform->Attach(*game);
+  platform->SetKeeper(Keep);
+  // Where the bookmarks lie, for the page's export and import of them.
+  js_save_folder(platform->SaveFolder().c_str());
   game->Start("");
 }
 

@@ -29,6 +29,8 @@ EM_ASYNC_JS(int, js_message_box, (const char* text, const char* title, int icon,
 });
 EM_JS(void, js_call, (const char* what, const char* argument),
       { Module.page.call(UTF8ToString(what), UTF8ToString(argument)); });
+EM_JS(void, js_dialog_picture, (const uint8_t* rgba, int w, int h),
+      { Module.page.dialogPicture(HEAPU8.slice(rgba, rgba + w * h * 4), w, h); });
 
 namespace zurik {
 
@@ -46,11 +48,27 @@ enum class Input {
   DialogOk,
   DialogCancel,
   DialogSelect,
-  CloseBox
+  CloseBox,
+  Keep
 };
 
 void Call(const char* what, const std::string& argument = {}) {
   js_call(what, argument.c_str());
+}
+
+// A part of a picture as the canvas takes it: red, green, blue and an opaque alpha per pixel.
+void CopyRgba(const Image& picture, const Rect& part, std::vector<uint8_t>& rgba) {
+  rgba.resize(static_cast<size_t>(part.width) * part.height * 4);
+  uint8_t* out = rgba.data();
+  for (int y = part.top; y < part.top + part.height; ++y) {
+    const Rgb* row = picture.Row(y);
+    for (int x = part.left; x < part.left + part.width; ++x) {
+      *out++ = static_cast<uint8_t>(RedOf(row[x]));
+      *out++ = static_cast<uint8_t>(GreenOf(row[x]));
+      *out++ = static_cast<uint8_t>(BlueOf(row[x]));
+      *out++ = 255;
+    }
+  }
 }
 
 }  // namespace
@@ -131,19 +149,8 @@ void WebPlatform::PresentFrame(const Image& frame, const std::vector<Rect>& chan
     const int x1 = std::min(r.left + r.width, frame.width);
     const int y1 = std::min(r.top + r.height, frame.height);
     if (x1 <= x0 || y1 <= y0) continue;
-    const int w = x1 - x0, h = y1 - y0;
-    rgba_.resize(static_cast<size_t>(w) * h * 4);
-    uint8_t* out = rgba_.data();
-    for (int y = y0; y < y1; ++y) {
-      const Rgb* row = frame.Row(y);
-      for (int x = x0; x < x1; ++x) {
-        *out++ = static_cast<uint8_t>(RedOf(row[x]));
-        *out++ = static_cast<uint8_t>(GreenOf(row[x]));
-        *out++ = static_cast<uint8_t>(BlueOf(row[x]));
-        *out++ = 255;
-      }
-    }
-    js_present(rgba_.data(), x0, y0, w, h);
+    CopyRgba(frame, {x0, y0, x1 - x0, y1 - y0}, rgba_);
+    js_present(rgba_.data(), x0, y0, x1 - x0, y1 - y0);
   }
 }
 
@@ -157,6 +164,11 @@ void WebPlatform::ShowDialog(const DialogView& view) {
                      ",\"selected\":" + std::to_string(view.selected) + ",\"items\":[";
   for (size_t i = 0; i < view.items.size(); ++i) json += (i ? "," : "") + JsonString(view.items[i]);
   Call("showDialog", json + "]}");
+  if (view.picture) {
+    const Image& picture = *view.picture;
+    CopyRgba(picture, {0, 0, picture.width, picture.height}, rgba_);
+    js_dialog_picture(rgba_.data(), picture.width, picture.height);
+  }
 }
 
 void WebPlatform::CloseDialog(DialogId id) {
@@ -239,9 +251,13 @@ void WebPlatform::DeliverOne(int kindNumber, const int* v, const std::string& te
     case Input::CloseBox:
       engine_->CloseBox();
       break;
-    default:
+    case Input::Keep:
       break;
+    default:
+      return;
   }
+  // Settings change only through input; a page closed while the game waits keeps them.
+  if (keep_ && kind != Input::MouseMove && !engine_->Ended()) keep_(kind == Input::Keep);
 }
 
 void WebPlatform::DeliverInput() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class WebPlatform : public GraphicsPlatformBase {
   // Hands the input the page has queued to the engine, runs the timers that are due, and says
   // in how many milliseconds the next tick that counts is due (-1: none; only input wakes it).
   int Turn();
+  // What the desktop's game writes when its window closes (the settings, the read lines); a page
+  // is left without a close the game hears of, so the page asks for it when it is hidden, and
+  // the settings are written after each input as well (`everything`: the read lines too).
+  void SetKeeper(std::function<void(bool everything)> keep) { keep_ = std::move(keep); }
 
   // The game played: the demo, or a folder the player opened (kept in the browser's storage).
   void SetGameFolder(const std::string& folder) { gameFolder_ = folder; }
@@ -70,11 +75,15 @@ class WebPlatform : public GraphicsPlatformBase {
   SoundDevices& Sound() override { return sound_; }
   bool ShellOpen(const std::string& verb, const std::string& target) override;
 
-  std::optional<std::string> SpeechUnavailable() override {
-    return "the page does not read aloud yet";
-  }
-  void Speak(const std::string&, const std::string&) override {}
-  void StopSpeaking() override {}
+  // The picture is offered to the player as a download, under the desktop's name for it.
+  std::optional<std::string> SaveScreenshot(const Image& frame, const std::string& game,
+                                            std::string& error) override;
+
+  // Reading aloud through the browser's speech synthesis (web_comforts.cpp).
+  std::optional<std::string> SpeechUnavailable() override;
+  bool SpeechKnown() override;
+  void Speak(const std::string& text, const std::string& language) override;
+  void StopSpeaking() override;
 
   void Diagnostic(const std::string& message) override;
   void TraceLine(const std::string&, int, const std::string&, const std::string&) override {}
@@ -98,6 +107,7 @@ class WebPlatform : public GraphicsPlatformBase {
   std::string gameFolder_ = "/game/";
   Point cursor_;
   int delivering_ = 0;
+  std::function<void(bool)> keep_;
   SilentSound time_{[this] { return static_cast<uint64_t>(TimeGetTime()); },
                     [this] { return GameFolder(); }};
   WebSound sound_{time_};

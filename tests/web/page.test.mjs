@@ -1,60 +1,13 @@
 // The web page in Debian's chromium: it shows the demo's first picture as the desktop's runner
 // does, without an error on the console, and conformance cases replayed in the page give the
 // desktop's log and frames. scripts/web-test.sh builds the page and the references first.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
-import puppeteer from "puppeteer-core";
+import { filesIn, gameStarted, openPage, solidBmpSource, turnsRed } from "./harness.mjs";
 
-const site = process.env.ZURIK_WEB_SITE;
 const reference = process.env.ZURIK_WEB_REFERENCE;  // the desktop runner's first picture (PNG)
 const cases = (process.env.ZURIK_WEB_CASES || "").split(" ").filter(Boolean);
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm", ".json": "application/json", ".png": "image/png" };
-
-let server;
-let address;
-let browser;
-
-before(async () => {
-  server = createServer(async (req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
-    try {
-      const body = await readFile(join(site, path.endsWith("/") ? path + "index.html" : path));
-      res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
-      res.end(body);
-    } catch {
-      res.writeHead(404);
-      res.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--mute-audio"],
-    env: { ...process.env, TZ: "UTC" },
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page whose console errors and uncaught exceptions are kept.
-async function openPage(path) {
-  const page = await browser.newPage();
-  const problems = [];
-  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
-  page.on("pageerror", (e) => problems.push(String(e)));
-  page.on("requestfailed", (r) => problems.push("failed to load " + r.url()));
-  await page.goto(address + path);
-  return { page, problems };
-}
 
 test("the page shows the demo's first picture as the desktop does, without an error", async () => {
   const { page, problems } = await openPage("index.html");
@@ -111,20 +64,8 @@ test("a bookmark saved in the page survives a reload", async () => {
 
   await page.reload();
   await ready();
-  const saves = await page.evaluate(() => {
-    const FS = window.zurikModule.FS;
-    const found = [];
-    const walk = (dir) => {
-      for (const name of FS.readdir(dir)) {
-        if (name === "." || name === "..") continue;
-        const path = dir + "/" + name;
-        if (FS.isDir(FS.stat(path).mode)) walk(path);
-        else if (/^zurik[0-2]\.sav$/.test(name)) found.push({ name, size: FS.stat(path).size });
-      }
-    };
-    walk("/persist");
-    return found;
-  });
+  const saves = (await filesIn(page, "/persist")).filter((f) => /^zurik[0-2]\.sav$/.test(f.name))
+    .map(({ name, size }) => ({ name, size }));
   assert.deepEqual(saves, [{ name: "zurik0.sav", size: 12 }]);
   assert.deepEqual(problems, []);
   await page.close();
@@ -132,38 +73,22 @@ test("a bookmark saved in the page survives a reload", async () => {
 
 test("a game folder opened in the page plays, and again after a reload", async () => {
   const { page, problems } = await openPage("index.html");
-  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
-                             { timeout: 30000 });
+  await gameStarted(page);
   // A game of its own: one red picture behind a line of text.
   await Promise.all([
     page.waitForNavigation(),
-    page.evaluate(async () => {
-      const w = 640, h = 480;
-      const bmp = new Uint8Array(54 + w * h * 3);
-      const v = new DataView(bmp.buffer);
-      bmp.set([0x42, 0x4d]);
-      v.setUint32(2, bmp.length, true);
-      v.setUint32(10, 54, true);
-      v.setUint32(14, 40, true);
-      v.setInt32(18, w, true);
-      v.setInt32(22, h, true);
-      v.setUint16(26, 1, true);
-      v.setUint16(28, 24, true);
-      for (let i = 54; i < bmp.length; i += 3) bmp.set([0, 0, 255], i);
+    page.evaluate(async (bmpSource) => {
+      const bmp = eval(bmpSource)(255, 0, 0);
       const scenario = new TextEncoder().encode("GRP:red\r\nHello\r\nEXIT:\r\n");
       await ZurikPage.openFolder("my game", [{ path: "OPEN.SCN", bytes: scenario },
                                              { path: "./red.bmp", bytes: bmp },
                                              { path: "../outside.scn", bytes: scenario }]);
-    }),
+    }, solidBmpSource),
   ]);
-  const red = () => page.waitForFunction(() => {
-    const [r, g, b] = document.getElementById("scene").getContext("2d").getImageData(320, 100, 1, 1).data;
-    return r === 255 && g === 0 && b === 0;
-  }, { timeout: 30000 });
-  await red();
+  await turnsRed(page);
   assert.match(page.url(), /\?game=my%20game$/);
   await page.reload();
-  await red();
+  await turnsRed(page);
   const outside = await page.evaluate(() => window.zurikModule.FS.analyzePath("/persist/games/outside.scn").exists);
   assert.equal(outside, false, "a file named to lie outside the folder was written");
   assert.deepEqual(problems, []);

@@ -6,7 +6,7 @@
 const ZurikPage = (() => {
   // The kinds of input, as web_platform.cpp numbers them.
   const Input = { down: 1, up: 2, move: 3, wheel: 4, keyDown: 5, keyUp: 6, menu: 7,
-                  dialogOk: 8, dialogCancel: 9, dialogSelect: 10, close: 11 };
+                  dialogOk: 8, dialogCancel: 9, dialogSelect: 10, close: 11, keep: 12 };
   const canvas = document.getElementById("scene");
   const ctx = canvas.getContext("2d", { alpha: false });
   const queue = [];
@@ -15,7 +15,9 @@ const ZurikPage = (() => {
   let busy = false;
   let again = false;
   let timer = null;
-  let persisting = false;
+  let saveFolder = "";
+  let gameName = "";
+  const scaling = { mode: 0, smooth: false, windowScale: 1 };
 
   async function turn() {
     if (!module || status.ended) return;
@@ -41,26 +43,34 @@ const ZurikPage = (() => {
     turn();
   }
 
-  // Pointer positions in the scene's pixels, whatever the canvas's shown size.
-  function scenePoint(e) {
-    const r = canvas.getBoundingClientRect();
-    return [Math.floor((e.clientX - r.left) * 640 / r.width),
-            Math.floor((e.clientY - r.top) * 480 / r.height)];
+  // Pointer positions in the scene's pixels, whatever the canvas's shown size; `clamped` takes
+  // a point on the black bars round it to the nearest edge pixel, else such a point is null.
+  function scenePoint(e, clamped = true) {
+    const p = ZurikScaling.scenePoint(canvas.getBoundingClientRect(), e.clientX, e.clientY, clamped);
+    if (p) status.pointer = p;
+    return p;
   }
   const buttonOf = (e) => (e.button === 2 ? 2 : e.button === 1 ? 4 : 1);
 
   function listen() {
-    canvas.addEventListener("mousedown", (e) => {
+    const stage = document.getElementById("stage");
+    // Only presses the game saw are let go, wherever the pointer is by then.
+    let pressed = 0;
+    stage.addEventListener("mousedown", (e) => {
       canvas.focus();
-      const [x, y] = scenePoint(e);
-      post(Input.down, [buttonOf(e), x, y]);
       e.preventDefault();
+      const at = scenePoint(e, false);
+      if (!at) return;
+      pressed |= buttonOf(e);
+      post(Input.down, [buttonOf(e), ...at]);
     });
-    canvas.addEventListener("mouseup", (e) => {
-      const [x, y] = scenePoint(e);
-      post(Input.up, [buttonOf(e), x, y]);
+    window.addEventListener("mouseup", (e) => {
+      if (!(pressed & buttonOf(e))) return;
+      pressed &= ~buttonOf(e);
+      // A message box or dialog that came up meanwhile takes the scene's input.
+      if (!document.querySelector("dialog[open]")) post(Input.up, [buttonOf(e), ...scenePoint(e)]);
     });
-    canvas.addEventListener("mousemove", (e) => {
+    stage.addEventListener("mousemove", (e) => {
       const [x, y] = scenePoint(e);
       post(Input.move, [e.buttons & 7, x, y]);
     });
@@ -70,6 +80,12 @@ const ZurikPage = (() => {
       if (e.deltaY !== 0) post(Input.wheel, [e.deltaY < 0 ? 1 : -1, x, y]);
       e.preventDefault();
     }, { passive: false });
+    document.addEventListener("fullscreenchange", () => {
+      const frame = document.getElementById("window");
+      frame.classList.toggle("full", document.fullscreenElement === frame);
+      layOut();
+    });
+    window.addEventListener("resize", layOut);
     // A tap is a click; a press held for half a second is a right click.
     let touch = null;
     canvas.addEventListener("touchstart", (e) => {
@@ -102,6 +118,12 @@ const ZurikPage = (() => {
     };
     canvas.addEventListener("keydown", key(Input.keyDown));
     canvas.addEventListener("keyup", key(Input.keyUp));
+  }
+
+  // The canvas's place and size for the scaling chosen, in a window or covering the screen.
+  function layOut() {
+    const frame = document.getElementById("window");
+    ZurikScaling.layOut(frame, canvas, scaling, frame.classList.contains("full"));
   }
 
   function toggleFullScreen() {
@@ -219,11 +241,12 @@ const ZurikPage = (() => {
       row.appendChild(select);
       value = () => select.value || "";
     } else {
-      row.appendChild(Object.assign(document.createElement("p"), { textContent: "Zu.Rik" }));
+      // The animation's frames come from the game (ZurikComforts.dialogPicture).
+      row.appendChild(Object.assign(document.createElement("canvas"), { className: "picture", width: 270, height: 150 }));
     }
     dlg.appendChild(row);
     const buttons = Object.assign(document.createElement("div"), { className: "buttons" });
-    const ok = Object.assign(document.createElement("button"), { textContent: "OK" });
+    const ok = Object.assign(document.createElement("button"), { textContent: view.id === 2 ? "Ｏ Ｋ" : "OK" });
     ok.addEventListener("click", () => post(Input.dialogOk, null, value()));
     buttons.appendChild(ok);
     if (view.id !== 2) {
@@ -245,30 +268,43 @@ const ZurikPage = (() => {
     },
     scaling: (text) => {
       const [mode, smooth, scale] = text.split(" ").map(Number);
-      canvas.classList.toggle("smooth", smooth === 1);
-      canvas.style.width = 640 * Math.max(scale, 1) + "px";
-      canvas.style.height = 480 * Math.max(scale, 1) + "px";
-      canvas.dataset.mode = mode;
+      Object.assign(scaling, { mode, smooth: smooth === 1, windowScale: scale });
+      layOut();
     },
     showDialog: (json) => showDialog(JSON.parse(json)),
     closeDialog: () => { const d = document.getElementById("gamedialog"); if (d.open) d.close(); canvas.focus(); },
     busy: (on) => canvas.classList.toggle("busy", on === "1"),
     openPage: (url) => window.open(url, "_blank", "noopener"),
-    persist: () => {
-      // Written through to the browser's storage once the running step has ended.
-      if (persisting) return;
-      persisting = true;
-      setTimeout(() => module.FS.syncfs(false, (error) => {
-        persisting = false;
-        if (error) console.error("the saves could not be stored: " + error);
-        status.stored = (status.stored || 0) + 1;
-      }), 0);
-    },
+    // Written through to the browser's storage once the running step has ended.
+    persist: () => setTimeout(store, 0),
+    saveFolder: (folder) => { saveFolder = folder; },
     ended: () => {
       status.ended = true;
       document.getElementById("status").textContent = "ゲームは終了しました。";
     },
   };
+
+  // Writes what changed in the file system through to the browser's storage, one writing at a
+  // time; the promise ends when what had changed at the call is stored.
+  let storing = null;
+  let storeAgain = false;
+  function store() {
+    if (storing) {
+      storeAgain = true;
+      return storing;
+    }
+    storing = new Promise((resolve) => module.FS.syncfs(false, (error) => {
+      if (error) console.error("the saves could not be stored: " + error);
+      status.stored = (status.stored || 0) + 1;
+      resolve();
+    })).then(() => {
+      storing = null;
+      if (!storeAgain) return undefined;
+      storeAgain = false;
+      return store();
+    });
+    return storing;
+  }
 
   const page = {
     present(bytes, x, y, w, h) {
@@ -280,6 +316,9 @@ const ZurikPage = (() => {
     messageBox: (text, title, icon, withCancel) => messageBox(text, title, icon, withCancel),
     call(what, argument) { if (calls[what]) calls[what](argument); },
     sound: (what, path, a, b) => ZurikSound.call(what, path, a, b),
+    download: ZurikComforts.download,
+    speech: ZurikComforts.speech,
+    dialogPicture: ZurikComforts.dialogPicture,
   };
 
   // Copies the files a folder's files.json lists into the game's file system.
@@ -296,9 +335,9 @@ const ZurikPage = (() => {
   // A game folder of the player's own: its files go into the browser's storage under
   // /persist/games/NAME/, and the page starts again playing it (?game=NAME). `files` are
   // { path, bytes } with paths inside the folder; nothing leaves the machine.
-  const gameName = (name) => (/^[^/\\]+$/.test(name) && name !== "." && name !== ".." ? name : null);
+  const isGameName = (name) => (/^[^/\\]+$/.test(name) && name !== "." && name !== ".." ? name : null);
   async function openFolder(name, files) {
-    if (!gameName(name)) throw new Error("not a folder name: " + name);
+    if (!isGameName(name)) throw new Error("not a folder name: " + name);
     const root = "/persist/games/" + name + "/";
     for (const file of files) {
       // A name that would lead out of the folder is not taken.
@@ -308,7 +347,7 @@ const ZurikPage = (() => {
       module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
       module.FS.writeFile(path, file.bytes);
     }
-    await new Promise((resolve, reject) => module.FS.syncfs(false, (e) => (e ? reject(e) : resolve())));
+    await store();
     location.search = "?game=" + encodeURIComponent(name);
   }
   document.getElementById("open-folder").addEventListener("change", async (e) => {
@@ -344,9 +383,14 @@ const ZurikPage = (() => {
     listen();
     canvas.focus();
     // The game the address names, when the browser's storage holds it; else the demo.
-    const asked = gameName(new URLSearchParams(location.search).get("game") || "");
+    const asked = isGameName(new URLSearchParams(location.search).get("game") || "");
     const folder = asked && module.FS.analyzePath("/persist/games/" + asked).exists
       ? "/persist/games/" + asked + "/" : "/game/";
+    gameName = folder === "/game/" ? "demo" : asked;
+    const lent = { Input, post, store, openFolder, module: () => module, saveFolder: () => saveFolder,
+                   gameName: () => gameName };
+    ZurikComforts.attach(lent);
+    ZurikFiles.attach(lent);
     busy = true;
     try {
       await module.ccall("zurik_start", null, ["string"], [folder], { async: true });
@@ -357,5 +401,5 @@ const ZurikPage = (() => {
     turn();
   }
 
-  return { start, loadFolder, openFolder };
+  return { start, loadFolder, openFolder, layOut };
 })();
