@@ -100,14 +100,15 @@ test("the page plays the CD, waves and MIDI music once the player has clicked", 
   await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
                              { timeout: 30000 });
   // A game of its own with the demo's CD track, wave and MIDI piece: the CD plays from the
-  // start, the first click brings the wave and the title theme and stops the CD.
+  // start, the first click brings the wave and the title theme and stops the CD, the second
+  // stops the music.
   await Promise.all([
     page.waitForNavigation(),
     page.evaluate(async () => {
       const file = async (name) => new Uint8Array(await (await fetch("game/" + name)).arrayBuffer());
       const scenario = new TextEncoder().encode(
         "CDA:2\r\nThe CD plays.\r\nWAVE:chime.wav\r\nMIDI:title.mid\r\nCDA:OFF\r\n" +
-        "The title theme plays.\r\n");
+        "The title theme plays.\r\nMIDI:OFF\r\nSilence.\r\n");
       await ZurikPage.openFolder("sounds", [
         { path: "open.scn", bytes: scenario }, { path: "track02.ogg", bytes: await file("track02.ogg") },
         { path: "chime.wav", bytes: await file("chime.wav") },
@@ -139,6 +140,9 @@ test("the page plays the CD, waves and MIDI music once the player has clicked", 
   await page.waitForFunction(() => zurikSound.status.wavesPlayed === 1, { timeout: 20000 });
   await page.waitForFunction(() => zurikSound.status.synthesizer, { timeout: 30000 });
   await heard("s.midiPlaying && s.cdFile === '' && s.waveFile === ''");
+  // Once all is silent for a few seconds, the page's sound rests until the next sound.
+  await page.click("#scene");
+  await page.waitForFunction(() => zurikSound.status.context === "suspended", { timeout: 20000 });
   assert.deepEqual(problems, []);
   await page.close();
 });

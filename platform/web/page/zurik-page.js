@@ -366,7 +366,6 @@ const ZurikPage = (() => {
     module = await factory({ page });
     window.zurikModule = module;
     window.zurikSound = ZurikSound;
-    ZurikSound.start(module.FS);
     await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/")]);
     // The player's files from the browser's storage (IndexedDB).
     module.FS.mkdir("/persist");
@@ -386,6 +385,7 @@ const ZurikPage = (() => {
     const asked = isGameName(new URLSearchParams(location.search).get("game") || "");
     const folder = asked && module.FS.analyzePath("/persist/games/" + asked).exists
       ? "/persist/games/" + asked + "/" : "/game/";
+    ZurikSound.start(module.FS, folder);
     gameName = folder === "/game/" ? "demo" : asked;
     const lent = { Input, post, store, openFolder, module: () => module, saveFolder: () => saveFolder,
                    gameName: () => gameName };

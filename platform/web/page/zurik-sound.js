@@ -9,6 +9,10 @@
 // Browsers start sound only after the player's first click or key. Until then the game plays
 // on in silence; at that moment the CD starts where the game's drive is by then and the open
 // MIDI piece from its beginning, as it does on the desktop once its soundfont has loaded.
+//
+// After three seconds of silence the audio context rests (suspended), as the desktop closes its
+// sound device: a running context renders, and the synthesizer's worklet reports to the page,
+// hundreds of times a second even when nothing sounds. The next sound wakes it.
 const ZurikSound = (() => {
   // FluidSynth's gain for TimGM6mb: its General MIDI music then has the RMS level of the demo's
   // CD music (measured on the desktop, through SDL's disk driver: gain 3.0 put the title theme
@@ -19,6 +23,7 @@ const ZurikSound = (() => {
   // A start this close to a track's beginning starts at the beginning.
   const kSeekFromMs = 50;
   const kSustainPedal = 64;
+  const kRestAfterQuietSeconds = 3;
 
   const status = { context: "none", synthesizer: false, midiPlaying: false, cdFile: "",
                    waveFile: "", wavesPlayed: 0 };
@@ -27,6 +32,13 @@ const ZurikSound = (() => {
   let musicGain, effectsGain, analyser;
   let synth = null;
   let synthReady = false;
+  let synthStarting = false;
+  let unlocked = false;
+  let restWatch = null;  // the once-a-second look for silence while the context runs
+  let quietSeconds = 0;
+  // The synthesizer and its soundfont are made ready at the first gesture when the game has
+  // MIDI files, else at its first piece.
+  let midiAhead = false;
   let soundFont = null;  // the soundfont's bytes, fetched at once, parsed at the first gesture
   let work = Promise.resolve();  // the synthesizer's calls, one after the other
   const volumes = { music: 1, effects: 1 };
@@ -76,10 +88,12 @@ const ZurikSound = (() => {
       if (running()) catchUp();
     });
     status.context = ctx.state;
-    startSynth();
+    if (midiAhead || want.piece) startSynth();
   }
 
   async function startSynth() {
+    if (synth || synthStarting) return;
+    synthStarting = true;
     try {
       await ctx.audioWorklet.addModule("sound/libfluidsynth.js");
       await ctx.audioWorklet.addModule("sound/js-synthesizer.worklet.min.js");
@@ -92,7 +106,33 @@ const ZurikSound = (() => {
       later(() => loadPiece(true));
     } catch (error) {
       console.error("MIDI music is silent: " + error);
+    } finally {
+      synthStarting = false;
     }
+  }
+
+  function sounding() {
+    return Boolean(cd || wave || synthStarting ||
+                   (synth && (synth.isPlayerPlaying() || synth.isPlaying())));
+  }
+
+  // Something is to sound: the context runs, watched for the silence that lets it rest.
+  function wake() {
+    if (!ctx || !unlocked) return;
+    if (ctx.state === "suspended") ctx.resume().catch(() => {});
+    quietSeconds = 0;
+    if (!restWatch) restWatch = setInterval(watchSilence, 1000);
+  }
+
+  function watchSilence() {
+    if (sounding()) {
+      quietSeconds = 0;
+      return;
+    }
+    if (++quietSeconds < kRestAfterQuietSeconds) return;
+    clearInterval(restWatch);
+    restWatch = null;
+    ctx.suspend().catch(() => {});
   }
 
   // The open piece into the player; from its beginning, and playing if the game has it playing.
@@ -112,6 +152,8 @@ const ZurikSound = (() => {
 
   const midi = {
     midiOpen(bytes) {
+      wake();
+      if (ctx) startSynth();
       want.piece = bytes;
       want.playing = status.midiPlaying = false;
       if (synthReady) later(() => loadPiece(false));
@@ -123,6 +165,7 @@ const ZurikSound = (() => {
     },
     midiPlay() {
       want.playing = status.midiPlaying = true;
+      wake();
       if (synthReady) later(() => synth.playPlayer());
     },
     midiStop() {
@@ -198,7 +241,8 @@ const ZurikSound = (() => {
 
   function playWave(path) {
     const turn = ++waveTurn;
-    if (!running()) return;
+    if (!ctx || !unlocked) return;
+    wake();
     fadeOutWave();
     decodedWave(path).then((buffer) => {
       if (turn !== waveTurn) return;  // another sound came first
@@ -227,13 +271,14 @@ const ZurikSound = (() => {
   // now. The synthesizer's player waits with the context, and starts its piece once it has its
   // soundfont.
   function catchUp() {
-    if (want.cd) startCd();
+    if (want.cd && !cd) startCd();
   }
 
   const calls = {
     ...midi,
     cdPlay(path, ms) {
       want.cd = { path, ms, at: performance.now() };
+      wake();
       startCd();
     },
     cdStop() {
@@ -252,23 +297,27 @@ const ZurikSound = (() => {
     },
   };
 
-  // The first click, touch or key of the player lets the page sound.
+  // The first click, touch or key of the player lets the page sound from then on.
+  const gestures = ["pointerdown", "keydown", "touchend"];
   function unlock() {
+    for (const kind of gestures) window.removeEventListener(kind, unlock, { capture: true });
+    unlocked = true;
     if (!ctx) makeContext();
-    if (ctx.state !== "running") ctx.resume().catch(() => {});
+    wake();
   }
 
   return {
     status,
-    start(fileSystem) {
+    // `folder`: the game's, ending in '/'.
+    start(fileSystem, folder) {
       files = fileSystem;
+      midiAhead = fileSystem.readdir(folder).some((name) => /\.midi?$/i.test(name));
       soundFont = fetch(kSoundFont).then((r) => {
         if (!r.ok) throw new Error("cannot load " + kSoundFont);
         return r.arrayBuffer();
       });
       soundFont.catch(() => {});  // told when the synthesizer needs it
-      for (const kind of ["pointerdown", "keydown", "touchend"])
-        window.addEventListener(kind, unlock, { capture: true });
+      for (const kind of gestures) window.addEventListener(kind, unlock, { capture: true });
     },
     // `path`: a file of the game's, or for "midiOpen" the piece's bytes.
     call(what, path, a, b) {
