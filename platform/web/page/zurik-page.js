@@ -8,7 +8,7 @@ const ZurikPage = (() => {
   const Input = { down: 1, up: 2, move: 3, wheel: 4, keyDown: 5, keyUp: 6, menu: 7,
                   dialogOk: 8, dialogCancel: 9, dialogSelect: 10, close: 11, keep: 12 };
   const canvas = document.getElementById("scene");
-  const ctx = canvas.getContext("2d", { alpha: false });
+  const ctx = canvas.getContext("2d", { alpha: false, desynchronized: true });
   const queue = [];
   const status = { framesShown: 0, firstFrameMs: null, ended: false, started: performance.now() };
   let module = null;
