@@ -60,7 +60,14 @@ test("a bookmark saved in the page survives a reload", async () => {
   await click(320, 88);
   await page.waitForSelector("#message[open]", { timeout: 10000 });
   await page.click("#message .buttons button");
-  await page.waitForFunction(() => (window.zurikStatus.stored || 0) > 0, { timeout: 10000 });
+  // Once the game has written the bookmark, it is in the browser's storage when a store asked
+  // for after that ends (the settings, written after each input, are stored along the way).
+  const written = async () => (await filesIn(page, "/persist")).some((f) => f.name === "zurik0.sav");
+  for (let tries = 0; !(await written()); ++tries) {
+    assert.ok(tries < 100, "the game wrote no bookmark");
+    await pause(100);
+  }
+  await page.evaluate(() => ZurikPage.store());
 
   await page.reload();
   await ready();

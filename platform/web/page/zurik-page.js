@@ -401,5 +401,5 @@ const ZurikPage = (() => {
     turn();
   }
 
-  return { start, loadFolder, openFolder, layOut };
+  return { start, loadFolder, openFolder, layOut, store };
 })();
