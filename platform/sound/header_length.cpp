@@ -203,7 +203,7 @@ std::optional<uint32_t> MpegLength(Source& file, uint64_t start) {
   if ((At(first, xing, "Xing") || At(first, xing, "Info")) && (Be32(first, xing + 4) & 1)) {
     const uint32_t flags = Be32(first, xing + 4);
     const uint64_t frames = Be32(first, xing + 8);
-    size_t lame =
+    const size_t lame =
         xing + 8 + 4 + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
     uint64_t samples = frames * frame->samples;
     if (At(first, lame, "LAME") || At(first, lame, "Lavc") || At(first, lame, "Lavf")) {

@@ -2,11 +2,14 @@
 
 #include <emscripten.h>
 
+#include <unistd.h>
+
 #include <ctime>
 #include <iostream>
 
 #include "base/keys.h"
 #include "kernel/engine.h"
+#include "platform/files/path_resolver.h"
 #include "platform/host/engine_host.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_menus.h"
@@ -189,6 +192,9 @@ bool WebPlatform::ShellOpen(const std::string& verb, const std::string& target) 
 
 bool WebPlatform::ReplaceFile(const std::string& path, const std::string& bytes,
                               std::string& error) {
+  // The settings are written after every input; a file that already holds the same bytes (and
+  // could be written) costs no write and no store in the browser's storage.
+  if (::access(path.c_str(), W_OK) == 0 && ReadWholeFile(path) == bytes) return true;
   const bool written = GraphicsPlatformBase::ReplaceFile(path, bytes, error);
   if (written) Call("persist");
   return written;

@@ -53,7 +53,6 @@ const ZurikSound = (() => {
 
   function later(step) {
     work = work.then(step).catch((error) => console.error("MIDI: " + error));
-    return work;
   }
 
   // The desktop's soft clip above 0.8 of full scale, over four times full scale.
