@@ -129,7 +129,8 @@ export async function openGame(page, name, files) {
       const solidBmp = eval(bmpSource);
       const files = Object.entries(entries).map(([path, content]) => ({
         path, bytes: content === "red" ? solidBmp(255, 0, 0) : new Uint8Array(content) }));
-      await ZurikPage.openFolder(folder, files);
+      // Not awaited: it ends by leaving the page, which would take this evaluation with it.
+      ZurikPage.openFolder(folder, files);
     }, name, Object.fromEntries(Object.entries(files).map(([path, content]) =>
       [path, content === "red" || typeof content !== "string" ? content : cp932(content)])),
     solidBmpSource),

@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
-import { filesIn, gameStarted, openPage, solidBmpSource, turnsRed } from "./harness.mjs";
+import { filesIn, gameStarted, openGame, openPage, turnsRed } from "./harness.mjs";
 
 const reference = process.env.ZURIK_WEB_REFERENCE;  // the desktop runner's first picture (PNG)
 const cases = (process.env.ZURIK_WEB_CASES || "").split(" ").filter(Boolean);
@@ -80,18 +80,10 @@ test("a bookmark saved in the page survives a reload", async () => {
 
 test("a game folder opened in the page plays, and again after a reload", async () => {
   const { page, problems } = await openPage("index.html");
-  await gameStarted(page);
   // A game of its own: one red picture behind a line of text.
-  await Promise.all([
-    page.waitForNavigation(),
-    page.evaluate(async (bmpSource) => {
-      const bmp = eval(bmpSource)(255, 0, 0);
-      const scenario = new TextEncoder().encode("GRP:red\r\nHello\r\nEXIT:\r\n");
-      await ZurikPage.openFolder("my game", [{ path: "OPEN.SCN", bytes: scenario },
-                                             { path: "./red.bmp", bytes: bmp },
-                                             { path: "../outside.scn", bytes: scenario }]);
-    }, solidBmpSource),
-  ]);
+  const scenario = "GRP:red\r\nHello\r\nEXIT:\r\n";
+  await openGame(page, "my game",
+                 { "OPEN.SCN": scenario, "./red.bmp": "red", "../outside.scn": scenario });
   await turnsRed(page);
   assert.match(page.url(), /\?game=my%20game$/);
   await page.reload();
@@ -104,8 +96,7 @@ test("a game folder opened in the page plays, and again after a reload", async (
 
 test("the page plays the CD, waves and MIDI music once the player has clicked", async () => {
   const { page, problems } = await openPage("index.html");
-  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
-                             { timeout: 30000 });
+  await gameStarted(page);
   // A game of its own with the demo's CD track, wave and MIDI piece: the CD plays from the
   // start, the first click brings the wave and the title theme and stops the CD, the second
   // stops the music.
@@ -116,14 +107,14 @@ test("the page plays the CD, waves and MIDI music once the player has clicked", 
       const scenario = new TextEncoder().encode(
         "CDA:2\r\nThe CD plays.\r\nWAVE:chime.wav\r\nMIDI:title.mid\r\nCDA:OFF\r\n" +
         "The title theme plays.\r\nMIDI:OFF\r\nSilence.\r\n");
-      await ZurikPage.openFolder("sounds", [
+      // Not awaited: it ends by leaving the page, which would take this evaluation with it.
+      ZurikPage.openFolder("sounds", [
         { path: "open.scn", bytes: scenario }, { path: "track02.ogg", bytes: await file("track02.ogg") },
         { path: "chime.wav", bytes: await file("chime.wav") },
         { path: "title.mid", bytes: await file("title.mid") }]);
     }),
   ]);
-  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.startedGame,
-                             { timeout: 30000 });
+  await gameStarted(page);
   const sound = () => page.evaluate(() => ({ ...zurikSound.status, cd: zurikSound.cdSeconds() }));
   // Heard: the mix's loudest sample over a few seconds, while `playing` holds of the status.
   const heard = (playing) => page.waitForFunction(

@@ -48,6 +48,7 @@ const ZurikSound = (() => {
   let wave = null;  // { source, gain } of the sounding wave
   let waveTurn = 0;
   const waves = new Map();  // path -> Promise of its AudioBuffer
+  const trackUrls = new Map();  // path -> address of its bytes (trackUrl)
 
   const running = () => ctx !== null && ctx.state === "running";
 
@@ -184,15 +185,30 @@ const ZurikSound = (() => {
 
   function stopCd() {
     if (!cd) return;
-    const { element, source, url, gain } = cd;
+    const { element, source, gain } = cd;
     cd = null;
     status.cdFile = "";
     gain.gain.setTargetAtTime(0, ctx.currentTime, kFadeSeconds / 3);
     setTimeout(() => {
       element.pause();
       source.disconnect();
-      URL.revokeObjectURL(url);
     }, kFadeSeconds * 1000 + 5);
+  }
+
+  // The address of a track file's bytes for an audio element. An element may go on reading
+  // from it a while after it stopped, so the addresses of the last few tracks are kept, and
+  // only older ones given up.
+  function trackUrl(path) {
+    let url = trackUrls.get(path);
+    trackUrls.delete(path);
+    url ??= URL.createObjectURL(new Blob([files.readFile(path)], { type: trackType(path) }));
+    trackUrls.set(path, url);  // the most recent last
+    if (trackUrls.size > 4) {
+      const [oldest, oldUrl] = trackUrls.entries().next().value;
+      trackUrls.delete(oldest);
+      URL.revokeObjectURL(oldUrl);
+    }
+    return url;
   }
 
   // The track the game's drive plays, from where the drive is now.
@@ -200,22 +216,20 @@ const ZurikSound = (() => {
     stopCd();
     if (!want.cd || !running()) return;
     const { path, ms, at } = want.cd;
-    let bytes;
+    let element;
     try {
-      bytes = files.readFile(path);
+      element = new Audio(trackUrl(path));
     } catch {
       console.error(path + ": cannot be played");
       return;
     }
-    const url = URL.createObjectURL(new Blob([bytes], { type: trackType(path) }));
-    const element = new Audio(url);
     const source = ctx.createMediaElementSource(element);
     const gain = ctx.createGain();
     source.connect(gain).connect(musicGain);
     const from = ms + (performance.now() - at);
     if (from >= kSeekFromMs) element.currentTime = from / 1000;
     element.play().catch((error) => console.error(path + ": cannot be played (" + error + ")"));
-    cd = { element, source, url, gain };
+    cd = { element, source, gain };
     status.cdFile = path;
   }
 
