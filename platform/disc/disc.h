@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "platform/disc/disc_module.h"
+#include "platform/disc/image_layout.h"
 
 typedef struct _CdIo CdIo_t;
 typedef struct _iso9660_s iso9660_t;
 
 namespace zurik {
-
-// One track of a disc's table of contents, in sectors of 1/75 s.
-struct DiscTrack {
-  int number = 0;
-  bool audio = false;
-  int32_t start = 0;    // first sector
-  int32_t sectors = 0;  // up to the next track's start, or the disc's end
-};
 
 // How to open the same disc again (a stream of a track reads through a handle of its own).
 struct DiscSource {
