@@ -4,42 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "raw_sector.h"
+
 namespace zurik {
-
-namespace {
-
-constexpr size_t kRawSector = 2352;
-constexpr size_t kDataSector = 2048;
-constexpr size_t kFramesPerSector = kRawSector / 4;
-constexpr int kSectorsPerSecond = 75;
-
-unsigned char Bcd(int v) {
-  return static_cast<unsigned char>(((v / 10) << 4) | (v % 10));
-}
-
-std::string Msf(size_t sector) {
-  const auto two = [](size_t v) {
-    return std::string(1, char('0' + v / 10 % 10)) + char('0' + v % 10);
-  };
-  return two(sector / (60 * kSectorsPerSecond)) + ":" + two(sector / kSectorsPerSecond % 60) + ":" +
-         two(sector % kSectorsPerSecond);
-}
-
-// A mode 1 sector as a drive reads it raw: sync, address, user data; the error-correction
-// bytes stay zero (a reader of images does not check them).
-void PutDataSector(std::ofstream& out, size_t sector, const char* data) {
-  char raw[kRawSector] = {};
-  for (int i = 1; i <= 10; ++i) raw[i] = static_cast<char>(0xff);
-  const size_t address = sector + 2 * kSectorsPerSecond;
-  raw[12] = static_cast<char>(Bcd(static_cast<int>(address / (60 * kSectorsPerSecond))));
-  raw[13] = static_cast<char>(Bcd(static_cast<int>(address / kSectorsPerSecond % 60)));
-  raw[14] = static_cast<char>(Bcd(static_cast<int>(address % kSectorsPerSecond)));
-  raw[15] = 1;
-  std::copy(data, data + kDataSector, raw + 16);
-  out.write(raw, kRawSector);
-}
-
-}  // namespace
 
 bool WriteDiscImage(const std::string& base, const std::string& iso,
                     const std::vector<std::vector<int16_t>>& tracks, std::string& error) {
@@ -50,9 +17,9 @@ bool WriteDiscImage(const std::string& base, const std::string& iso,
   if (!iso.empty()) {
     cue += "  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n";
     std::string data = iso;
-    data.resize((data.size() + kDataSector - 1) / kDataSector * kDataSector, '\0');
-    for (size_t at = 0; at < data.size(); at += kDataSector)
-      PutDataSector(bin, sector++, &data[at]);
+    data.resize((data.size() + kDataSectorBytes - 1) / kDataSectorBytes * kDataSectorBytes, '\0');
+    for (size_t at = 0; at < data.size(); at += kDataSectorBytes)
+      bin << RawDataSector(sector++, &data[at]);
     ++number;
   }
   for (const auto& samples : tracks) {
@@ -61,13 +28,13 @@ bool WriteDiscImage(const std::string& base, const std::string& iso,
                   Msf(sector).c_str());
     cue += line;
     std::vector<int16_t> padded = samples;
-    const size_t frames =
-        (padded.size() / 2 + kFramesPerSector - 1) / kFramesPerSector * kFramesPerSector;
-    padded.resize(std::max<size_t>(frames, kFramesPerSector) * 2, 0);
+    const size_t frames = (padded.size() / 2 + kAudioFramesPerSector - 1) / kAudioFramesPerSector *
+                          kAudioFramesPerSector;
+    padded.resize(std::max<size_t>(frames, kAudioFramesPerSector) * 2, 0);
     // CD audio is little-endian, as this machine's samples are.
     bin.write(reinterpret_cast<const char*>(padded.data()),
               static_cast<std::streamsize>(padded.size() * 2));
-    sector += padded.size() / 2 / kFramesPerSector;
+    sector += padded.size() / 2 / kAudioFramesPerSector;
   }
   std::ofstream sheet(base + ".cue", std::ios::binary | std::ios::trunc);
   sheet << cue;
