@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev qt6-translations-l10n
   libsdl2-mixer-dev libfluidsynth-dev fluid-soundfont-gm libsndfile1-dev libasound2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
@@ -22,6 +22,8 @@ packages=(
 )
 
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"
+# Room in the compiler cache for the four builds (normal, sanitizers, fuzzing, web) at once.
+ccache --max-size=20G >/dev/null
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
