@@ -25,7 +25,7 @@ void SetDiscModuleFolder(const std::string& folder) {
 
 DiscModule* Discs() {
   void* entry = Module().Entry();
-  return entry ? reinterpret_cast<DiscModuleEntry>(entry)() : nullptr;
+  return entry ? reinterpret_cast<DiscModuleEntry>(entry)(&DescribeTrackFiles) : nullptr;
 }
 
 DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFolder,
@@ -51,13 +51,6 @@ DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFold
     std::string error;
     return discs->OpenDisc(drive, error);
   };
-}
-
-std::string Minutes(uint32_t ms) {
-  const uint32_t s = ms / 1000;
-  char text[32];
-  std::snprintf(text, sizeof text, "%u:%02u.%03u", s / 60, s % 60, ms % 1000);
-  return text;
 }
 
 std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "module_entries.h"
 #include "platform/sound/cd_disc.h"
 
 namespace zurik {
@@ -45,9 +47,14 @@ class DiscModule {
 };
 
 constexpr const char* kDiscModuleFile = "zurik-disc.so";
-// The one symbol the module exports; its name carries the interface's version.
-constexpr const char* kDiscModuleEntry = "zurik_disc_module_1";
-using DiscModuleEntry = DiscModule* (*)();
+// The report of a game folder's track files (DescribeTrackFiles): the program measures the
+// tracks with the device module and gives the function to the disc module, which carries no
+// loader of modules of its own.
+using TrackFilesReport = std::optional<DiscReport> (*)(const std::string& gameFolder);
+// The one symbol the module exports is a function returning its DiscModule, named
+// kDiscModuleEntry (ZURIK_DISC_MODULE_ENTRY): the name ends in a hash of this header and of the
+// project's headers it includes, so a module of another build is refused rather than misread.
+using DiscModuleEntry = DiscModule* (*)(TrackFilesReport trackFiles);
 
 // Where the module lies (the program's library folder); by default the executable's folder.
 void SetDiscModuleFolder(const std::string& folder);
@@ -66,10 +73,16 @@ DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFold
 // is loaded only for a named disc or to look into the drives.
 DiscReport DescribeDiscSource(const std::string& named, const std::string& gameFolder,
                               bool scanDrives);
-// The report of a disc of track files; nothing when the folder holds none.
+// The report of a disc of track files; nothing when the folder holds none. The program's
+// measures the tracks; the module's asks the program's.
 std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder);
-// A playing time as "m:ss.mmm".
-std::string Minutes(uint32_t ms);
+// A playing time as "m:ss.mmm". Here, as both the program and the module use it.
+inline std::string Minutes(uint32_t ms) {
+  const uint32_t s = ms / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%u:%02u.%03u", s / 60, s % 60, ms % 1000);
+  return text;
+}
 
 // True for file names that are disc images by their extension: .cue, .toc, .iso, .bin, .nrg.
 bool IsDiscImageName(const std::string& path);

@@ -6,8 +6,13 @@
 namespace zurik {
 namespace {
 
+// The program's report of track files, given at the first call of the entry.
+TrackFilesReport programTrackFiles = nullptr;
+
 class LibcdioDiscs final : public DiscModule {
  public:
+  explicit LibcdioDiscs(TrackFilesReport trackFiles) { programTrackFiles = trackFiles; }
+
   std::unique_ptr<CdDisc> OpenDisc(const std::string& path, std::string& error) override {
     return OpenDiscMusic(path, error);
   }
@@ -22,9 +27,16 @@ class LibcdioDiscs final : public DiscModule {
 };
 
 }  // namespace
+
+// Track files are measured by the device module, which only the program loads.
+std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder) {
+  return programTrackFiles ? programTrackFiles(gameFolder) : std::nullopt;
+}
+
 }  // namespace zurik
 
-extern "C" __attribute__((visibility("default"))) zurik::DiscModule* zurik_disc_module_1() {
-  static zurik::LibcdioDiscs discs;
+extern "C" __attribute__((visibility("default"))) zurik::DiscModule* ZURIK_DISC_MODULE_ENTRY(
+    zurik::TrackFilesReport trackFiles) {
+  static zurik::LibcdioDiscs discs(trackFiles);
   return &discs;
 }

@@ -127,8 +127,8 @@ void GameFiles(Report& r, const DoctorOptions& o) {
 }
 
 void Folders(Report& r, const DoctorOptions& o) {
-  const std::string saves = ChooseSaveFolder(
-      o.gameFolder, FolderWritable(o.gameFolder) && !IsDiscCopy(o.gameFolder), XdgDataHome());
+  const std::string saves =
+      ChooseSaveFolder(o.gameFolder, MayWriteGameFolder(o.gameFolder), XdgDataHome());
   if (WillBeWritable(saves))
     r.Found("bookmarks", saves + " (writable)");
   else

@@ -49,9 +49,7 @@ class DiskPlatform : public Platform {
   std::string PlayerDataFolder() override { return GameDataFolder(GameFolder(), DataHome()); }
 
  protected:
-  virtual bool GameFolderWritable() {
-    return FolderWritable(GameFolder()) && !IsDiscCopy(GameFolder());
-  }
+  virtual bool GameFolderWritable() { return MayWriteGameFolder(GameFolder()); }
   virtual std::string DataHome() { return XdgDataHome(); }
 
  private:

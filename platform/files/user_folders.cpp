@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -74,6 +75,23 @@ std::string PlayedGameFolder(const std::string& namedFolder, const std::string& 
 
 bool FolderWritable(const std::string& folder) {
   return ::access(folder.c_str(), W_OK) == 0;
+}
+
+bool IsSystemFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path path = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+  if (ec) path = fs::absolute(folder, ec).lexically_normal();
+  const fs::path system[] = {"/usr", "/opt"};
+  for (const fs::path& root : system) {
+    if (std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end())
+      return true;
+  }
+  return false;
+}
+
+bool MayWriteGameFolder(const std::string& folder) {
+  return FolderWritable(folder) && !IsDiscCopy(folder) && !IsSystemFolder(folder);
 }
 
 std::string ChooseSaveFolder(const std::string& gameFolder, bool gameFolderWritable,

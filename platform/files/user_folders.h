@@ -26,10 +26,22 @@ std::string PlayedGameFolder(const std::string& namedFolder, const std::string& 
 // True when files can be made in `folder`.
 bool FolderWritable(const std::string& folder);
 
-// The folder of the bookmark files for the game in `gameFolder`: that folder itself when it can
-// be written; otherwise zurik/saves/<game>-<hash of its path>/ under `dataHome`, made when
-// missing and given a copy of the game folder's own bookmark files the first time, so saves
-// made there before are not lost. Falls back to the game folder when the folder cannot be made.
+// True for a folder of the system's installed software: /usr and everything under it (the
+// packages' /usr/share, /usr/lib, /usr/games, and /usr/local for what the administrator
+// installs) and /opt (software outside the packages). Both hold files that only installing
+// changes; where the path leads through links, where it ends counts. A game there (the installed
+// demo) is never written, even by root.
+bool IsSystemFolder(const std::string& folder);
+
+// True when the game's own files (its bookmarks) go into the game folder: it can be written, is
+// no copy of a disc image's files and lies in no system folder.
+bool MayWriteGameFolder(const std::string& folder);
+
+// The folder of the bookmark files for the game in `gameFolder`: that folder itself when it may
+// be written (MayWriteGameFolder); otherwise zurik/saves/<game>-<hash of its path>/ under
+// `dataHome`, made when missing and given a copy of the game folder's own bookmark files the first
+// time, so saves made there before are not lost. Falls back to the game folder when the folder
+// cannot be made.
 std::string ChooseSaveFolder(const std::string& gameFolder, bool gameFolderWritable,
                              const std::string& dataHome);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "module_entries.h"
 #include "platform/gamepad/game_pads.h"
 #include "platform/sound/silent_devices.h"
 
@@ -49,9 +50,10 @@ class DeviceModule {
   ~DeviceModule() = default;
 };
 
-// The one symbol the module exports: a function returning its DeviceModule. The name carries the
-// interface's version, so a module of another build is refused rather than misread.
-constexpr const char* kDeviceModuleEntry = "zurik_device_module_1";
+// The one symbol the module exports is a function returning its DeviceModule, named
+// kDeviceModuleEntry (ZURIK_DEVICE_MODULE_ENTRY): the name ends in a hash of this header and of
+// the project's headers it includes, made when the build is configured, so a module of another
+// build whose interface may differ is refused rather than misread.
 using DeviceModuleEntry = DeviceModule* (*)();
 
 }  // namespace zurik

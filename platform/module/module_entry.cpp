@@ -36,7 +36,7 @@ class Module final : public DeviceModule {
 
 }  // namespace zurik
 
-extern "C" __attribute__((visibility("default"))) zurik::DeviceModule* zurik_device_module_1() {
+extern "C" __attribute__((visibility("default"))) zurik::DeviceModule* ZURIK_DEVICE_MODULE_ENTRY() {
   static zurik::Module module;
   return &module;
 }

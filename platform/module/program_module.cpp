@@ -22,11 +22,17 @@ void* ProgramModule::Entry() {
 }
 
 void* ProgramModule::Load() const {
-  std::error_code error;
-  const std::string folder =
-      folder_.empty()
-          ? std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string()
-          : folder_;
+  std::string folder = folder_;
+  if (folder.empty()) {
+    std::error_code error;
+    folder = std::filesystem::read_symlink(executable_, error).parent_path().string();
+    if (error || folder.empty()) {
+      std::cerr << "zurik: the program's folder, where " << file_ << " lies, cannot be found ("
+                << executable_ << ": " << (error ? error.message() : "no folder") << "); "
+                << without_ << '\n';
+      return nullptr;
+    }
+  }
   const std::string path = (std::filesystem::path(folder) / file_).string();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
@@ -34,9 +40,12 @@ void* ProgramModule::Load() const {
     return nullptr;
   }
   void* function = dlsym(handle, entry_);
-  if (!function)
-    std::cerr << "zurik: " << path << " belongs to another build of the program; " << without_
-              << '\n';
+  if (!function) {
+    std::cerr << "zurik: " << path
+              << " is from another build of the program (its interface differs: it has no "
+              << entry_ << "); " << without_ << '\n';
+    dlclose(handle);
+  }
   return function;
 }
 

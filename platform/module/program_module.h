@@ -10,14 +10,18 @@ namespace zurik {
 class ProgramModule {
  public:
   // `without` says what the game does without the module ("the game plays silently").
-  ProgramModule(const char* file, const char* entry, const char* without)
-      : file_(file), entry_(entry), without_(without) {}
+  // `executable` is the link to the running program (tests name another).
+  ProgramModule(const char* file, const char* entry, const char* without,
+                const char* executable = "/proc/self/exe")
+      : file_(file), entry_(entry), without_(without), executable_(executable) {}
 
   // Where to look for the module; set once at start. Unset, it is looked for beside the
-  // executable.
+  // executable; when the executable cannot be found the module is not loaded at all, rather than
+  // looked for by its bare name on the library path, where another build's may lie.
   void SetFolder(const std::string& folder);
   // The entry function, loaded at the first call (from any thread); nullptr when the module or
-  // its entry is missing, which is said once on standard error.
+  // its entry is missing (a module of another build has another entry), which is said once on
+  // standard error.
   void* Entry();
 
  private:
@@ -26,6 +30,7 @@ class ProgramModule {
   const char* file_;
   const char* entry_;
   const char* without_;
+  const char* executable_;
   std::mutex mutex_;
   std::string folder_;
   bool tried_ = false;

@@ -43,6 +43,22 @@ TEST(Doctor, NamesTheFixForWhatIsMissing) {
     EXPECT_NE(said.find(expected), std::string::npos) << expected << "\nin:\n" << said;
 }
 
+// A game installed in the system's data folders (as the packaged demo is) keeps its bookmarks
+// in the player's folder, even for root, who could write there.
+TEST(Doctor, PutsTheBookmarksOfAGameInTheSystemsFoldersInThePlayersFolder) {
+  test::GameFolder data;
+  test::ScopedEnv home("XDG_DATA_HOME", data.Path().c_str());
+  DoctorOptions options;
+  options.programFolder = "/nonexistent/zurik-doctor/";
+  options.gameFolder = "/usr/share/";
+  options.configFolder = data.Path();
+  int status = 0;
+  const std::string said = DoctorSays(options, status);
+  const std::string expected = "bookmarks: " + data.Path() + "zurik/saves/share-";
+  EXPECT_NE(said.find(expected), std::string::npos) << expected << "\nin:\n" << said;
+  EXPECT_EQ(said.find("bookmarks: /usr/"), std::string::npos) << said;
+}
+
 // With all the demo needs at hand (SDL's silent driver stands for the audio device) nothing is
 // missing.
 TEST(Doctor, ReportsTheDemoAndItsDiscTracks) {

@@ -12,7 +12,8 @@
 #include "platform/qt/qt_graphics.h"
 #include "support/image_match.h"
 
-// The browser's BMP decoder against the desktop's (Qt's): the same pixels, or both refusing.
+// The browser's BMP decoder against the desktop's (Qt's): the same pixels, or both refusing, and
+// each file decoded or refused as it must be.
 namespace zurik {
 namespace {
 
@@ -96,9 +97,20 @@ size_t Stride(int width, int bits) {
   return ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
 }
 
-void ExpectSameAsDesktop(const std::string& what, const std::string& bytes) {
+enum class Must { Decode, BeRefused, MatchOnly };
+
+// Both decoders decode the file to the same pixels, or both refuse it, as `must` says (MatchOnly:
+// either, as long as they agree).
+void ExpectSameAsDesktop(const std::string& what, const std::string& bytes, Must must) {
   const std::optional<Image> ours = DecodeBmp(bytes);
   const std::optional<Image> desktop = QtDecodePicture(bytes);
+  if (must == Must::Decode) {
+    EXPECT_TRUE(desktop) << what << ": the desktop refuses it";
+    ASSERT_TRUE(ours) << what << ": refused";
+  } else if (must == Must::BeRefused) {
+    EXPECT_FALSE(desktop) << what << ": the desktop decodes it";
+    EXPECT_FALSE(ours) << what << ": decoded";
+  }
   ASSERT_EQ(ours.has_value(), desktop.has_value()) << what;
   if (ours) {
     EXPECT_SAME_IMAGE(*ours, *desktop) << what;
@@ -114,38 +126,43 @@ TEST(BmpDecoder, GivesTheDesktopsPixelsForEveryKindOfFile) {
     const char* what;
     BmpSpec spec;
     std::string pixels;
+    Must must;
   } cases[] = {
-      {"1 bit", Spec(9, 3, 1, 0, 2), Noise(Stride(9, 1) * 3, 1)},
-      {"4 bits", Spec(7, 3, 4, 0, 16), Noise(Stride(7, 4) * 3, 2)},
-      {"4 bits, a short palette", Spec(7, 3, 4, 0, 5), Noise(Stride(7, 4) * 3, 3)},
-      {"8 bits", Spec(5, 4, 8, 0, 256), Noise(Stride(5, 8) * 4, 4)},
-      {"8 bits, a short palette", Spec(5, 4, 8, 0, 20), Noise(Stride(5, 8) * 4, 5)},
-      {"16 bits", Spec(5, 3, 16), Noise(Stride(5, 16) * 3, 6)},
-      {"16 bits 5-6-5", Spec(5, 3, 16, 3, 0, {0xF800, 0x07E0, 0x001F}),
-       Noise(Stride(5, 16) * 3, 7)},
-      {"24 bits", Spec(5, 3, 24), Noise(Stride(5, 24) * 3, 8)},
-      {"24 bits top down", Spec(5, -3, 24), Noise(Stride(5, 24) * 3, 9)},
-      {"32 bits", Spec(5, 3, 32), Noise(Stride(5, 32) * 3, 10)},
+      {"1 bit", Spec(9, 3, 1, 0, 2), Noise(Stride(9, 1) * 3, 1), Must::Decode},
+      {"4 bits", Spec(7, 3, 4, 0, 16), Noise(Stride(7, 4) * 3, 2), Must::Decode},
+      {"4 bits, a short palette", Spec(7, 3, 4, 0, 5), Noise(Stride(7, 4) * 3, 3), Must::Decode},
+      {"8 bits", Spec(5, 4, 8, 0, 256), Noise(Stride(5, 8) * 4, 4), Must::Decode},
+      {"8 bits, a short palette", Spec(5, 4, 8, 0, 20), Noise(Stride(5, 8) * 4, 5), Must::Decode},
+      {"16 bits", Spec(5, 3, 16), Noise(Stride(5, 16) * 3, 6), Must::Decode},
+      {"16 bits 5-6-5", Spec(5, 3, 16, 3, 0, {0xF800, 0x07E0, 0x001F}), Noise(Stride(5, 16) * 3, 7),
+       Must::Decode},
+      {"24 bits", Spec(5, 3, 24), Noise(Stride(5, 24) * 3, 8), Must::Decode},
+      {"24 bits top down", Spec(5, -3, 24), Noise(Stride(5, 24) * 3, 9), Must::Decode},
+      {"32 bits", Spec(5, 3, 32), Noise(Stride(5, 32) * 3, 10), Must::Decode},
       {"32 bits with fields", Spec(5, 3, 32, 3, 0, {0xFF00, 0xFF0000, 0xFF000000}),
-       Noise(Stride(5, 32) * 3, 11)},
-      {"the OS/2 header", Spec(6, 3, 8, 0, 256, {}, true), Noise(Stride(6, 8) * 3, 12)},
-      {"no pixels at all", Spec(5, 3, 24), ""},
-      {"RLE8 cut short", Spec(6, 4, 8, 1, 16), rle8.substr(0, 5)},
-      {"2 bits", Spec(5, 3, 2, 0, 4), Noise(Stride(5, 2) * 3, 14)},
-      {"RLE8 on 24 bits", Spec(5, 3, 24, 1), Noise(Stride(5, 24) * 3, 15)},
+       Noise(Stride(5, 32) * 3, 11), Must::Decode},
+      {"the OS/2 header", Spec(6, 3, 8, 0, 256, {}, true), Noise(Stride(6, 8) * 3, 12),
+       Must::Decode},
+      {"no pixels at all", Spec(5, 3, 24), "", Must::BeRefused},
+      {"RLE8 cut short", Spec(6, 4, 8, 1, 16), rle8.substr(0, 5), Must::BeRefused},
+      {"2 bits", Spec(5, 3, 2, 0, 4), Noise(Stride(5, 2) * 3, 14), Must::BeRefused},
+      {"RLE8 on 24 bits", Spec(5, 3, 24, 1), Noise(Stride(5, 24) * 3, 15), Must::BeRefused},
   };
-  for (const auto& c : cases) ExpectSameAsDesktop(c.what, Bmp(c.spec, c.pixels));
+  for (const auto& c : cases) ExpectSameAsDesktop(c.what, Bmp(c.spec, c.pixels), c.must);
 }
 
 TEST(BmpDecoder, GivesTheDesktopsPixelsForThePicturesOfTheTestsAndTheDemo) {
+  // The games' pictures must decode; the fuzz target's seeds include files made to be refused.
   int compared = 0;
-  for (const fs::path& folder : {fs::path(ZURIK_TEST_DATA) / "e2e" / "cases",
-                                 fs::path(ZURIK_TEST_DATA) / ".." / "fuzz" / "corpus" / "picture",
-                                 fs::path(ZURIK_PROGRAM_DIR)}) {
+  for (const auto& [folder, must] :
+       {std::pair{fs::path(ZURIK_TEST_DATA) / "e2e" / "cases", Must::Decode},
+        std::pair{fs::path(ZURIK_TEST_DATA) / ".." / "fuzz" / "corpus" / "picture",
+                  Must::MatchOnly},
+        std::pair{fs::path(ZURIK_PROGRAM_DIR), Must::Decode}}) {
     ASSERT_TRUE(fs::is_directory(folder)) << folder;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       if (entry.path().extension() != ".bmp") continue;
-      ExpectSameAsDesktop(entry.path().string(), FileBytes(entry.path()));
+      ExpectSameAsDesktop(entry.path().string(), FileBytes(entry.path()), must);
       ++compared;
     }
   }

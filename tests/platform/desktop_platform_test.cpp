@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUrl>
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -19,12 +21,34 @@
 #include <SDL.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "build_paths.h"
 #include "platform/desktop/desktop_platform.h"
 #include "support/scoped_env.h"
 #include "game/game.h"
 #include "kernel/engine.h"
+
+// Stands in for the desktop's opener (Qt hands it the addresses of the schemes it is set for)
+// and records what it is asked to open.
+class StandInOpener : public QObject {
+  Q_OBJECT
+
+ public:
+  StandInOpener() {
+    for (const char* scheme : {"file", "http", "https", "ftp"})
+      QDesktopServices::setUrlHandler(scheme, this, "Open");
+  }
+  ~StandInOpener() override {
+    for (const char* scheme : {"file", "http", "https", "ftp"})
+      QDesktopServices::unsetUrlHandler(scheme);
+  }
+  std::vector<std::string> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
+};
 
 namespace zurik {
 namespace {
@@ -70,16 +94,44 @@ TEST_F(DesktopPlatformTest, TheSettingsFolderIsTheNamedOneOrTheXdgOne) {
   EXPECT_EQ(DesktopPlatform(named).ConfigFolder(), folder + "settings/");
 }
 
-TEST_F(DesktopPlatformTest, TheShellOpensOnlyWebPagesAndFilesOfTheGame) {
+TEST_F(DesktopPlatformTest, TheShellOpensWebPagesAndFilesOfTheGame) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("game/manual"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("program"));
+  for (const char* name : {"game/help.htm", "game/manual/index.htm", "program/about.htm"}) {
+    QFile page(QDir(dir.path()).filePath(name));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  }
+  DesktopOptions options = Options(folder + "game/");
+  options.programFolder = folder + "program/";
+  DesktopPlatform platform(options);
+  StandInOpener opener;
+  EXPECT_TRUE(platform.ShellOpen("open", "help.htm"));
+  EXPECT_TRUE(platform.ShellOpen("Open", "manual/index.htm"));
+  EXPECT_TRUE(platform.ShellOpen("open", "about.htm"));
+  EXPECT_TRUE(platform.ShellOpen("open", "https://example.com/page?a=1"));
+  EXPECT_TRUE(platform.ShellOpen("open", "http://example.com/"));
+  EXPECT_EQ(opener.opened,
+            (std::vector<std::string>{"file://" + folder + "game/help.htm",
+                                      "file://" + folder + "game/manual/index.htm",
+                                      "file://" + folder + "program/about.htm",
+                                      "https://example.com/page?a=1", "http://example.com/"}));
+}
+
+TEST_F(DesktopPlatformTest, TheShellOpensNothingElse) {
   QFile outside(QDir(dir.path()).filePath("outside.htm"));
   ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
   ASSERT_TRUE(QDir(dir.path()).mkdir("game"));
-  DesktopPlatform platform(Options(folder + "game/"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("program"));
+  DesktopOptions options = Options(folder + "game/");
+  options.programFolder = folder + "program/";
+  DesktopPlatform platform(options);
+  StandInOpener opener;
   EXPECT_FALSE(platform.ShellOpen("print", "https://example.com/"));
   EXPECT_FALSE(platform.ShellOpen("open", folder + "outside.htm"));
   EXPECT_FALSE(platform.ShellOpen("open", "../outside.htm"));
   EXPECT_FALSE(platform.ShellOpen("open", "missing.htm"));
   EXPECT_FALSE(platform.ShellOpen("open", "ftp://example.com/"));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{});
 }
 
 TEST_F(DesktopPlatformTest, ADialogIsShownBroughtUpToDateAndTakenDown) {
@@ -216,3 +268,5 @@ TEST_F(DesktopPlatformTest, APadPluggedInWhileTheGameRunsReadsOn) {
 
 }  // namespace
 }  // namespace zurik
+
+#include "desktop_platform_test.moc"

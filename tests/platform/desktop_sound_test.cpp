@@ -112,14 +112,14 @@ TEST_F(DummyAudio, TheDiscPlaysItsTracksOneAfterTheOther) {
 }
 
 // An open device wakes the program for every buffer, so it closes after a silence and opens
-// again for the next sound of any kind, which then sounds as before.
+// again for the next sound of any kind, which then sounds as before. The rest comes some seconds
+// after the silence begins, later on a busy machine.
+constexpr auto kRestWait = 30s;
+
 TEST_F(DummyAudio, TheDeviceClosesAfterASilenceAndOpensForTheNextSound) {
   folder.WriteRaw("chime.wav", test::WaveOfLength(100, 880));
   folder.WriteRaw("track02.wav", test::WaveOfLength(3000, 220));
-  folder.WriteRaw("short.mid", test::MidiOfLength(3000, 72));
   DesktopSound sound([&] { return folder.Path(); }, "");
-  // The rest comes some seconds after the silence begins, later on a busy machine.
-  constexpr auto kRestWait = 30s;
   ASSERT_TRUE(sound.Wave().Play(folder.Path() + "chime.wav"));
   EXPECT_TRUE(sound.Now().device);
   ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }, kRestWait))
@@ -138,8 +138,12 @@ TEST_F(DummyAudio, TheDeviceClosesAfterASilenceAndOpensForTheNextSound) {
   EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile == folder.Path() + "track02.wav"; }));
   ASSERT_EQ(mci.Send(sound, "stop cdaudio").code, 0);
   ASSERT_TRUE(WaitFor([&] { return !sound.Now().device; }, kRestWait));
+}
 
-  if (!FindSoundFont("").has_value()) return;
+TEST_F(DummyAudio, TheDeviceClosesAfterTheMusicAndOpensWhenItPlaysOn) {
+  if (!FindSoundFont("")) GTEST_SKIP() << "no General MIDI soundfont on this machine";
+  folder.WriteRaw("short.mid", test::MidiOfLength(3000, 72));
+  DesktopSound sound([&] { return folder.Path(); }, "");
   ASSERT_TRUE(sound.Midi().Open(folder.Path() + "short.mid"));
   sound.Midi().Play();
   EXPECT_TRUE(sound.Now().device);

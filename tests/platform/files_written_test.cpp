@@ -127,6 +127,41 @@ TEST(UserFolders, AnUnwritableGameKeepsItsSavesInAFolderOfItsOwn) {
       << "without a folder of its own the game folder is tried, and writes are reported";
 }
 
+TEST(UserFolders, AGameInTheSystemsFoldersIsNeverWrittenEvenWhereItCouldBe) {
+  test::GameFolder root;
+  fs::create_directory_symlink("/usr/share", root.Path() + "shared");
+  fs::create_directory_symlink(root.Path(), root.Path() + "mine");
+  const struct {
+    std::string folder;
+    bool system;
+  } cases[] = {
+      {"/usr/share/zurik/demo/", true},
+      {"/usr/local/share/games/zurik/", true},
+      {"/usr/lib/zurik", true},
+      {"/usr/games/", true},
+      {"/usr", true},
+      {"/opt/zurik/demo/", true},
+      {"/home/player/../../usr/share/zurik/demo/", true},
+      {root.Path() + "shared/zurik/demo/", true},  // through a link into /usr
+      {root.Path(), false},
+      {root.Path() + "mine/", false},
+      {"/home/player/usr/share/game/", false},
+      {"/usr2/game/", false},
+      {"/optional/game/", false},
+      {"/var/games/zurik/", false},
+      {"/", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSystemFolder(c.folder), c.system) << c.folder;
+
+  EXPECT_TRUE(MayWriteGameFolder(root.Path()));
+  EXPECT_TRUE(MayWriteGameFolder(root.Path() + "mine/"));
+  root.WriteRaw(kDiscCopyMarker, "game.cue\n");
+  EXPECT_FALSE(MayWriteGameFolder(root.Path())) << "a disc image's copy";
+  // The machine's own data folder, which root may write, is still never the game's.
+  EXPECT_FALSE(MayWriteGameFolder("/usr/share/"));
+  EXPECT_FALSE(MayWriteGameFolder("/nonexistent/zurik-game/"));
+}
+
 TEST(Runner, KeepsNoSettingsUnlessAFolderIsNamed) {
   test::GameFolder home;
   home.WriteScenario("game/open.scn", "あ\nEXIT:\n");

@@ -3,11 +3,18 @@
 // desktop's log and frames. scripts/web-test.sh builds the page and the references first.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { existsSync, readdirSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { filesIn, gameStarted, openGame, openPage, turnsRed } from "./harness.mjs";
 
 const reference = process.env.ZURIK_WEB_REFERENCE;  // the desktop runner's first picture (PNG)
-const cases = (process.env.ZURIK_WEB_CASES || "").split(" ").filter(Boolean);
+// The conformance cases to replay: those named, else every case in the site's cases folder
+// (scripts/web-test.sh copies them there), so a run by hand replays them too.
+const siteCases = `${process.env.ZURIK_WEB_SITE}/cases`;
+const named = (process.env.ZURIK_WEB_CASES || "").split(" ").filter(Boolean);
+const cases = named.length > 0 ? named
+  : existsSync(siteCases) ? readdirSync(siteCases).filter((n) => existsSync(`${siteCases}/${n}/files.json`)).sort()
+  : [];
 
 test("the page shows the demo's first picture as the desktop does, without an error", async () => {
   const { page, problems } = await openPage("index.html");
@@ -145,6 +152,11 @@ test("the page plays the CD, waves and MIDI music once the player has clicked", 
   await page.close();
 });
 
+if (cases.length === 0) {
+  test("conformance cases replayed in the page", {
+    skip: `none: ${siteCases} holds no case and ZURIK_WEB_CASES names none (scripts/web-test.sh copies them)`,
+  }, () => {});
+}
 for (const name of cases) {
   test(`the conformance case ${name} replayed in the page gives the desktop's log and frames`, async () => {
     const { page, problems } = await openPage("replay.html");
