@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 #include <string>
 
@@ -23,10 +24,13 @@
 namespace {
 
 // The folder of the executable: the graphics library and, by default, the game lie there.
-std::string ExecutableFolder() {
+// The folder the program's libraries and modules are loaded from. Where the system cannot say
+// (no /proc), the current folder must not stand in for it: whatever lies there would be loaded.
+std::optional<std::string> ExecutableFolder() {
   char buf[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  std::string path = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("./zurik");
+  if (n <= 0) return std::nullopt;
+  const std::string path(buf, static_cast<size_t>(n));
   return path.substr(0, path.find_last_of('/') + 1);
 }
 
@@ -65,8 +69,14 @@ int main(int argc, char** argv) {
     options.game = options.scenario;
     options.scenario.clear();
   }
+  const auto executableFolder = ExecutableFolder();
+  if (!executableFolder) {
+    std::cerr << "zurik: the program's own folder cannot be found (/proc/self/exe cannot be "
+                 "read), so its libraries cannot be loaded\n";
+    return 2;
+  }
   const zurik::ProgramFolders folders =
-      zurik::LocateProgramFolders(ExecutableFolder(), zurik::kGraphicsLibraryFile);
+      zurik::LocateProgramFolders(*executableFolder, zurik::kGraphicsLibraryFile);
   const std::string programFolder = folders.program;
   zurik::SetDeviceModuleFolder(programFolder);
   zurik::SetDiscModuleFolder(programFolder);
