@@ -147,7 +147,8 @@ void MixerCd::Halt(std::unique_lock<std::mutex>& lock) {
   if (!music_) return;
   auto hold = output_.Hold();
   if (Mix_PlayingMusic() && Mix_FadeOutMusic(kFadeOutMs)) {
-    // Let the fade finish before the stream is taken away; the drive answers meanwhile.
+    // Let the fade finish before the stream is taken away; the drive answers meanwhile, and
+    // the waves may play. Taken back in the order of the sound's locks: the drive's first.
     hold.unlock();
     lock.unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(kFadeOutMs + 5));
