@@ -1,5 +1,6 @@
 // The read-ahead between a disc and the mixer: the audio thread never waits for the drive, the
 // track keeps its time and its end, and the end of the player does not wait for a slow read.
+#include <SDL2/SDL_rwops.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/pcm_rwops.h"
 #include "platform/disc/read_ahead.h"
 #include "support/sound_watch.h"
 
@@ -25,6 +27,7 @@ struct Drive {
   bool spinning = false;
   int waiting = 0;  // reads waiting for the spin
   bool streamGone = false;
+  uint64_t readTo = 0;  // the frame after the last one read
   void SpinUp() {
     std::lock_guard lock(mutex);
     spinning = true;
@@ -66,6 +69,8 @@ class DriveStream : public PcmStream {
     const size_t n = static_cast<size_t>(std::min<uint64_t>(frames, frames_ - frame_));
     for (size_t i = 0; i < n; ++i) out[2 * i] = out[2 * i + 1] = SampleOf(frame_ + i);
     frame_ += n;
+    std::lock_guard lock(drive_->mutex);
+    drive_->readTo = frame_;
     return n;
   }
 
@@ -163,6 +168,28 @@ TEST(ReadAhead, DroppedWhileTheDriveIsStuckItReturnsAtOnce) {
     std::lock_guard lock(drive->mutex);
     return drive->streamGone;
   })) << "the drive's stream is dropped after its read";
+}
+
+// The mixer plays a disc track as a WAV file and moves in it with a seek: the stream must go
+// there at once, so the sound of the new place can be read before the mixer's next buffer
+// (until then the mixer would get silence).
+TEST(ReadAhead, AsAWaveFileASeekSendsTheDriveThereAtOnce) {
+  auto drive = std::make_shared<Drive>();
+  drive->SpinUp();
+  constexpr uint64_t kTo = 44100 * 30;
+  SDL_RWops* wav =
+      PcmAsWavFile(std::make_unique<ReadAhead>(std::make_unique<DriveStream>(drive, 44100 * 60)));
+  ASSERT_TRUE(wav);
+  constexpr Sint64 kHeader = 44;
+  ASSERT_EQ(SDL_RWseek(wav, kHeader + 4 * kTo, RW_SEEK_SET), kHeader + 4 * Sint64{kTo});
+  EXPECT_TRUE(WaitFor([&] {
+    std::lock_guard lock(drive->mutex);
+    return drive->readTo > kTo;
+  })) << "the drive was not sent to the new place";
+  int16_t frame[2] = {};
+  ASSERT_EQ(SDL_RWread(wav, frame, 4, 1), 1u);
+  EXPECT_EQ(frame[0], SampleOf(kTo));
+  SDL_RWclose(wav);
 }
 
 }  // namespace
