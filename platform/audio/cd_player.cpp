@@ -63,8 +63,10 @@ bool MixerCd::Play() {
   std::lock_guard lock(mutex_);
   const bool wasPlaying = drive_.Playing();
   if (!drive_.Play()) return false;
-  // Ready opens the device again where it has closed during a silence.
-  if (output_.Ready() && !worker_.joinable()) worker_ = std::thread([this] { Follow(); });
+  // Ready opens the device again where it has closed during a silence. Without a device the
+  // worker follows the drive all the same, and tries the device again at each track it starts.
+  output_.Ready();
+  if (!worker_.joinable()) worker_ = std::thread([this] { Follow(); });
   if (!wasPlaying) Changed();  // playing on needs nothing new
   return true;
 }

@@ -229,6 +229,25 @@ TEST_F(DummyAudio, ADeviceThatCannotBeOpenedIsTriedAgainAtTheNextSound) {
   EXPECT_EQ(told, 2u) << said;
 }
 
+// The drive plays on in silence without a device, and its next track tries the device again.
+TEST_F(DummyAudio, ACdPlayedWhileThereIsNoDeviceIsHeardFromTheNextTrackOnceThereIsOne) {
+  folder.WriteRaw("track01.wav", test::WaveOfLength(300));
+  folder.WriteRaw("track02.wav", test::WaveOfLength(3000));
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  Mci mci;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(mci.Send(sound, "open cdaudio shareable").code, 0);
+  ASSERT_EQ(mci.Send(sound, "seek cdaudio to 01:00:00:00").code, 0);
+  ASSERT_EQ(mci.Send(sound, "play cdaudio").code, 0);
+  EXPECT_FALSE(sound.Now().device);
+  // The first track has been tried by then (were it not, it would be heard: no harm).
+  std::this_thread::sleep_for(100ms);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile == folder.Path() + "track02.wav"; }));
+  testing::internal::GetCapturedStderr();
+}
+
 // The synthesizer renders at the device's rate, so without a device it waits for one.
 TEST_F(DummyAudio, MidiOpenedWhileThereIsNoDeviceIsHeardOnceThereIsOne) {
   if (!FindSoundFont("")) GTEST_SKIP() << "no General MIDI soundfont on this machine";
