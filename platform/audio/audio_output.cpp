@@ -8,6 +8,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/sdl/sdl_subsystems.h"
+
 namespace zurik {
 
 namespace {
@@ -27,56 +29,66 @@ AudioOutput::~AudioOutput() {
   StopResting();
   std::lock_guard lock(mutex_);
   Close();
-  if (state_ != State::Missing && state_ != State::Untried) Mix_Quit();
+  if (mixerStarted_) Mix_Quit();
 }
 
 bool AudioOutput::Ready() {
   std::lock_guard lock(mutex_);
   lastUse_ = std::chrono::steady_clock::now();
-  if (state_ == State::Untried || state_ == State::Resting) {
-    if (Open()) {
-      restWake_.notify_all();
-    } else {
-      state_ = State::Missing;
-    }
-  }
-  return state_ == State::Open;
+  if (!open_ && Open()) restWake_.notify_all();
+  return open_;
 }
 
 bool AudioOutput::Open() {
-  const bool first = state_ == State::Untried;
-  if (first) {
+  const bool prepare = !mixerStarted_;
+  const bool started = StartSdlSubsystems(SDL_INIT_AUDIO, [prepare] {
+    if (!prepare) return;
     snd_lib_error_set_handler(QuietAlsa);
     // SDL would turn SIGINT and SIGTERM into events nobody reads, and the game would no longer
     // end when told to.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "zurik: no audio (" << SDL_GetError() << "); the game plays silently\n";
+  });
+  if (!started) {
+    CannotOpen("no audio", SDL_GetError());
     return false;
   }
-  if (first) Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3 | MIX_INIT_OPUS);
+  if (!mixerStarted_) {
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3 | MIX_INIT_OPUS);
+    mixerStarted_ = true;
+  }
   // Opened again, the device keeps its first rate: the synthesizer renders at it.
-  if (Mix_OpenAudioDevice(first ? kFrequency : frequency_, AUDIO_S16SYS, 2, kChunkFrames, nullptr,
-                          first ? SDL_AUDIO_ALLOW_FREQUENCY_CHANGE : 0) != 0) {
-    std::cerr << "zurik: no audio device (" << Mix_GetError() << "); the game plays silently\n";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const int rate = frequency_;
+  if (Mix_OpenAudioDevice(rate ? rate : kFrequency, AUDIO_S16SYS, 2, kChunkFrames, nullptr,
+                          rate ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    CannotOpen("no audio device", Mix_GetError());
+    StopSdlSubsystems(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_QuerySpec(&frequency_, nullptr, nullptr);
+  int opened = 0;
+  Mix_QuerySpec(&opened, nullptr, nullptr);
+  frequency_ = opened;
   Mix_AllocateChannels(2);
-  state_ = State::Open;
+  open_ = true;
+  failureTold_ = false;
   ApplyVolumes();
   if (postMix_) Mix_SetPostMix(postMix_, postMixSelf_);
   return true;
 }
 
+// Once for each run of failures, not for every sound that finds no device.
+void AudioOutput::CannotOpen(const char* what, const char* why) {
+  if (failureTold_) return;
+  failureTold_ = true;
+  std::cerr << "zurik: " << what << " (" << why
+            << "); the game plays silently, and the next sound tries again\n";
+}
+
 void AudioOutput::Close() {
-  if (state_ != State::Open) return;
+  if (!open_) return;
   Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  state_ = State::Resting;
+  StopSdlSubsystems(SDL_INIT_AUDIO);
+  open_ = false;
 }
 
 std::string AudioOutput::DriverName() const {
@@ -88,7 +100,7 @@ void AudioOutput::SetVolumes(float music, float effects) {
   music_ = std::clamp(music, 0.0f, 1.0f);
   effects_ = std::clamp(effects, 0.0f, 1.0f);
   std::lock_guard lock(mutex_);
-  if (state_ == State::Open) ApplyVolumes();
+  if (open_) ApplyVolumes();
 }
 
 void AudioOutput::ApplyVolumes() {
@@ -104,7 +116,7 @@ void AudioOutput::SetPostMix(PostMix hook, void* self) {
   postMix_ = hook;
   postMixSelf_ = self;
   // Once this returns, no call of an earlier hook runs.
-  if (state_ == State::Open) Mix_SetPostMix(hook, self);
+  if (open_) Mix_SetPostMix(hook, self);
 }
 
 void AudioOutput::StartResting(std::function<bool()> quiet) {
@@ -128,12 +140,12 @@ void AudioOutput::Rest() {
   std::unique_lock lock(mutex_);
   while (!stopResting_) {
     // Closed, it sleeps until a sound opens the device again.
-    if (state_ != State::Open) {
-      restWake_.wait(lock, [this] { return stopResting_ || state_ == State::Open; });
+    if (!open_) {
+      restWake_.wait(lock, [this] { return stopResting_ || open_; });
       continue;
     }
     restWake_.wait_for(lock, kRestLook, [this] { return stopResting_; });
-    if (stopResting_ || state_ != State::Open) continue;
+    if (stopResting_ || !open_) continue;
     if (!quiet_()) {
       lastUse_ = std::chrono::steady_clock::now();
     } else if (std::chrono::steady_clock::now() - lastUse_ >= kRestAfter) {

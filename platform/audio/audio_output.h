@@ -14,7 +14,17 @@ namespace zurik {
 // the music stream the CD tracks, and the MIDI synthesizer adds itself after the mix.
 //
 // An open device wakes the program for every buffer even while it plays nothing, so after a
-// few seconds of silence it is closed, and opened again by the next sound.
+// few seconds of silence it is closed, and opened again by the next sound. A device that cannot
+// be opened (none, or another program holds it, or the sound server is starting again) leaves
+// that sound silent, and the next sound tries again.
+//
+// The sound's locks, always taken in this order (a lock is never taken while a later one is
+// held): MixerCd's (the drive), this one (Hold, every call of the mixer), SDL's audio lock
+// (taken by the mixer's calls, and held by the audio thread while it mixes: the post-mix hook
+// and the reads of the CD's stream run under it), then FluidMidi's render lock or ReadAhead's
+// (the data of one object each, nothing locked under them), and innermost the lock of SDL's
+// subsystems (platform/sdl/sdl_subsystems.h). MixerCd lets its lock and this one go around
+// the short wait of a fade and takes them back in the same order.
 class AudioOutput {
  public:
   static constexpr std::chrono::milliseconds kRestAfter{3000};
@@ -28,10 +38,10 @@ class AudioOutput {
   // mixer is made holding it, since the mixer's channels go with a closed device.
   std::unique_lock<std::recursive_mutex> Hold() { return std::unique_lock(mutex_); }
   // Opens the device, or keeps it open, for a sound about to start; true when it is open.
-  // Without a device, says so once on standard error and stays silent from then on.
+  // When it cannot be opened, says so on standard error once until a device opens again.
   bool Ready();
-  bool IsOpen() const { return state_ == State::Open; }
-  // Sample frames a second of the device (the same after every opening).
+  bool IsOpen() const { return open_; }
+  // Sample frames a second of the device (the same after every opening; 0 before the first).
   int Frequency() const { return frequency_; }
   // The audio driver that opened it ("pulseaudio", "alsa", ...).
   std::string DriverName() const;
@@ -51,15 +61,19 @@ class AudioOutput {
   void StopResting();
 
  private:
-  enum class State { Untried, Open, Resting, Missing };
   bool Open();
   void Close();
+  void CannotOpen(const char* what, const char* why);
   void ApplyVolumes();
   void Rest();
 
-  std::recursive_mutex mutex_;  // opening and closing
-  std::atomic<State> state_{State::Untried};
-  int frequency_ = 0;
+  // Opening and closing; recursive, since Ready and the mixer's calls are made under Hold.
+  std::recursive_mutex mutex_;
+  std::atomic<bool> open_{false};
+  // Read without the lock by threads that saw the device open, while another may be opening.
+  std::atomic<int> frequency_{0};
+  bool mixerStarted_ = false;
+  bool failureTold_ = false;  // since the last opening
   std::atomic<float> music_{1};
   std::atomic<float> effects_{1};
   PostMix postMix_ = nullptr;

@@ -63,8 +63,10 @@ bool MixerCd::Play() {
   std::lock_guard lock(mutex_);
   const bool wasPlaying = drive_.Playing();
   if (!drive_.Play()) return false;
-  // Ready opens the device again where it has closed during a silence.
-  if (output_.Ready() && !worker_.joinable()) worker_ = std::thread([this] { Follow(); });
+  // Ready opens the device again where it has closed during a silence. Without a device the
+  // worker follows the drive all the same, and tries the device again at each track it starts.
+  output_.Ready();
+  if (!worker_.joinable()) worker_ = std::thread([this] { Follow(); });
   if (!wasPlaying) Changed();  // playing on needs nothing new
   return true;
 }
@@ -147,7 +149,8 @@ void MixerCd::Halt(std::unique_lock<std::mutex>& lock) {
   if (!music_) return;
   auto hold = output_.Hold();
   if (Mix_PlayingMusic() && Mix_FadeOutMusic(kFadeOutMs)) {
-    // Let the fade finish before the stream is taken away; the drive answers meanwhile.
+    // Let the fade finish before the stream is taken away; the drive answers meanwhile, and
+    // the waves may play. Taken back in the order of the sound's locks: the drive's first.
     hold.unlock();
     lock.unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(kFadeOutMs + 5));

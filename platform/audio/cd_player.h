@@ -42,13 +42,16 @@ class MixerCd : public CdDrive {
  private:
   void Changed();
   void Follow();
-  // Both run on the worker, which holds the lock; a fade lets it go for a moment.
+  // Both run on the worker, which holds the lock; a fade lets it and the output's Hold go for a
+  // moment. Only the worker changes music_ and file_, so they stay as they were meanwhile.
   void Start(std::unique_lock<std::mutex>& lock, int track, uint32_t ms);
   void Halt(std::unique_lock<std::mutex>& lock);
 
   AudioOutput& output_;
   SilentCd& drive_;
-  std::mutex mutex_;  // the drive and everything below
+  // The drive and everything below; taken before the output's Hold, never under it (the order
+  // of the sound's locks is written at AudioOutput).
+  std::mutex mutex_;
   std::condition_variable changed_;
   uint64_t change_ = 0;
   bool quit_ = false;

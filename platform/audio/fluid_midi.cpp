@@ -57,9 +57,10 @@ FluidMidi::~FluidMidi() {
 }
 
 void FluidMidi::StartSynth() {
-  if (triedSynth_) return;
+  // Without a device it is tried again with the next piece: the synthesizer renders at the
+  // device's rate.
+  if (triedSynth_ || !output_.Ready()) return;
   triedSynth_ = true;
-  if (!output_.Ready()) return;
   std::optional<std::string> font = FindSoundFont(soundFontOption_);
   if (!font) {
     std::cerr << "zurik: no General MIDI soundfont found (install fluid-soundfont-gm, or name one "

@@ -62,6 +62,12 @@ Sint64 Seek(SDL_RWops* rw, Sint64 offset, int whence) {
   const int64_t to = base + offset;
   if (to < 0) return SDL_SetError("seek before the start");
   v.position = std::min(to, v.size);
+  // The stream moves now rather than at the next read, so a stream that reads ahead has the
+  // time until the mixer's next buffer to bring the sound of the new place.
+  if (v.position >= kHeaderBytes) {
+    const auto frame = static_cast<uint64_t>((v.position - kHeaderBytes) / kFrameBytes);
+    if (frame != v.streamFrame && v.stream->Seek(frame)) v.streamFrame = frame;
+  }
   return v.position;
 }
 

@@ -22,8 +22,9 @@ class GamePads {
   // Takes the events gathered since the last call: opens and closes pads, and reports each
   // button pressed or let go (the left stick as the d-pad).
   virtual void Poll(const ButtonHandler& button) = 0;
-  // Where the right sticks of all pads move the pointer in `ms` milliseconds.
-  virtual Point PointerStep(int ms) const = 0;
+  // Where the right sticks of all pads move the pointer in the `ms` milliseconds since the last
+  // step, fractions of a pixel carried to the next.
+  virtual Point PointerStep(int ms) = 0;
 };
 
 }  // namespace zurik

@@ -27,7 +27,9 @@ bool PadSwitchedOn(const Engine& e) {
 }
 
 void DeliverPadButton(Engine& e, PadButton button, bool pressed, Point pointer) {
-  if (!PadSwitchedOn(e)) return;
+  // A button let go always reaches the engine: one held down while the pad was switched off
+  // would otherwise stay held (LB's skip would run on until the keyboard's Ctrl).
+  if (pressed && !PadSwitchedOn(e)) return;
   for (const PadInput& input : PadButtonInputs(button, pressed)) {
     if (e.Ended()) return;
     switch (input.kind) {

@@ -1,5 +1,6 @@
 #include "platform/gamepad/pad_map.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -40,13 +41,26 @@ std::vector<PadInput> Tap(int keyCode) {
   return {{PadInput::Kind::KeyDown, keyCode, {}}, {PadInput::Kind::KeyUp, keyCode, {}}};
 }
 
-int AxisStep(int value, int ms) {
+double AxisSpeed(int value) {
   const int magnitude = std::abs(value);
   if (magnitude <= kDeadZone) return 0;
   // Slow near the dead zone for aiming, quickly faster further out.
   const double out = static_cast<double>(magnitude - kDeadZone) / (32768 - kDeadZone);
-  const int step = static_cast<int>(out * out * kPointerPixelsPerSecond * ms / 1000.0 + 0.5);
-  return value < 0 ? -step : step;
+  const double speed = out * out * kPointerPixelsPerSecond;
+  return value < 0 ? -speed : speed;
+}
+
+// Whole pixels of `rest` plus this step's way, the fraction left in `rest`; a stick back in the
+// middle drops the fraction, so a pointer at rest never creeps on later.
+int AxisStep(double& rest, double speed, int ms) {
+  if (speed == 0) {
+    rest = 0;
+    return 0;
+  }
+  const double way = rest + speed * ms / 1000.0;
+  const double whole = std::trunc(way);
+  rest = way - whole;
+  return static_cast<int>(whole);
 }
 
 }  // namespace
@@ -112,8 +126,12 @@ std::optional<PadButton> StickDirection(int x, int y, std::optional<PadButton> h
   return x < 0 ? PadButton::Left : PadButton::Right;
 }
 
-Point PointerStep(int x, int y, int ms) {
-  return {AxisStep(x, ms), AxisStep(y, ms)};
+PointerSpeed StickSpeed(int x, int y) {
+  return {AxisSpeed(x), AxisSpeed(y)};
+}
+
+Point PointerMotion::Step(PointerSpeed speed, int ms) {
+  return {AxisStep(restX_, speed.x, ms), AxisStep(restY_, speed.y, ms)};
 }
 
 }  // namespace zurik

@@ -57,8 +57,24 @@ std::vector<PadInput> PadButtonInputs(PadButton button, bool pressed);
 // down.
 std::optional<PadButton> StickDirection(int x, int y, std::optional<PadButton> held);
 
-// How far the right stick moves the pointer in `ms` milliseconds, in scene pixels: nothing
-// near the middle, then faster the further out, up to about a scene's width a second.
-Point PointerStep(int x, int y, int ms);
+// How fast the right stick moves the pointer, in scene pixels a second: nothing near the
+// middle, then faster the further out, up to about a scene's width a second.
+struct PointerSpeed {
+  double x = 0;
+  double y = 0;
+};
+PointerSpeed StickSpeed(int x, int y);
+
+// The pointer moved by the sticks' speed in steps of a poll's milliseconds, in whole pixels.
+// What falls short of a pixel is carried to the next step, so a stick pushed a little moves the
+// pointer slowly but surely, at the speed its position asks for, however short the steps.
+class PointerMotion {
+ public:
+  Point Step(PointerSpeed speed, int ms);
+
+ private:
+  double restX_ = 0;
+  double restY_ = 0;
+};
 
 }  // namespace zurik

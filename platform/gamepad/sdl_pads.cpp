@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/sdl/sdl_subsystems.h"
+
 namespace zurik {
 
 namespace {
@@ -48,16 +50,17 @@ std::optional<PadButton> ButtonOf(int sdlButton) {
 }  // namespace
 
 SdlPads::SdlPads() {
-  // The game's window is Qt's, not SDL's: SDL must not wait for a window of its own to have
-  // the focus before it hands on a pad's events.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  available_ = StartSdlSubsystems(SDL_INIT_GAMECONTROLLER, [] {
+    // The game's window is Qt's, not SDL's: SDL must not wait for a window of its own to have
+    // the focus before it hands on a pad's events.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  });
   if (!available_) why_ = SDL_GetError();
 }
 
 SdlPads::~SdlPads() {
   for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
-  if (available_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (available_) StopSdlSubsystems(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlPads::Open(int deviceIndex) {
@@ -93,7 +96,6 @@ void SdlPads::Poll(const ButtonHandler& button) {
   if (!available_) return;
   SDL_PumpEvents();
   SDL_Event event;
-  // Only the controllers' events: the rest of SDL's queue (the audio device's) stays.
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
                         SDL_CONTROLLERSENSORUPDATE) > 0) {
     switch (event.type) {
@@ -118,20 +120,22 @@ void SdlPads::Poll(const ButtonHandler& button) {
         break;
     }
   }
-  // The same pads as joysticks: nobody reads these.
+  // The same pads as joysticks, and the audio device coming at each opening (the pads keep
+  // SDL's queue alive across the device's rests): nobody reads these, and left there they would
+  // fill the queue until it drops the pads' own events.
   SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+  SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
 }
 
-Point SdlPads::PointerStep(int ms) const {
-  Point step;
+Point SdlPads::PointerStep(int ms) {
+  PointerSpeed speed;
   for (const auto& [id, pad] : pads_) {
-    const Point p =
-        zurik::PointerStep(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX),
-                           SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY), ms);
-    step.x += p.x;
-    step.y += p.y;
+    const PointerSpeed p = StickSpeed(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX),
+                                      SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY));
+    speed.x += p.x;
+    speed.y += p.y;
   }
-  return step;
+  return pointer_.Step(speed, ms);
 }
 
 }  // namespace zurik

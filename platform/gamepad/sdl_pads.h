@@ -21,7 +21,7 @@ class SdlPads : public GamePads {
   const std::string& Why() const override { return why_; }
   int Connected() const override { return static_cast<int>(pads_.size()); }
   void Poll(const ButtonHandler& button) override;
-  Point PointerStep(int ms) const override;
+  Point PointerStep(int ms) override;
 
  private:
   void Open(int deviceIndex);
@@ -32,6 +32,7 @@ class SdlPads : public GamePads {
   std::string why_;
   std::map<int, SDL_GameController*> pads_;  // by joystick instance id
   std::optional<PadButton> stickHeld_;
+  PointerMotion pointer_;
 };
 
 }  // namespace zurik

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "disc/disc_images.h"
@@ -17,6 +19,7 @@
 #include "platform/disc/iso_copy.h"
 #include "platform/files/user_folders.h"
 #include "support/sound_files.h"
+#include "support/sound_watch.h"
 
 namespace zurik {
 namespace {
@@ -69,6 +72,17 @@ TEST(DiscImage, TracksOfMixedDataOnlyAndMusicOnlyImages) {
   EXPECT_EQ(TracksOf(images.musicCue), (std::vector<TrackRow>{{1, true, 400}, {2, true, 200}}));
 }
 
+// The track's stream gives silence until its read-ahead has read the place (the mixer must not
+// wait for a drive): reads `frames` frames at `frame` once they have been read from the image.
+bool ReadOnceThere(PcmStream& track, uint64_t frame, int16_t* out, size_t frames) {
+  return test::WaitFor([&] {
+    track.Seek(frame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return track.Read(out, frames) == frames &&
+           std::any_of(out, out + frames * 2, [](int16_t s) { return s != 0; });
+  });
+}
+
 TEST(DiscImage, AnAudioTrackReadsAsItsSamples) {
   std::string error;
   auto disc = Disc::Open(test::Images().musicCue, error);
@@ -82,15 +96,13 @@ TEST(DiscImage, AnAudioTrackReadsAsItsSamples) {
   size_t read = 0;
   while (const size_t n = track->Read(samples.data(), 1000)) read += n;
   EXPECT_EQ(read, 44100u / 5);
-  ASSERT_TRUE(track->Seek(100));
-  ASSERT_EQ(track->Read(samples.data(), 3), 3u);
+  ASSERT_TRUE(ReadOnceThere(*track, 100, samples.data(), 3));
   // The 550 Hz tone of track 2, sample 100, in both channels.
   const auto expected = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 550 * 100 / 44100.0));
   EXPECT_EQ(samples[0], expected);
   EXPECT_EQ(samples[1], expected);
   // A seek back in the middle of reading reads from there.
-  ASSERT_TRUE(track->Seek(7000));
-  ASSERT_EQ(track->Read(samples.data(), 1), 1u);
+  ASSERT_TRUE(ReadOnceThere(*track, 7000, samples.data(), 1));
   EXPECT_EQ(samples[0], static_cast<int16_t>(8000 * std::sin(2 * M_PI * 550 * 7000 / 44100.0)));
   EXPECT_FALSE(track->Seek(44100)) << "past the track's end";
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sound/desktop_sound.h"
+#include "platform/audio/audio_output.h"
 #include "platform/audio/soft_clip.h"
 #include "platform/audio/soundfont.h"
 #include "platform/headless/headless_platform.h"
@@ -199,6 +200,74 @@ TEST_F(DummyAudio, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
   EXPECT_NE(said.find("plays silently"), std::string::npos) << said;
   EXPECT_TRUE(sound.Midi().Playing()) << "the piece keeps its time all the same";
   EXPECT_TRUE(WaitFor([&] { return !sound.Midi().Playing(); }));
+}
+
+// A device that cannot be opened (another program holds it, the sound server is starting
+// again) leaves the sound silent only until it can: each sound tries again, and the failure is
+// told once for each run of failures, whether at the first sound or on waking from a rest.
+TEST_F(DummyAudio, ADeviceThatCannotBeOpenedIsTriedAgainAtTheNextSound) {
+  AudioOutput output;
+  output.StartResting([] { return true; });
+  testing::internal::CaptureStderr();
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(output.Ready());
+  EXPECT_FALSE(output.Ready());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(output.Ready()) << "the next sound finds the device";
+  const int rate = output.Frequency();
+  EXPECT_GT(rate, 0);
+  const bool rested = WaitFor([&] { return !output.IsOpen(); }, 30s);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(output.Ready()) << "waking fails";
+  EXPECT_FALSE(output.Ready());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(output.Ready()) << "and the next sound opens it again";
+  EXPECT_EQ(output.Frequency(), rate);
+  output.StopResting();
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(rested) << "still open after the silence";
+  size_t told = 0;
+  for (size_t at = said.find("plays silently"); at != std::string::npos;
+       at = said.find("plays silently", at + 1))
+    ++told;
+  EXPECT_EQ(told, 2u) << said;
+}
+
+// The drive plays on in silence without a device, and its next track tries the device again.
+TEST_F(DummyAudio, ACdPlayedWhileThereIsNoDeviceIsHeardFromTheNextTrackOnceThereIsOne) {
+  folder.WriteRaw("track01.wav", test::WaveOfLength(300));
+  folder.WriteRaw("track02.wav", test::WaveOfLength(3000));
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  Mci mci;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(mci.Send(sound, "open cdaudio shareable").code, 0);
+  ASSERT_EQ(mci.Send(sound, "seek cdaudio to 01:00:00:00").code, 0);
+  ASSERT_EQ(mci.Send(sound, "play cdaudio").code, 0);
+  EXPECT_FALSE(sound.Now().device);
+  // The first track has been tried by then (were it not, it would be heard: no harm).
+  std::this_thread::sleep_for(100ms);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().cdFile == folder.Path() + "track02.wav"; }));
+  testing::internal::GetCapturedStderr();
+}
+
+// The synthesizer renders at the device's rate, so without a device it waits for one.
+TEST_F(DummyAudio, MidiOpenedWhileThereIsNoDeviceIsHeardOnceThereIsOne) {
+  if (!FindSoundFont("")) GTEST_SKIP() << "no General MIDI soundfont on this machine";
+  folder.WriteRaw("long.mid", test::MidiOfLength(20000, 72));
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  DesktopSound sound([&] { return folder.Path(); }, "");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(sound.Midi().Open(folder.Path() + "long.mid"));
+  sound.Midi().Play();
+  EXPECT_FALSE(sound.Now().device);
+  testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(sound.Midi().Open(folder.Path() + "long.mid"));
+  sound.Midi().Play();
+  EXPECT_TRUE(sound.Now().device);
+  EXPECT_TRUE(WaitFor([&] { return sound.Now().midiPeak > 0.001f; })) << "the piece is heard";
 }
 
 TEST_F(DummyAudio, ASoundfontThatCannotBeLoadedLeavesTheMusicSilentAndSaysSoOnce) {

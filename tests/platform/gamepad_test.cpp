@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -90,15 +93,57 @@ TEST(PadMap, TheLeftStickPointsOnceUntilItComesBack) {
 }
 
 TEST(PadMap, TheRightStickMovesThePointerFasterTheFurtherOut) {
-  EXPECT_EQ(PointerStep(0, 0, 16), (Point{0, 0}));
-  EXPECT_EQ(PointerStep(5000, -5000, 16), (Point{0, 0})) << "a stick resting off the middle";
-  const Point full = PointerStep(32767, -32768, 1000);
+  EXPECT_EQ(StickSpeed(0, 0).x, 0.0);
+  EXPECT_EQ(StickSpeed(5000, -5000).y, 0.0) << "a stick resting off the middle";
+  const PointerSpeed full = StickSpeed(32767, -32768);
   EXPECT_GE(full.x, 600);
   EXPECT_LE(full.x, 680);
-  EXPECT_EQ(full.y, -full.x);
-  const Point half = PointerStep(19000, 0, 1000);
+  EXPECT_NEAR(full.y, -full.x, 0.1);
+  const PointerSpeed half = StickSpeed(19000, 0);
   EXPECT_GT(half.x, 0);
   EXPECT_LT(half.x, full.x / 2) << "slow near the middle for aiming";
+}
+
+// The window steps the pointer at every 16 ms poll: a stick pushed a little must move it all
+// the same, slowly, at the speed its position asks for, and never back.
+TEST(PadMap, AtTheWindowsPollsASlightPushMovesThePointerAtItsSpeed) {
+  constexpr int kPollMs = 16;
+  constexpr int kPolls = 500;  // eight seconds
+  for (const int x : {6500, 8000, 10000, 13000, 19000, 32767}) {
+    for (const int sign : {1, -1}) {
+      const PointerSpeed speed = StickSpeed(sign * x, 0);
+      ASSERT_NE(speed.x, 0.0) << x;
+      PointerMotion motion;
+      int moved = 0;
+      for (int i = 0; i < kPolls; ++i) {
+        const Point step = motion.Step(speed, kPollMs);
+        EXPECT_GE(step.x * sign, 0) << x;
+        EXPECT_EQ(step.y, 0) << x;
+        moved += step.x;
+      }
+      const double expected = speed.x * kPolls * kPollMs / 1000.0;
+      EXPECT_NEAR(moved, expected, 1.0) << sign * x;
+      EXPECT_NE(moved, 0) << sign * x << ": the pointer must not stand still";
+    }
+  }
+}
+
+TEST(PadMap, AStickBackInTheMiddleLeavesNoFractionToCreepOnWith) {
+  PointerMotion motion;
+  const PointerSpeed slow = StickSpeed(8000, 8000);  // a few pixels a second
+  Point moved;
+  for (int i = 0; i < 30; ++i) {  // a pixel and most of another
+    const Point step = motion.Step(slow, 16);
+    moved.x += step.x;
+    moved.y += step.y;
+  }
+  ASSERT_EQ(moved, (Point{1, 1}));
+  const Point stopped = motion.Step({}, 16);
+  EXPECT_EQ(stopped, (Point{0, 0}));
+  // Pushed again, it takes the whole way to the first pixel.
+  const double perStep = slow.x * 16 / 1000.0;
+  const int stepsToAPixel = static_cast<int>(std::ceil(1.0 / perStep));
+  for (int i = 1; i < stepsToAPixel - 1; ++i) EXPECT_EQ(motion.Step(slow, 16), (Point{0, 0})) << i;
 }
 
 struct PadGame : test::Harness {
@@ -200,6 +245,20 @@ TEST(Pad, SwitchedOffInTheMenuThePadDoesNothing) {
   EXPECT_EQ(g.TakeRan(), std::vector<std::string>{":二行目"});
 }
 
+// LB held for skipping while the player switches the pad off: letting go still ends the skip.
+TEST(Pad, AButtonLetGoWhileSwitchedOffIsNoLongerHeld) {
+  PadGame g;
+  g.Play("一行目\nEXIT:\n");
+  DeliverPadButton(*g.engine, PadButton::LeftShoulder, true, {});
+  ASSERT_TRUE(g.engine->Part<Comforts>().skipHeld);
+  g.engine->MenuCommand("mnuGamepad");
+  ASSERT_FALSE(PadSwitchedOn(*g.engine));
+  DeliverPadButton(*g.engine, PadButton::LeftShoulder, false, {});
+  EXPECT_FALSE(g.engine->Part<Comforts>().skipHeld);
+  DeliverPadButton(*g.engine, PadButton::LeftShoulder, true, {});
+  EXPECT_FALSE(g.engine->Part<Comforts>().skipHeld) << "pressing while off still does nothing";
+}
+
 TEST(InputScript, PadActionsNameAButton) {
   std::istringstream in("pad A\npad-hold lb\nwait 100\npad-release LB\n");
   const auto a = ParseInputScript(in);
@@ -291,12 +350,37 @@ TEST(SdlPads, APadPluggedInIsReadUntilItGoes) {
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
   SDL_JoystickUpdate();
   pads.Poll(record);
-  EXPECT_GT(pads.PointerStep(16).x, 0);
+  Point moved;
+  for (int i = 0; i < 10; ++i) moved.x += pads.PointerStep(16).x;
+  EXPECT_GT(moved.x, 0);
 
   SDL_JoystickClose(joystick);
   SDL_JoystickDetachVirtual(device);
   pads.Poll(record);
   EXPECT_EQ(pads.Connected(), before);
+}
+
+// The pads keep SDL's event queue alive across the audio device's rests, and every opening of
+// the device adds its devices' coming to the queue: the pads' poll must take those away, or some
+// thousands of rests later the queue is full and SDL drops the pads' presses.
+TEST(SdlPads, TheAudioDeviceOpeningAgainAndAgainDoesNotFillSdlsQueue) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlPads pads;
+  ASSERT_TRUE(pads.Available()) << pads.Why();
+  const auto none = [](PadButton, bool) {};
+  const auto queued = [] {
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  };
+  pads.Poll(none);
+  int most = queued();
+  for (int wake = 0; wake < 200; ++wake) {
+    // What the device's waking and rest do to SDL's audio subsystem.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    pads.Poll(none);
+    most = std::max(most, queued());
+  }
+  EXPECT_LE(most, 4);
 }
 
 }  // namespace
