@@ -159,9 +159,9 @@ test("the page reads only the stored game it plays, and a stored game is removed
   assert.deepEqual(await listed(), ["first（プレイ中）削除", "second削除"]);
   // Answers the question the page asks (0: OK, 1: キャンセル) once it matches `pattern`.
   const answer = async (pattern, button) => {
-    await page.waitForFunction((source) => document.getElementById("message").open &&
-      new RegExp(source).test(document.querySelector("#message .text").textContent), {}, pattern.source);
-    await page.evaluate((b) => document.querySelectorAll("#message .buttons button")[b].click(), button);
+    await page.waitForFunction((source) => document.getElementById("question").open &&
+      new RegExp(source).test(document.querySelector("#question .text").textContent), {}, pattern.source);
+    await page.evaluate((b) => document.querySelectorAll("#question .buttons button")[b].click(), button);
   };
   await page.click('#stored-games li[data-name="second"] button');
   await answer(/ゲーム「second」のファイルをこのブラウザから削除しますか/, 0);

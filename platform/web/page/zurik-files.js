@@ -78,7 +78,11 @@ const ZurikFiles = (() => {
     location.search = "?game=" + encodeURIComponent(name);
   }
 
-  // A folder dropped anywhere on the page is opened as "ゲームフォルダを開く…" opens one.
+  const unlessTold = (error) => {
+    if (!error.told) say("フォルダを開けませんでした: " + ZurikStore.describe(error));
+  };
+
+  // A folder chosen through "ゲームフォルダを開く…" or dropped anywhere on the page.
   function takeFolders() {
     document.getElementById("open-folder").addEventListener("change", (e) => {
       const chosen = Array.from(e.target.files);
@@ -86,7 +90,7 @@ const ZurikFiles = (() => {
       if (!chosen.length) return;
       const name = chosen[0].webkitRelativePath.split("/")[0];
       openFolder(name, chosen.map((file) => ({ path: file.webkitRelativePath.split("/").slice(1).join("/"), file })))
-        .catch(() => {});
+        .catch(unlessTold);
     });
     const carriesFiles = (e) => e.dataTransfer && Array.from(e.dataTransfer.types || []).includes("Files");
     document.addEventListener("dragover", (e) => {
@@ -112,7 +116,7 @@ const ZurikFiles = (() => {
         say("フォルダを開けませんでした: " + ZurikStore.describe(error));
         return;
       }
-      openFolder(entries[0].name, files).catch(() => {});
+      openFolder(entries[0].name, files).catch(unlessTold);
     });
   }
 

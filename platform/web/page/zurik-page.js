@@ -196,8 +196,9 @@ const ZurikPage = (() => {
   }
   document.addEventListener("click", closeMenus);
 
-  function messageBox(text, title, icon, withCancel) {
-    const box = document.getElementById("message");
+  // `box`: the game's message box, or the page's own questions, which a box of the game's may
+  // come over.
+  function messageBox(text, title, icon, withCancel, box = document.getElementById("message")) {
     box.querySelector(".title").textContent = title;
     box.querySelector(".text").textContent = text;
     box.querySelector(".icon").textContent = ["", "⛔", "⚠", "❓"][icon] || "";
@@ -366,7 +367,7 @@ const ZurikPage = (() => {
 
   // The game the address names, when the browser's storage holds it, else the demo; read from
   // the storage: that game's folder, the settings and that game's bookmarks and records, and
-  // nothing of any other game. Gives the game's folder.
+  // nothing of any other game. Gives the game's folder and name.
   async function loadStored() {
     const FS = module.FS;
     const asked = ZurikStore.gameName(new URLSearchParams(location.search).get("game") || "");
@@ -383,7 +384,7 @@ const ZurikPage = (() => {
       say(`ブラウザに保存したファイルを読めませんでした（${ZurikStore.describe(error)}）。`);
     }
     FS.mkdirTree("/persist/config");
-    return folder;
+    return { folder, name: folder === "/game/" ? "demo" : asked };
   }
 
   async function start(factory) {
@@ -392,7 +393,7 @@ const ZurikPage = (() => {
     window.zurikModule = module;
     window.zurikSound = ZurikSound;
     await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/")]);
-    const folder = await loadStored();
+    const { folder, name } = await loadStored();
     // The graphics library is linked in; its file in the program folder says it is there.
     module.FS.mkdirTree("/program");
     module.FS.writeFile("/program/libvorel32.so", "");
@@ -400,8 +401,9 @@ const ZurikPage = (() => {
     listen();
     canvas.focus();
     ZurikSound.start(module.FS, folder);
-    gameName = folder === "/game/" ? "demo" : folder.slice(ZurikStore.gameFolder("").length, -1);
-    const confirm = (text, title) => messageBox(text, title, 3, true).then((answer) => answer === 1);
+    gameName = name;
+    const confirm = (text, title) => messageBox(text, title, 3, true, document.getElementById("question"))
+      .then((answer) => answer === 1);
     const lent = { Input, post, store, storeSoon, say, confirm, playerFolders, module: () => module,
                    saveFolder: () => saveFolder, gameName: () => gameName,
                    gameFolder: () => folder };

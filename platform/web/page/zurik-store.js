@@ -103,6 +103,8 @@ const ZurikStore = (() => {
     }
     FS.chmod(path, entry.mode);
     FS.utime(path, entry.timestamp, entry.timestamp);
+    // A game's files are never stored from the page's file system.
+    if (path.startsWith(gamesFolder)) return;
     known.set(path, signature(FS, path));
     // The folders above it were stored with it.
     for (let p = parentOf(path); p.length > "/persist".length; p = parentOf(p))
