@@ -8,7 +8,8 @@ import { execFileSync } from "node:child_process";
 import { mkdtemp, mkdir, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { web, filesIn, gameShown, gameStarted, openGame, openPage, turnsRed } from "./harness.mjs";
+import { cp932, filesIn, gameShown, gameStarted, openGame, openPage, solidBmpSource, turnsRed, web }
+  from "./harness.mjs";
 
 const redGame = { "OPEN.SCN": "GRP:red\r\nこんにちは\r\nEXIT:\r\n", "red.bmp": "red" };
 
@@ -347,6 +348,44 @@ test("a game folder opened again replaces the stored one's files, and its bookma
   const keys = await storedKeys(page, "/persist/games/again/");
   assert.deepEqual(keys.filter((k) => !expected.includes(k)), [], "files of the older version are stored");
   assert.deepEqual(await storedKeys(page, saves), [saves + "zurik2.sav"]);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("what earlier pages stored (Emscripten's IDBFS form) is found: the game plays with its bookmark", async () => {
+  const { page, problems } = await openPage("index.html");
+  await gameStarted(page);
+  // Entries as IDBFS kept them: keyed by path, folders and files with their mode and time.
+  const putOld = (entries) => page.evaluate((list, bmpSource) => new Promise((resolve, reject) => {
+    const opened = indexedDB.open("/persist");
+    opened.onerror = () => reject(opened.error);
+    opened.onsuccess = () => {
+      const db = opened.result;
+      const tx = db.transaction(["FILE_DATA"], "readwrite");
+      const when = new Date(2020, 0, 2);
+      for (const [path, content] of list) {
+        const entry = content === null ? { timestamp: when, mode: 0o40777 }
+          : { timestamp: when, mode: 0o100666,
+              contents: content === "red" ? eval(bmpSource)(255, 0, 0) : new Uint8Array(content) };
+        tx.objectStore("FILE_DATA").put(entry, path);
+      }
+      tx.oncomplete = () => { db.close(); resolve(); };
+      tx.onabort = () => reject(tx.error);
+    };
+  }), entries, solidBmpSource);
+  await putOld([["/persist/games", null], ["/persist/games/legacy", null],
+                ["/persist/games/legacy/OPEN.SCN", cp932("GRP:red\r\n昔の版\r\nEXIT:\r\n")],
+                ["/persist/games/legacy/red.bmp", "red"]]);
+  await page.reload();
+  await gameStarted(page);
+  const [saves] = await playerFolders(page, "/persist/games/legacy/");
+  await putOld([["/persist/zurik", null], ["/persist/zurik/saves", null], [saves.slice(0, -1), null],
+                [saves + "zurik1.sav", Array.from(Buffer.from("ABCDEFGHIJKL"))]]);
+  await page.goto(web.address + "index.html?game=legacy");
+  await turnsRed(page);
+  assert.deepEqual((await filesIn(page, "/persist")).filter((f) => f.path.startsWith(saves))
+    .map((f) => [f.name, f.size]), [["zurik1.sav", 12]]);
+  await page.waitForSelector('#stored-games li[data-name="legacy"]');
   assert.deepEqual(problems, []);
   await page.close();
 });
