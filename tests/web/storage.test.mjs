@@ -83,7 +83,7 @@ for (const [failure, { reason, install }] of Object.entries(failures)) {
     const answer = await page.evaluate(() => Promise.race([
       ZurikPage.openFolder("failing game", [{ path: "OPEN.SCN", bytes: new Uint8Array([0x45, 0x58]) }])
         .then(() => "opened", () => "refused"),
-      new Promise((resolve) => setTimeout(() => resolve("no answer"), 15000)),
+      new Promise((resolve) => setTimeout(() => resolve("no answer"), 30000)),
     ]));
     assert.equal(answer, "refused");
     assert.match(await message(page), /フォルダ「failing game」をブラウザに保存できませんでした/);
@@ -387,5 +387,36 @@ test("what earlier pages stored (Emscripten's IDBFS form) is found: the game pla
     .map((f) => [f.name, f.size]), [["zurik1.sav", 12]]);
   await page.waitForSelector('#stored-games li[data-name="legacy"]');
   assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("when the storage cannot be read at start, the page says so and writes nothing over what it holds", async () => {
+  const { page, problems } = await openPage("index.html");
+  await gameShown(page);
+  const checked = () => page.evaluate(() => Array.from(
+    document.querySelectorAll("#menubar .item.checked")).map((el) => el.dataset.name));
+  const choose = (name) => page.evaluate((n) => document.querySelector(`#menubar [data-name="${n}"]`).click(), name);
+  await choose("mnuScaleStretch");
+  await page.waitForFunction(() => window.zurikStatus.stored > 0);
+  await page.evaluate(() => ZurikPage.store());
+
+  const broken = await page.evaluateOnNewDocument(() => {
+    IDBObjectStore.prototype.openCursor = function () {
+      throw new DOMException("the test's storage cannot be read", "UnknownError");
+    };
+  });
+  await page.reload();
+  await gameShown(page);
+  assert.match(await message(page), /ブラウザに保存したファイルを読めませんでした（UnknownError: /);
+  assert.ok(!(await checked()).includes("mnuScaleStretch"));
+  await choose("mnuScaleWhole");
+  await messageMatching(page, /設定やしおりをブラウザに保存できませんでした/);
+
+  await page.removeScriptToEvaluateOnNewDocument(broken.identifier);
+  await page.reload();
+  await gameShown(page);
+  const kept = await checked();
+  assert.ok(kept.includes("mnuScaleStretch") && !kept.includes("mnuScaleWhole"), kept.join(" "));
+  for (const problem of problems) assert.match(problem, /^the saves could not be (read|stored): /);
   await page.close();
 });

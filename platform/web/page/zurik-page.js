@@ -296,6 +296,8 @@ const ZurikPage = (() => {
   let storing = null;
   let storeAgain = false;
   let storeFailed = "";
+  // Why the storage could not be read at start: nothing is written over what was not read then.
+  let unread = null;
   function store() {
     if (storing) {
       storeAgain = true;
@@ -306,6 +308,7 @@ const ZurikPage = (() => {
         do {
           storeAgain = false;
           try {
+            if (unread) throw new Error("what was stored could not be read at start (" + unread + ")");
             await ZurikStore.store(module.FS);
           } finally {
             status.stored = (status.stored || 0) + 1;
@@ -380,7 +383,8 @@ const ZurikPage = (() => {
       learnPlayerFolders((await ZurikStore.games()).map(ZurikStore.gameFolder));
     } catch (error) {
       learnPlayerFolders([folder]);
-      console.error("the saves could not be read: " + ZurikStore.describe(error));
+      unread = ZurikStore.describe(error);
+      console.error("the saves could not be read: " + unread);
       say(`ブラウザに保存したファイルを読めませんでした（${ZurikStore.describe(error)}）。`);
     }
     FS.mkdirTree("/persist/config");
