@@ -98,7 +98,7 @@ std::string ChooseSaveFolder(const std::string& gameFolder, bool gameFolderWrita
                              const std::string& dataHome) {
   if (gameFolderWritable) return gameFolder;
   namespace fs = std::filesystem;
-  const std::string folder = AsFolder(dataHome) + "zurik/saves/" + GameKey(gameFolder) + "/";
+  const std::string folder = GameSaveFolder(gameFolder, dataHome);
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) return gameFolder;
@@ -109,6 +109,10 @@ std::string ChooseSaveFolder(const std::string& gameFolder, bool gameFolderWrita
     fs::copy_file(entry.path(), folder + name, ec);
   }
   return folder;
+}
+
+std::string GameSaveFolder(const std::string& gameFolder, const std::string& dataHome) {
+  return AsFolder(dataHome) + "zurik/saves/" + GameKey(gameFolder) + "/";
 }
 
 std::string GameDataFolder(const std::string& gameFolder, const std::string& dataHome) {

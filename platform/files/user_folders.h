@@ -45,6 +45,10 @@ bool MayWriteGameFolder(const std::string& folder);
 std::string ChooseSaveFolder(const std::string& gameFolder, bool gameFolderWritable,
                              const std::string& dataHome);
 
+// The bookmark folder ChooseSaveFolder makes for a game folder it cannot write: zurik/saves/
+// <game>-<hash of its path>/ under `dataHome`. Nothing is made here.
+std::string GameSaveFolder(const std::string& gameFolder, const std::string& dataHome);
+
 // The player's own records for the game in `gameFolder` (which lines were read):
 // zurik/games/<game>-<hash of its path>/ under `dataHome`. Nothing is made here.
 std::string GameDataFolder(const std::string& gameFolder, const std::string& dataHome);

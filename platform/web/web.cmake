@@ -33,8 +33,8 @@ add_executable(zurik_web ${p}/web/web_main.cpp ${p}/web/web_platform.cpp ${p}/we
   ${p}/web/web_comforts.cpp)
 target_link_libraries(zurik_web PRIVATE zurik_web_platform)
 target_link_options(zurik_web PRIVATE ${web_link_options} -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
-  -sEXPORT_NAME=ZurikGame --no-entry -sEXPORTED_FUNCTIONS=_zurik_start,_zurik_turn
-  -sEXPORTED_RUNTIME_METHODS=FS,ccall -lidbfs.js)
+  -sEXPORT_NAME=ZurikGame --no-entry -sEXPORTED_FUNCTIONS=_zurik_start,_zurik_turn,_zurik_player_folders
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall)
 
 add_executable(zurik_web_runner ${p}/web/web_runner_main.cpp ${p}/headless/event_log.cpp
   ${p}/headless/headless_platform.cpp ${p}/headless/input_script.cpp ${p}/headless/runner.cpp

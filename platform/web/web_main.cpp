@@ -10,6 +10,7 @@
 #include "comforts/comforts.h"
 #include "game/game.h"
 #include "game/settings_sections.h"
+#include "platform/files/user_folders.h"
 #include "platform/web/web_platform.h"
 
 // The page's entry points: it starts the game once its files are in place, then gives the game
@@ -60,6 +61,16 @@ EMSCRIPTEN_KEEPALIVE void zurik_start(const char* gameFolder) {
   // Where the bookmarks lie, for the page's export and import of them.
   js_save_folder(platform->SaveFolder().c_str());
   game->Start("");
+}
+
+// The player's folders of the game in `gameFolder` in the browser's storage: its bookmarks and
+// its records, one per line. The page loads only these (and the settings) from the storage
+// before the game starts, and names them when a stored game is removed.
+EMSCRIPTEN_KEEPALIVE const char* zurik_player_folders(const char* gameFolder) {
+  static std::string folders;
+  folders = zurik::GameSaveFolder(gameFolder, zurik::WebPlatform::kStorage) + "\n" +
+            zurik::GameDataFolder(gameFolder, zurik::WebPlatform::kStorage);
+  return folders.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int zurik_turn() {

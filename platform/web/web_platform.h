@@ -21,6 +21,9 @@ class Engine;
 // folder /program/ the graphics library's file, which only marks it as there: it is linked in.
 class WebPlatform : public GraphicsPlatformBase {
  public:
+  // The folder the page keeps in the browser's storage (IndexedDB).
+  static constexpr const char* kStorage = "/persist/";
+
   void Attach(Engine& engine) { engine_ = &engine; }
   // Hands the input the page has queued to the engine, runs the timers that are due, and says
   // in how many milliseconds the next tick that counts is due (-1: none; only input wakes it).
@@ -92,7 +95,7 @@ class WebPlatform : public GraphicsPlatformBase {
   void ServeWindow() override;
 
  protected:
-  std::string DataHome() override { return "/persist/"; }
+  std::string DataHome() override { return kStorage; }
   // The game folder is the page's own: the player's bookmarks go to the browser's storage.
   bool GameFolderWritable() override { return false; }
   std::string PicturesFolder() override { return "/tmp/"; }

@@ -113,6 +113,7 @@ TEST(UserFolders, AnUnwritableGameKeepsItsSavesInAFolderOfItsOwn) {
   ASSERT_EQ(saves.rfind(data + "zurik/saves/My_Game-", 0), 0u) << saves;
   EXPECT_EQ(Names(saves), (std::vector<std::string>{"zurik0.sav", "zurik1.sav"}));
   EXPECT_EQ(Read(saves + "zurik0.sav"), "from the game");
+  EXPECT_EQ(GameSaveFolder(game, data), saves) << "named alike before anything is made";
 
   // Saves made since are not overwritten by the game folder's old ones.
   root.WriteRaw(saves.substr(root.Path().size()) + "zurik1.sav", "saved since");

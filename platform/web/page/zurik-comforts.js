@@ -21,7 +21,7 @@ const ZurikComforts = (() => {
   function keepOnLeaving() {
     const leave = () => {
       page.post(page.Input.keep);
-      page.store();
+      page.storeSoon();
     };
     document.addEventListener("visibilitychange", () => {
       if (document.visibilityState === "hidden") leave();
@@ -70,7 +70,7 @@ const ZurikComforts = (() => {
     window.zurikStatus.dialogFrames = (window.zurikStatus.dialogFrames || 0) + 1;
   }
 
-  // `context`: what the page lends: post(kind), Input, store().
+  // `context`: what the page lends: post(kind), Input, storeSoon().
   function attach(context) {
     page = context;
     keepOnLeaving();

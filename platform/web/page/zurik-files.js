@@ -1,18 +1,26 @@
 "use strict";
 // The player's files going into and out of the page (zurik-page.js attaches them): a game
-// folder dropped on the page, and the game's bookmarks exported as downloads and imported from
-// files. Nothing leaves the machine.
+// folder opened or dropped on the page, and the game's bookmarks exported as downloads and
+// imported from files. Nothing leaves the machine.
 const ZurikFiles = (() => {
   let page = null;
   const bookmarkName = /^zurik[0-2]\.sav$/i;
   const bookmarkSize = 12;
+  // The largest game folder taken, and the largest zip of bookmarks (three bookmarks take a few
+  // hundred bytes); neither is read when larger.
+  const folderLimit = 1024 ** 3;
+  const zipLimit = 256 * 1024;
+  const say = (text) => page.say(text);
+  const inMegabytes = (bytes) => (bytes / (1024 * 1024)).toFixed(1) + " MB";
 
-  function say(text) {
-    document.getElementById("tools-message").textContent = text;
+  // A refusal the page has already told the player of.
+  function refuse(text) {
+    say(text);
+    return Object.assign(new Error(text), { told: true });
   }
 
-  // The files under a dropped folder (a FileSystemDirectoryEntry) as { path, bytes }, paths
-  // inside the folder; names that could lead elsewhere are left out.
+  // The files under a dropped folder (a FileSystemDirectoryEntry) as { path, file }, paths inside
+  // the folder; names that could lead elsewhere are left out. Nothing is read yet.
   async function filesOfEntry(folder, prefix = "") {
     const files = [];
     const reader = folder.createReader();
@@ -26,16 +34,64 @@ const ZurikFiles = (() => {
         if (entry.isDirectory) {
           files.push(...await filesOfEntry(entry, path + "/"));
         } else if (entry.isFile) {
-          const file = await new Promise((resolve, reject) => entry.file(resolve, reject));
-          files.push({ path, bytes: new Uint8Array(await file.arrayBuffer()) });
+          files.push({ path, file: await new Promise((resolve, reject) => entry.file(resolve, reject)) });
         }
       }
     }
     return files;
   }
 
-  // A folder dropped anywhere on the page is opened as "ゲームフォルダを開く…" opens one.
-  function takeDroppedFolders() {
+  // A game folder of the player's own goes into the browser's storage (ZurikStore.writeGame,
+  // replacing what was stored under its name but the player's bookmarks and records) and the
+  // page starts again playing it (?game=NAME). `files` are { path, file } (a File, read one at a
+  // time as it is stored) or { path, bytes }, paths inside the folder; a path that would lead
+  // out of it is not taken. Rejects, having said why on the page, when the folder is refused or
+  // its storing fails; the page stays as it is then.
+  async function openFolder(name, files) {
+    if (!ZurikStore.gameName(name)) throw refuse(`「${name}」はフォルダの名前として使えません。`);
+    const taken = [];
+    for (const f of files) {
+      const parts = f.path.split("/").filter((p) => p && p !== ".");
+      if (!parts.length || parts.includes("..")) continue;
+      taken.push(f.file
+        ? { path: parts.join("/"), size: f.file.size, read: async () => new Uint8Array(await f.file.arrayBuffer()) }
+        : { path: parts.join("/"), size: f.bytes.length, read: async () => f.bytes });
+    }
+    if (!taken.length) throw refuse(`フォルダ「${name}」にはファイルがありません。`);
+    const total = taken.reduce((n, f) => n + f.size, 0);
+    if (total > folderLimit)
+      throw refuse(`フォルダ「${name}」は大きすぎます（${inMegabytes(total)}、上限は ${inMegabytes(folderLimit)}）。開きませんでした。`);
+    if (navigator.storage && navigator.storage.estimate) {
+      const { usage = 0, quota = Infinity } = await navigator.storage.estimate().catch(() => ({}));
+      if (total > quota - usage)
+        throw refuse(`ブラウザの保存領域が足りません（フォルダは ${inMegabytes(total)}、空きは ${inMegabytes(quota - usage)}）。開きませんでした。`);
+    }
+    const stored = (await ZurikStore.games().catch(() => [])).includes(name);
+    try {
+      say(`フォルダ「${name}」を保存しています…`);
+      await ZurikStore.writeGame(name, taken, (done, all) => say(`フォルダ「${name}」を保存しています… ${done}/${all}`));
+    } catch (error) {
+      console.error(`the game folder ${name} could not be stored: ${ZurikStore.describe(error)}`);
+      throw refuse(`フォルダ「${name}」をブラウザに保存できませんでした（${ZurikStore.describe(error)}）。` +
+        (stored ? "以前に保存したものは一部だけ置き換わっています。もう一度開いてください。" : ""));
+    }
+    location.search = "?game=" + encodeURIComponent(name);
+  }
+
+  const unlessTold = (error) => {
+    if (!error.told) say("フォルダを開けませんでした: " + ZurikStore.describe(error));
+  };
+
+  // A folder chosen through "ゲームフォルダを開く…" or dropped anywhere on the page.
+  function takeFolders() {
+    document.getElementById("open-folder").addEventListener("change", (e) => {
+      const chosen = Array.from(e.target.files);
+      e.target.value = "";
+      if (!chosen.length) return;
+      const name = chosen[0].webkitRelativePath.split("/")[0];
+      openFolder(name, chosen.map((file) => ({ path: file.webkitRelativePath.split("/").slice(1).join("/"), file })))
+        .catch(unlessTold);
+    });
     const carriesFiles = (e) => e.dataTransfer && Array.from(e.dataTransfer.types || []).includes("Files");
     document.addEventListener("dragover", (e) => {
       if (!carriesFiles(e)) return;
@@ -53,11 +109,14 @@ const ZurikFiles = (() => {
         say("ゲームのフォルダをひとつドロップしてください。");
         return;
       }
+      let files;
       try {
-        await page.openFolder(entries[0].name, await filesOfEntry(entries[0]));
+        files = await filesOfEntry(entries[0]);
       } catch (error) {
-        say("フォルダを開けませんでした: " + error);
+        say("フォルダを開けませんでした: " + ZurikStore.describe(error));
+        return;
       }
+      openFolder(entries[0].name, files).catch(unlessTold);
     });
   }
 
@@ -107,8 +166,9 @@ const ZurikFiles = (() => {
     end.setUint32(16, offset, true);
     return new Blob([...parts, ...directory, new Uint8Array(end.buffer)]);
   }
-  // The stored files of a zip archive as { name, bytes }; null when it holds one compressed or
-  // sized after its data, which this reader does not take.
+  // The stored files of a zip archive as { name, bytes }, without its folders' own entries;
+  // null when it holds one compressed, sized after its data or cut short, which this reader does
+  // not take.
   function unzip(bytes) {
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     const files = [];
@@ -121,8 +181,9 @@ const ZurikFiles = (() => {
       const extraLength = view.getUint16(at + 28, true);
       if (method !== 0 || flags & 8) return null;
       const start = at + 30 + nameLength + extraLength;
+      if (start + size > bytes.length) return null;
       const name = new TextDecoder().decode(bytes.subarray(at + 30, at + 30 + nameLength));
-      files.push({ name: name.split("/").pop(), bytes: bytes.slice(start, start + size) });
+      if (!name.endsWith("/")) files.push({ name: name.split("/").pop(), bytes: bytes.slice(start, start + size) });
       at = start + size;
     }
     return files;
@@ -150,11 +211,21 @@ const ZurikFiles = (() => {
   }
 
   // Bookmark files chosen by the player (zips of them too) go into the game's save folder, all
-  // or none, and the game starts again to see them.
+  // or none, and the game starts again to see them. Names and sizes are checked before anything
+  // is read; when the storage does not take them, nothing changes and the page says why.
   async function importBookmarks(chosen) {
-    const files = [];
     const refused = [];
     for (const file of chosen) {
+      if (/\.zip$/i.test(file.name)) {
+        if (file.size > zipLimit) refused.push(file.name + " (zipが大きすぎます。上限は256 KBです)");
+      } else if (!bookmarkName.test(file.name)) {
+        refused.push(file.name + " (しおりのファイル名ではありません)");
+      } else if (file.size !== bookmarkSize) {
+        refused.push(file.name + " (大きさが12バイトではありません)");
+      }
+    }
+    const files = [];
+    for (const file of refused.length ? [] : chosen) {
       const bytes = new Uint8Array(await file.arrayBuffer());
       const inside = /\.zip$/i.test(file.name) ? unzip(bytes) : [{ name: file.name, bytes }];
       if (!inside) {
@@ -174,20 +245,28 @@ const ZurikFiles = (() => {
     const FS = page.module().FS;
     const folder = page.saveFolder();
     FS.mkdirTree(folder);
-    for (const f of files) {
-      // One file per slot, whatever the case of the name it had.
-      for (const old of bookmarks())
-        if (old.name.toLowerCase() === f.name.toLowerCase()) FS.unlink(old.path);
-      FS.writeFile(folder + f.name.toLowerCase(), f.bytes);
+    // What they replace, to put back when they cannot be stored.
+    const replaced = bookmarks().filter((old) => files.some((f) => f.name.toLowerCase() === old.name.toLowerCase()))
+      .map((old) => ({ path: old.path, bytes: FS.readFile(old.path) }));
+    const written = files.map((f) => folder + f.name.toLowerCase());
+    // One file per slot, whatever the case of the name it had.
+    for (const old of replaced) FS.unlink(old.path);
+    files.forEach((f, i) => FS.writeFile(written[i], f.bytes));
+    try {
+      await page.store();
+    } catch (error) {
+      for (const path of written) if (FS.analyzePath(path).exists) FS.unlink(path);
+      for (const old of replaced) FS.writeFile(old.path, old.bytes);
+      say(`しおりをブラウザに保存できませんでした（${ZurikStore.describe(error)}）。読み込みは取り消しました。`);
+      return;
     }
-    await page.store();
     location.reload();
   }
 
-  // `context`: what the page lends: module(), saveFolder(), gameName(), openFolder(), store().
+  // `context`: what the page lends: module(), saveFolder(), gameName(), store(), say().
   function attach(context) {
     page = context;
-    takeDroppedFolders();
+    takeFolders();
     document.getElementById("export-bookmarks").addEventListener("click", (e) => {
       e.preventDefault();
       exportBookmarks();
@@ -199,5 +278,5 @@ const ZurikFiles = (() => {
     });
   }
 
-  return { attach, filesOfEntry, zip, unzip };
+  return { attach, openFolder, filesOfEntry, zip, unzip, bookmarkName };
 })();

@@ -196,8 +196,9 @@ const ZurikPage = (() => {
   }
   document.addEventListener("click", closeMenus);
 
-  function messageBox(text, title, icon, withCancel) {
-    const box = document.getElementById("message");
+  // `box`: the game's message box, or the page's own questions, which a box of the game's may
+  // come over.
+  function messageBox(text, title, icon, withCancel, box = document.getElementById("message")) {
     box.querySelector(".title").textContent = title;
     box.querySelector(".text").textContent = text;
     box.querySelector(".icon").textContent = ["", "⛔", "⚠", "❓"][icon] || "";
@@ -276,7 +277,7 @@ const ZurikPage = (() => {
     busy: (on) => canvas.classList.toggle("busy", on === "1"),
     openPage: (url) => window.open(url, "_blank", "noopener"),
     // Written through to the browser's storage once the running step has ended.
-    persist: () => setTimeout(store, 0),
+    persist: () => setTimeout(storeSoon, 0),
     saveFolder: (folder) => { saveFolder = folder; },
     ended: () => {
       status.ended = true;
@@ -284,27 +285,50 @@ const ZurikPage = (() => {
     },
   };
 
-  // Writes what changed in the file system through to the browser's storage, one writing at a
-  // time; the promise ends when what had changed at the call is stored.
+  // Says something to the player below the canvas (empty: nothing).
+  function say(text) {
+    document.getElementById("tools-message").textContent = text;
+  }
+
+  // Writes what changed under /persist/ through to the browser's storage, one writing at a time;
+  // the promise ends when what had changed at the call is stored, and rejects with the reason
+  // when the storage did not take it (the page says so; it is tried again at the next store).
   let storing = null;
   let storeAgain = false;
+  let storeFailed = "";
+  // Why the storage could not be read at start: nothing is written over what was not read then.
+  let unread = null;
   function store() {
     if (storing) {
       storeAgain = true;
       return storing;
     }
-    storing = new Promise((resolve) => module.FS.syncfs(false, (error) => {
-      if (error) console.error("the saves could not be stored: " + error);
-      status.stored = (status.stored || 0) + 1;
-      resolve();
-    })).then(() => {
-      storing = null;
-      if (!storeAgain) return undefined;
-      storeAgain = false;
-      return store();
-    });
+    storing = (async () => {
+      try {
+        do {
+          storeAgain = false;
+          try {
+            if (unread) throw new Error("what was stored could not be read at start (" + unread + ")");
+            await ZurikStore.store(module.FS);
+          } finally {
+            status.stored = (status.stored || 0) + 1;
+          }
+        } while (storeAgain);
+        if (storeFailed && document.getElementById("tools-message").textContent === storeFailed) say("");
+        storeFailed = "";
+      } catch (error) {
+        console.error("the saves could not be stored: " + ZurikStore.describe(error));
+        storeFailed = `設定やしおりをブラウザに保存できませんでした（${ZurikStore.describe(error)}）。`;
+        say(storeFailed);
+        throw error;
+      } finally {
+        storing = null;
+      }
+    })();
     return storing;
   }
+  // A store nobody waits for: a failure has been said on the page.
+  const storeSoon = () => store().catch(() => {});
 
   const page = {
     present(bytes, x, y, w, h) {
@@ -332,34 +356,40 @@ const ZurikPage = (() => {
     }));
   }
 
-  // A game folder of the player's own: its files go into the browser's storage under
-  // /persist/games/NAME/, and the page starts again playing it (?game=NAME). `files` are
-  // { path, bytes } with paths inside the folder; nothing leaves the machine.
-  const isGameName = (name) => (/^[^/\\]+$/.test(name) && name !== "." && name !== ".." ? name : null);
-  async function openFolder(name, files) {
-    if (!isGameName(name)) throw new Error("not a folder name: " + name);
-    const root = "/persist/games/" + name + "/";
-    for (const file of files) {
-      // A name that would lead out of the folder is not taken.
-      const parts = file.path.split("/").filter((p) => p && p !== ".");
-      if (!parts.length || parts.includes("..")) continue;
-      const path = root + parts.join("/");
-      module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
-      module.FS.writeFile(path, file.bytes);
+  // The player's folders of the game folders the page may name (the one played and the stored
+  // ones): [its bookmarks, its records]. Asked of the game's code before the game starts: once it
+  // runs, it may be suspended in a wait, and nothing may call into it then.
+  const playerFoldersOf = new Map();
+  function learnPlayerFolders(gameFolders) {
+    for (const folder of gameFolders) {
+      if (!playerFoldersOf.has(folder))
+        playerFoldersOf.set(folder, module.ccall("zurik_player_folders", "string", ["string"], [folder]).split("\n"));
     }
-    await store();
-    location.search = "?game=" + encodeURIComponent(name);
   }
-  document.getElementById("open-folder").addEventListener("change", async (e) => {
-    const chosen = Array.from(e.target.files);
-    if (!chosen.length) return;
-    const name = chosen[0].webkitRelativePath.split("/")[0];
-    const files = await Promise.all(chosen.map(async (f) => ({
-      path: f.webkitRelativePath.split("/").slice(1).join("/"),
-      bytes: new Uint8Array(await f.arrayBuffer()),
-    })));
-    openFolder(name, files).catch((error) => console.error(String(error)));
-  });
+  const playerFolders = (gameFolder) => playerFoldersOf.get(gameFolder) || null;
+
+  // The game the address names, when the browser's storage holds it, else the demo; read from
+  // the storage: that game's folder, the settings and that game's bookmarks and records, and
+  // nothing of any other game. Gives the game's folder and name.
+  async function loadStored() {
+    const FS = module.FS;
+    const asked = ZurikStore.gameName(new URLSearchParams(location.search).get("game") || "");
+    let folder = "/game/";
+    try {
+      if (asked && (await ZurikStore.load(FS, [ZurikStore.gameFolder(asked)]))[0])
+        folder = ZurikStore.gameFolder(asked);
+      learnPlayerFolders([folder]);
+      await ZurikStore.load(FS, ["/persist/config/", ...playerFolders(folder)]);
+      learnPlayerFolders((await ZurikStore.games()).map(ZurikStore.gameFolder));
+    } catch (error) {
+      learnPlayerFolders([folder]);
+      unread = ZurikStore.describe(error);
+      console.error("the saves could not be read: " + unread);
+      say(`ブラウザに保存したファイルを読めませんでした（${ZurikStore.describe(error)}）。`);
+    }
+    FS.mkdirTree("/persist/config");
+    return { folder, name: folder === "/game/" ? "demo" : asked };
+  }
 
   async function start(factory) {
     window.zurikStatus = status;
@@ -367,30 +397,23 @@ const ZurikPage = (() => {
     window.zurikModule = module;
     window.zurikSound = ZurikSound;
     await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/")]);
-    // The player's files from the browser's storage (IndexedDB).
-    module.FS.mkdir("/persist");
-    module.FS.mount(module.FS.filesystems.IDBFS, {}, "/persist");
-    await new Promise((resolve) => module.FS.syncfs(true, (error) => {
-      if (error) console.error("the saves could not be read: " + error);
-      resolve();
-    }));
-    module.FS.mkdirTree("/persist/config");
+    const { folder, name } = await loadStored();
     // The graphics library is linked in; its file in the program folder says it is there.
     module.FS.mkdirTree("/program");
     module.FS.writeFile("/program/libvorel32.so", "");
     document.getElementById("status").textContent = "";
     listen();
     canvas.focus();
-    // The game the address names, when the browser's storage holds it; else the demo.
-    const asked = isGameName(new URLSearchParams(location.search).get("game") || "");
-    const folder = asked && module.FS.analyzePath("/persist/games/" + asked).exists
-      ? "/persist/games/" + asked + "/" : "/game/";
     ZurikSound.start(module.FS, folder);
-    gameName = folder === "/game/" ? "demo" : asked;
-    const lent = { Input, post, store, openFolder, module: () => module, saveFolder: () => saveFolder,
-                   gameName: () => gameName };
+    gameName = name;
+    const confirm = (text, title) => messageBox(text, title, 3, true, document.getElementById("question"))
+      .then((answer) => answer === 1);
+    const lent = { Input, post, store, storeSoon, say, confirm, playerFolders, module: () => module,
+                   saveFolder: () => saveFolder, gameName: () => gameName,
+                   gameFolder: () => folder };
     ZurikComforts.attach(lent);
     ZurikFiles.attach(lent);
+    ZurikStoredGames.attach(lent);
     busy = true;
     try {
       await module.ccall("zurik_start", null, ["string"], [folder], { async: true });
@@ -401,5 +424,6 @@ const ZurikPage = (() => {
     turn();
   }
 
-  return { start, loadFolder, openFolder, layOut, store };
+  const openFolder = (name, files) => ZurikFiles.openFolder(name, files);
+  return { start, loadFolder, openFolder, layOut, store, playerFolders };
 })();
