@@ -7,9 +7,9 @@
 namespace zurik {
 
 // A disc opened for its music: the track list for the CD drive, and each audio track's sound
-// read sector by sector through libcdio-paranoia (with its error correction on a drive, none
-// on an image, which reads the same every time), ahead of the mixer on a thread of its own. A
-// data track cannot be played.
+// read sector by sector, ahead of the mixer on a thread of its own: through libcdio-paranoia for
+// a drive (with its error correction) and an image libcdio reads (without), through the layout
+// for the other images. A data track cannot be played.
 class DiscMusic : public CdDisc {
  public:
   explicit DiscMusic(const Disc& disc) : source_(disc.Source()), tracks_(disc.Tracks()) {}

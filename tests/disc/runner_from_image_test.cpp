@@ -68,31 +68,89 @@ std::vector<std::string> Lines(const std::string& log, const std::string& part) 
   return lines;
 }
 
-TEST_F(FromImage, PlaysTheGameAndItsTracks) {
-  const Result r = Zurik({"--headless", test::Images().gameCue}, "wait 2200\nclose\nanswer OK\n");
+// Every form of image plays the same game the same way.
+struct FromEachForm : FromImage, testing::WithParamInterface<ImageForm> {
+  const std::string& Game() const { return test::ImagesIn(GetParam()).game; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, FromEachForm, testing::ValuesIn(test::ImageForms()),
+                         [](const auto& info) { return test::FormName(info.param); });
+
+TEST_P(FromEachForm, PlaysTheGameAndItsTracks) {
+  const Result r = Zurik({"--headless", Game()}, "wait 4200\nclose\nanswer OK\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Lines(r.log, "\"msgbox\"").size(), 1u) << "only the question at the close:\n" << r.log;
   EXPECT_EQ(Lines(r.log, "\"cdaudio").size(), 0u);
-  // The picture was found as "pics\BG01" and the story went on to the CD.
-  const std::vector<std::string> expected = {
-      R"({"t":0,"ev":"mci","cmd":"open cdaudio shareable","code":0,"reply":""})",
-      R"({"t":0,"ev":"mci","cmd":"status cdaudio number of tracks","code":0,"reply":"3"})",
-      R"({"t":16,"ev":"mci","cmd":"status cdaudio position track 2","code":0,"reply":"02:00:00:00"})",
-      R"({"t":16,"ev":"mci","cmd":"seek cdaudio to 02:00:00:00","code":0,"reply":""})",
-      R"({"t":16,"ev":"mci","cmd":"play cdaudio","code":0,"reply":""})",
-      R"({"t":500,"ev":"mci","cmd":"status cdaudio current track","code":0,"reply":"2"})",
-      R"({"t":1000,"ev":"mci","cmd":"status cdaudio current track","code":0,"reply":"2"})",
-      // Track 2 (1 s from 16 ms on) has played out: the drive is on track 3.
-      R"({"t":1500,"ev":"mci","cmd":"status cdaudio current track","code":0,"reply":"3"})",
-      R"({"t":1500,"ev":"mci","cmd":"stop cdaudio","code":0,"reply":""})",
-      R"({"t":1500,"ev":"mci","cmd":"status cdaudio position track 2","code":0,"reply":"02:00:00:00"})",
-      R"({"t":1500,"ev":"mci","cmd":"seek cdaudio to 02:00:00:00","code":0,"reply":""})",
-      R"({"t":1500,"ev":"mci","cmd":"play cdaudio","code":0,"reply":""})",
-      R"({"t":2000,"ev":"mci","cmd":"status cdaudio current track","code":0,"reply":"2"})",
+  const auto line = [](int t, const std::string& cmd, const std::string& reply = "") {
+    return R"({"t":)" + std::to_string(t) + R"(,"ev":"mci","cmd":")" + cmd +
+           R"(","code":0,"reply":")" + reply + "\"}";
   };
+  const auto playTrack2 = [&](int t) {
+    return std::vector<std::string>{line(t, "status cdaudio position track 2", "02:00:00:00"),
+                                    line(t, "seek cdaudio to 02:00:00:00"),
+                                    line(t, "play cdaudio")};
+  };
+  // The picture was found as "pics\BG01" and the story went on to the CD.
+  std::vector<std::string> expected = {line(0, "open cdaudio shareable"),
+                                       line(0, "status cdaudio number of tracks", "3")};
+  for (const std::string& l : playTrack2(16)) expected.push_back(l);
+  for (int t = 500; t <= 3000; t += 500)
+    expected.push_back(line(t, "status cdaudio current track", "2"));
+  // Track 2 (1 s and the 2 s pregap of track 3, from 16 ms on) has played out: the drive is on
+  // track 3.
+  expected.push_back(line(3500, "status cdaudio current track", "3"));
+  expected.push_back(line(3500, "stop cdaudio"));
+  for (const std::string& l : playTrack2(3500)) expected.push_back(l);
+  expected.push_back(line(4000, "status cdaudio current track", "2"));
   std::vector<std::string> mci = Lines(r.log, "\"ev\":\"mci\"");
   mci.resize(std::min(mci.size(), expected.size()));
   EXPECT_EQ(mci, expected) << r.log;
+}
+
+TEST_P(FromEachForm, BookmarksGoToThePlayersOwnFolder) {
+  const Result r = Zurik({"--headless", Game()},
+                         "wait 100\nmenu mnuSave\nanswer OK\nclick 320 88\nclose\nanswer OK\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> bookmarks;
+  for (const auto& e : fs::recursive_directory_iterator(work))
+    if (e.path().filename() == "zurik0.sav")
+      bookmarks.push_back(fs::relative(e.path(), work).string());
+  ASSERT_EQ(bookmarks.size(), 1u) << r.log;
+  EXPECT_EQ(bookmarks[0].rfind("data/zurik/saves/", 0), 0u) << bookmarks[0];
+  EXPECT_EQ(fs::file_size(work + bookmarks[0]), 12u);
+}
+
+TEST_P(FromEachForm, TheCheckReadsTheScenariosInsideTheImage) {
+  const Result r = Zurik({"--check", Game()});
+  // The picture is found only by ignoring letter case: a warning, not an error.
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find(R"(open.scn:2: warning: "pics\BG01.bmp" is found as "Pics/Bg01.bmp" only )"
+                       R"(by ignoring letter case)"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST_P(FromEachForm, TheDoctorNamesTheImageAndWhatItsDataTrackHolds) {
+  const Result r = Zurik({"--doctor", "--cd", Game()});
+  for (const std::string& expected :
+       {"CD source: image " + Game() + "\n",
+        std::string("CD tracks: 3\n  track 1: data\n  track 2: audio, 0:03.000\n  track 3: audio, "
+                    "0:00.600\n"),
+        std::string("CD data track: 2 files in 2 folders, with open.scn")})
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\nin:\n" << r.out;
+}
+
+// A folder holding the files of one image plays that image.
+TEST_P(FromEachForm, AFolderOfOneImagePlaysIt) {
+  const std::string folder = work + "image/";
+  fs::create_directories(folder);
+  for (const std::string& file : test::ImagesIn(GetParam()).gameFiles)
+    fs::copy_file(file, folder + fs::path(file).filename().string());
+  const Result r = Zurik({"--headless", "--game", folder}, "wait 100\nclose\nanswer OK\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.log, R"("cmd":"status cdaudio number of tracks","code":0,"reply":"3")").size(),
+            1u)
+      << r.log;
 }
 
 TEST_F(FromImage, ATrackAskedForWithALeadingZeroRestartsAtEveryTick) {
@@ -168,37 +226,7 @@ TEST_F(FromImage, AMusicOnlyImageNeedsAGameFolder) {
       << r.err;
 }
 
-TEST_F(FromImage, BookmarksGoToThePlayersOwnFolder) {
-  const Result r = Zurik({"--headless", test::Images().gameCue},
-                         "wait 100\nmenu mnuSave\nanswer OK\nclick 320 88\nclose\nanswer OK\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  std::vector<std::string> bookmarks;
-  for (const auto& e : fs::recursive_directory_iterator(work))
-    if (e.path().filename() == "zurik0.sav")
-      bookmarks.push_back(fs::relative(e.path(), work).string());
-  ASSERT_EQ(bookmarks.size(), 1u) << r.log;
-  EXPECT_EQ(bookmarks[0].rfind("data/zurik/saves/", 0), 0u) << bookmarks[0];
-  EXPECT_EQ(fs::file_size(work + bookmarks[0]), 12u);
-}
-
-TEST_F(FromImage, TheCheckReadsTheScenariosInsideTheImage) {
-  const Result r = Zurik({"--check", test::Images().gameCue});
-  // The picture is found only by ignoring letter case: a warning, not an error.
-  EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_NE(r.out.find(R"(open.scn:2: warning: "pics\BG01.bmp" is found as "Pics/Bg01.bmp" only )"
-                       R"(by ignoring letter case)"),
-            std::string::npos)
-      << r.out;
-}
-
-TEST_F(FromImage, TheDoctorNamesTheImageAndWhatItsDataTrackHolds) {
-  const Result r = Zurik({"--doctor", "--cd", test::Images().gameCue});
-  for (const std::string& expected :
-       {"CD source: image " + test::Images().gameCue + "\n",
-        std::string("CD tracks: 3\n  track 1: data\n  track 2: audio, 0:01.000\n  track 3: audio, "
-                    "0:00.600\n"),
-        std::string("CD data track: 2 files in 2 folders, with open.scn")})
-    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\nin:\n" << r.out;
+TEST_F(FromImage, TheDoctorNamesADiscThatIsNotThere) {
   const Result bad = Zurik({"--doctor", "--cd", work + "none.cue"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE((bad.out + bad.err).find("none.cue: no such drive or disc image"), std::string::npos)
