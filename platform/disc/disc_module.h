@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,10 @@ struct ImageGame {
   std::string folder;  // the game folder; empty when the image has no data track
   std::string error;   // what is wrong with the image; empty when it can be played
 };
+
+// Told the bytes of an image's files copied so far and the bytes there are to copy, growing to
+// the total.
+using CopyProgress = std::function<void(uint64_t done, uint64_t total)>;
 
 // What `zurik --doctor` says of the disc: its source (drive, image, track files or none), its
 // tracks with their lengths and, for an image, what its data track holds.
