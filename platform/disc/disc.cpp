@@ -1,7 +1,6 @@
 #include "platform/disc/disc.h"
 
 #include <cdio/cdio.h>
-#include <cdio/iso9660.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -10,7 +9,7 @@
 #include "platform/disc/cdio_messages.h"
 #include "platform/disc/disc_names.h"
 #include "platform/disc/layout_forms.h"
-#include "platform/disc/sector_reader.h"
+#include "platform/disc/image_reader.h"
 
 namespace zurik {
 
@@ -73,7 +72,6 @@ Disc::Disc() = default;
 
 Disc::~Disc() {
   if (cdio_) cdio_destroy(cdio_);
-  if (iso_) iso9660_close(iso_);
 }
 
 std::unique_ptr<Disc> Disc::Open(const std::string& path, std::string& error) {
@@ -99,31 +97,8 @@ bool Disc::OpenLayout(std::string& error) {
   }
   tracks_ = layout.tracks;
   files_ = layout.files;
-  reader_ = std::make_unique<SectorReader>(source_.layout);
-  OpenIsoFile();
-  if (!iso_ && DiscExtension(source_.path) == ".iso") {
-    const std::string library = TakeCdioMessages();
-    error = source_.name + ": cannot be read as an ISO 9660 image" +
-            (library.empty() ? "" : " (libcdio: " + library + ")");
-    return false;
-  }
+  reader_ = std::make_unique<ImageReader>(source_.layout);
   return true;
-}
-
-// libiso9660 reads the directories of the file system straight from the file that holds the
-// data track, when that file starts with it (a plain ISO file, the first file of a cue sheet
-// whose first track is data).
-void Disc::OpenIsoFile() {
-  const DiscTrack* data = DataTrack();
-  if (!data || data->start != 0 || source_.layout->extents.empty()) return;
-  const ImageExtent& first = source_.layout->extents.front();
-  if (first.offset != 0 || first.file.empty()) return;
-  CaptureCdioMessages();
-  TakeCdioMessages();
-  if (first.format == SectorFormat::Cooked)
-    iso_ = iso9660_open_ext(first.file.c_str(), ISO_EXTENSION_ALL);
-  else if (first.format == SectorFormat::Mode1 || first.format == SectorFormat::Mode2Form1)
-    iso_ = iso9660_open_fuzzy_ext(first.file.c_str(), ISO_EXTENSION_ALL, 20);
 }
 
 const DiscTrack* Disc::DataTrack() const {
@@ -139,7 +114,7 @@ bool Disc::ReadDataSectors(int32_t lsn, uint32_t count, char* out) {
     return false;
   if (reader_) return reader_->ReadData(lsn, count, out);
   if (!cdio_) return false;
-  return cdio_read_data_sectors(cdio_, out, lsn, ISO_BLOCKSIZE, count) == DRIVER_OP_SUCCESS;
+  return cdio_read_data_sectors(cdio_, out, lsn, CDIO_CD_FRAMESIZE, count) == DRIVER_OP_SUCCESS;
 }
 
 }  // namespace zurik

@@ -9,11 +9,10 @@
 #include "platform/disc/image_layout.h"
 
 typedef struct _CdIo CdIo_t;
-typedef struct _iso9660_s iso9660_t;
 
 namespace zurik {
 
-class SectorReader;
+class ImageReader;
 
 // How to open the same disc again (a stream of a track reads through a handle of its own).
 struct DiscSource {
@@ -58,19 +57,15 @@ class Disc {
     cdio_ = nullptr;
     return taken;
   }
-  // The libiso9660 handle of the file that starts with an image's data track.
-  iso9660_t* IsoFile() { return iso_; }
 
  private:
   Disc();
   bool OpenLayout(std::string& error);
-  void OpenIsoFile();
   bool OpenThroughCdio(std::string& error);
 
   DiscSource source_;
   CdIo_t* cdio_ = nullptr;
-  iso9660_t* iso_ = nullptr;
-  std::unique_ptr<SectorReader> reader_;
+  std::unique_ptr<ImageReader> reader_;
   std::vector<DiscTrack> tracks_;
   std::vector<std::string> files_;
 };

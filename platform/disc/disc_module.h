@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@ struct ImageGame {
   std::string error;   // what is wrong with the image; empty when it can be played
 };
 
+// Told the bytes of an image's files copied so far and the bytes there are to copy, growing to
+// the total.
+using CopyProgress = std::function<void(uint64_t done, uint64_t total)>;
+
 // What `zurik --doctor` says of the disc: its source (drive, image, track files or none), its
 // tracks with their lengths and, for an image, what its data track holds.
 struct DiscReport {
@@ -27,9 +32,9 @@ struct DiscReport {
   std::string problem;          // what is wrong with a named disc; empty when nothing is
 };
 
-// What the disc module offers the program. The module carries libcdio, libiso9660 and
-// libcdio-paranoia, so that the program loads none of them until a disc is named on the command
-// line or the game opens its CD without track files to play.
+// What the disc module offers the program. The module carries libcdio, libcdio-paranoia and the
+// readers of images and sound files (libsndfile), so that the program loads none of them until a
+// disc is named on the command line or the game opens its CD without track files to play.
 class DiscModule {
  public:
   // The music of a drive or image; nothing with `error` naming the file and the fault.

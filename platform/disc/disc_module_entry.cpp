@@ -1,5 +1,4 @@
-// The disc module's one exported symbol: its services over libcdio, libiso9660 and
-// libcdio-paranoia.
+// The disc module's one exported symbol: its services over drives and disc images.
 #include "platform/disc/disc_game.h"
 #include "platform/disc/disc_module.h"
 

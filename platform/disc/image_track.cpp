@@ -7,7 +7,7 @@ namespace zurik {
 
 namespace {
 
-constexpr uint64_t kFramesPerSector = SectorReader::kFramesPerSector;
+constexpr uint64_t kFramesPerSector = ImageReader::kFramesPerSector;
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/disc/image_layout.h"
-#include "platform/disc/sector_reader.h"
+#include "platform/disc/image_reader.h"
 #include "platform/sound/cd_disc.h"
 
 namespace zurik {
@@ -22,7 +22,7 @@ class ImageTrackStream : public PcmStream {
  private:
   static constexpr uint32_t kSectorsAtOnce = 16;
 
-  SectorReader reader_;
+  ImageReader reader_;
   DiscTrack track_;
   uint64_t frame_ = 0;
   std::vector<int16_t> buffer_;  // the samples of sectors from bufferSector_ on

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "disc/disc_images.h"
-#include "platform/disc/sector_reader.h"
+#include "platform/disc/image_reader.h"
 
 namespace zurik {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(Reader, EveryFormOfStretchReadsAsItsDataOrItsSamples) {
       2448, SectorFormat::Audio);
   Add(2, "t.wav", Wave(Samples(3000, false) + Samples(4000, false).substr(0, 400)), 0, 0,
       SectorFormat::EncodedAudio);
-  SectorReader reader(layout);
+  ImageReader reader(layout);
 
   std::vector<char> data(2048 * 6);
   ASSERT_TRUE(reader.ReadData(0, 6, data.data()));
@@ -138,7 +138,7 @@ TEST_F(Reader, AFileShorterThanItsStretchFailsTheReadInsteadOfReadingPastIt) {
   Add(3, "short.iso", std::string(2048 * 2, 'x'), 0, 2048, SectorFormat::Cooked);
   Add(1, "gone.bin", "", 0, 2352, SectorFormat::Mode1);
   fs::remove(folder + "gone.bin");
-  SectorReader reader(layout);
+  ImageReader reader(layout);
   std::vector<int16_t> samples(1176 * 3);
   EXPECT_TRUE(reader.ReadAudio(0, 1, samples.data()));
   EXPECT_FALSE(reader.ReadAudio(1, 1, samples.data())) << "a sector cut short";

@@ -13,15 +13,15 @@ namespace zurik {
 // user data of data sectors for the file system, the samples of audio sectors for the music.
 // Every read is checked against the layout and the files; nothing is read outside them. One
 // reader serves one thread; each stream of music has its own.
-class SectorReader {
+class ImageReader {
  public:
   static constexpr uint32_t kDataBytes = 2048;
   static constexpr uint32_t kFramesPerSector = 588;
 
-  explicit SectorReader(std::shared_ptr<const ImageLayout> layout);
-  ~SectorReader();
-  SectorReader(const SectorReader&) = delete;
-  SectorReader& operator=(const SectorReader&) = delete;
+  explicit ImageReader(std::shared_ptr<const ImageLayout> layout);
+  ~ImageReader();
+  ImageReader(const ImageReader&) = delete;
+  ImageReader& operator=(const ImageReader&) = delete;
 
   // The 2048 bytes of user data of each of `count` sectors from `lsn` on (a sector of silence
   // reads as zeros). False when one lies outside the disc, holds audio or cannot be read.

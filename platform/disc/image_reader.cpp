@@ -1,4 +1,4 @@
-#include "platform/disc/sector_reader.h"
+#include "platform/disc/image_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,15 +14,14 @@ constexpr uint32_t kRawBytes = 2352;
 
 }  // namespace
 
-SectorReader::SectorReader(std::shared_ptr<const ImageLayout> layout)
-    : layout_(std::move(layout)) {}
+ImageReader::ImageReader(std::shared_ptr<const ImageLayout> layout) : layout_(std::move(layout)) {}
 
-SectorReader::~SectorReader() {
+ImageReader::~ImageReader() {
   for (const auto& [path, fd] : files_)
     if (fd >= 0) close(fd);
 }
 
-const ImageExtent* SectorReader::Find(int32_t lsn) const {
+const ImageExtent* ImageReader::Find(int32_t lsn) const {
   const auto& extents = layout_->extents;
   auto it = std::upper_bound(extents.begin(), extents.end(), lsn,
                              [](int32_t s, const ImageExtent& e) { return s < e.start; });
@@ -32,7 +31,7 @@ const ImageExtent* SectorReader::Find(int32_t lsn) const {
   return &*it;
 }
 
-bool SectorReader::ReadFile(const std::string& path, uint64_t offset, size_t bytes, char* out) {
+bool ImageReader::ReadFile(const std::string& path, uint64_t offset, size_t bytes, char* out) {
   auto it = files_.find(path);
   if (it == files_.end()) it = files_.emplace(path, open(path.c_str(), O_RDONLY | O_CLOEXEC)).first;
   if (it->second < 0) return false;
@@ -47,7 +46,7 @@ bool SectorReader::ReadFile(const std::string& path, uint64_t offset, size_t byt
   return true;
 }
 
-bool SectorReader::DataSector(const ImageExtent& e, int64_t k, char* out) {
+bool ImageReader::DataSector(const ImageExtent& e, int64_t k, char* out) {
   const uint64_t at = e.offset + static_cast<uint64_t>(k) * e.stride;
   switch (e.format) {
     case SectorFormat::Silence:
@@ -72,7 +71,7 @@ bool SectorReader::DataSector(const ImageExtent& e, int64_t k, char* out) {
   }
 }
 
-bool SectorReader::AudioSector(const ImageExtent& e, int64_t k, int16_t* out) {
+bool ImageReader::AudioSector(const ImageExtent& e, int64_t k, int16_t* out) {
   const uint64_t at = e.offset + static_cast<uint64_t>(k) * e.stride;
   switch (e.format) {
     case SectorFormat::Audio:
@@ -102,7 +101,7 @@ bool SectorReader::AudioSector(const ImageExtent& e, int64_t k, int16_t* out) {
   }
 }
 
-bool SectorReader::ReadData(int32_t lsn, uint32_t count, char* out) {
+bool ImageReader::ReadData(int32_t lsn, uint32_t count, char* out) {
   for (uint32_t i = 0; i < count; ++i) {
     const int64_t sector = int64_t{lsn} + i;
     if (sector < 0 || sector > INT32_MAX) return false;
@@ -124,7 +123,7 @@ bool SectorReader::ReadData(int32_t lsn, uint32_t count, char* out) {
   return true;
 }
 
-bool SectorReader::ReadAudio(int32_t lsn, uint32_t count, int16_t* out) {
+bool ImageReader::ReadAudio(int32_t lsn, uint32_t count, int16_t* out) {
   for (uint32_t i = 0; i < count; ++i) {
     const int64_t sector = int64_t{lsn} + i;
     if (sector < 0 || sector > INT32_MAX) return false;
