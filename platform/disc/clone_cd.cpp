@@ -16,10 +16,12 @@ constexpr uint32_t kRawSector = 2352;
 // Sectors of the longest disc a table may describe (99 minutes), so no sum can overflow.
 constexpr int64_t kMaxSector = int64_t{99} * 60 * 75;
 
-// The sections of an INI file in order, each with its keys folded to lower case.
+// The sections of an INI file in order; names and keys are compared folded to lower case and
+// told in messages as written.
 struct Section {
-  std::string name;  // folded to lower case, spaces trimmed
-  std::map<std::string, std::string> keys;
+  std::string name;   // folded to lower case, spaces trimmed
+  std::string title;  // "[Entry 3]", as written
+  std::map<std::string, std::pair<std::string, std::string>> keys;  // folded -> as written, value
 };
 
 std::vector<Section> Sections(std::string_view text) {
@@ -32,10 +34,10 @@ std::vector<Section> Sections(std::string_view text) {
     start = end + 1;
     if (line.empty() || line[0] == ';') continue;
     if (line.front() == '[' && line.back() == ']') {
-      sections.push_back({FoldCase(TrimSpaces(line.substr(1, line.size() - 2))), {}});
+      sections.push_back({FoldCase(TrimSpaces(line.substr(1, line.size() - 2))), line, {}});
     } else if (const size_t eq = line.find('='); eq != std::string::npos && !sections.empty()) {
-      sections.back().keys[FoldCase(TrimSpaces(line.substr(0, eq)))] =
-          TrimSpaces(line.substr(eq + 1));
+      const std::string key = TrimSpaces(line.substr(0, eq));
+      sections.back().keys[FoldCase(key)] = {key, TrimSpaces(line.substr(eq + 1))};
     }
   }
   return sections;
@@ -75,9 +77,9 @@ std::optional<int64_t> Number(const std::string& text) {
 std::optional<int64_t> Key(const Section& section, const std::string& key, std::string& error) {
   const auto it = section.keys.find(key);
   if (it == section.keys.end()) return std::nullopt;
-  const auto n = Number(it->second);
+  const auto n = Number(it->second.second);
   if (!n && error.empty())
-    error = "[" + section.name + "] " + key + "=" + it->second + " is not a number";
+    error = section.title + " " + it->second.first + "=" + it->second.second + " is not a number";
   return n;
 }
 
@@ -89,7 +91,7 @@ std::optional<int64_t> EntrySector(const Section& entry, std::string& error) {
   const auto f = Key(entry, "pframe", error);
   if (!error.empty()) return std::nullopt;
   if (!m || !s || !f) {
-    error = "[" + entry.name + "] gives neither PLBA= nor PMin=, PSec= and PFrame=";
+    error = entry.title + " gives neither PLBA= nor PMin=, PSec= and PFrame=";
     return std::nullopt;
   }
   return (*m * 60 + *s) * 75 + *f - 150;
@@ -131,7 +133,7 @@ bool ParseCloneCd(std::string_view text, const std::string& imgFile, ImageLayout
       const auto first = Key(section, "pmin", error);
       if (!error.empty()) return false;
       if (first && (*first < 1 || *first > 99)) {
-        error = "[" + section.name + "] gives " + std::to_string(*first) +
+        error = section.title + " gives " + std::to_string(*first) +
                 " as the first track: tracks are numbered from 1 to 99";
         return false;
       }
@@ -143,25 +145,24 @@ bool ParseCloneCd(std::string_view text, const std::string& imgFile, ImageLayout
     } else if (*point >= 1 && *point <= 99) {
       TocTrack track;
       track.number = static_cast<int>(*point);
-      track.entry = section.name;
+      track.entry = section.title;
       const auto start = EntrySector(section, error);
       track.control = Key(section, "control", error);
       if (!start || !error.empty()) return false;
       track.start = *start;
       if (track.start < 0 || track.start > kMaxSector) {
-        error = "[" + section.name + "] puts track " + std::to_string(track.number) +
-                " at sector " + std::to_string(track.start) + ", outside the disc";
+        error = section.title + " puts track " + std::to_string(track.number) + " at sector " +
+                std::to_string(track.start) + ", outside the disc";
         return false;
       }
       if (!toc.empty() && track.number <= toc.back().number) {
-        error = "[" + section.name + "]: track " + std::to_string(track.number) +
-                " comes after track " + std::to_string(toc.back().number) +
-                ": the tracks are out of order";
+        error = section.title + ": track " + std::to_string(track.number) + " comes after track " +
+                std::to_string(toc.back().number) + ": the tracks are out of order";
         return false;
       }
       if (!toc.empty() && track.start <= toc.back().start) {
-        error = "[" + section.name + "]: track " + std::to_string(track.number) +
-                " starts at sector " + std::to_string(track.start) + ", not after track " +
+        error = section.title + ": track " + std::to_string(track.number) + " starts at sector " +
+                std::to_string(track.start) + ", not after track " +
                 std::to_string(toc.back().number) + " at sector " +
                 std::to_string(toc.back().start) + ": the tracks are out of order";
         return false;
@@ -205,7 +206,7 @@ bool ParseCloneCd(std::string_view text, const std::string& imgFile, ImageLayout
         static_cast<int32_t>((i + 1 < toc.size() ? toc[i + 1].start : *leadOut) - t.start);
     const std::string name = "track " + std::to_string(t.number);
     if (!t.control && mode < 0) {
-      error = "[" + t.entry + "] gives no Control= for " + name + ", and no [TRACK " +
+      error = t.entry + " gives no Control= for " + name + ", and no [TRACK " +
               std::to_string(t.number) + "] section gives its MODE=";
       return false;
     }
