@@ -1,6 +1,6 @@
 // Makes the demo's disc image: its files as the ISO 9660 data track, its CD music as audio
-// tracks after it. Usage: zurik_disc_image [--form one-bin|bin-per-track|iso-and-sound]
-// OUTPUT-BASE DATA.iso TRACK-FILE...
+// tracks after it. Usage: zurik_disc_image [--form
+// one-bin|bin-per-track|iso-and-sound|clone-cd|alcohol] OUTPUT-BASE DATA.iso TRACK-FILE...
 #include <sndfile.h>
 
 #include <cstdio>
@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
       form = zurik::ImageForm::BinPerTrack;
     else if (name == "iso-and-sound")
       form = zurik::ImageForm::IsoAndSound;
+    else if (name == "clone-cd")
+      form = zurik::ImageForm::CloneCd;
+    else if (name == "alcohol")
+      form = zurik::ImageForm::Alcohol;
     else if (name != "one-bin")
       argc = 0;
     argc -= 2;
@@ -44,8 +48,8 @@ int main(int argc, char** argv) {
   }
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: zurik_disc_image [--form one-bin|bin-per-track|iso-and-sound] "
-                 "OUTPUT-BASE DATA.iso TRACK-FILE...\n");
+                 "usage: zurik_disc_image [--form one-bin|bin-per-track|iso-and-sound|clone-cd|"
+                 "alcohol] OUTPUT-BASE DATA.iso TRACK-FILE...\n");
     return 2;
   }
   std::ifstream in(argv[2], std::ios::binary);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "alcohol_writer.h"
+#include "clone_cd_writer.h"
 #include "raw_sector.h"
 
 namespace zurik {
@@ -137,6 +139,8 @@ bool WriteIsoAndSound(const std::string& base, const std::string& iso,
 bool WriteDiscImage(const std::string& base, const std::string& iso,
                     const std::vector<std::vector<int16_t>>& tracks, std::string& error,
                     ImageForm form) {
+  if (form == ImageForm::CloneCd) return WriteCloneCdImage(base, iso, tracks, error);
+  if (form == ImageForm::Alcohol) return WriteAlcoholImage(base, iso, tracks, error);
   std::string cue;
   const bool written = form == ImageForm::IsoAndSound
                            ? WriteIsoAndSound(base, iso, tracks, cue)
@@ -150,8 +154,15 @@ bool WriteDiscImage(const std::string& base, const std::string& iso,
   return true;
 }
 
-std::string ImageFileOf(const std::string& base, ImageForm) {
-  return base + ".cue";
+std::string ImageFileOf(const std::string& base, ImageForm form) {
+  switch (form) {
+    case ImageForm::CloneCd:
+      return base + ".ccd";
+    case ImageForm::Alcohol:
+      return base + ".mds";
+    default:
+      return base + ".cue";
+  }
 }
 
 std::vector<int16_t> ToneSamples(double hz, uint32_t ms) {

@@ -12,6 +12,8 @@ enum class ImageForm {
   BinPerTrack,  // base.cue and a file of raw sectors per track, "base (Track N).bin"
   IsoAndSound,  // base.cue, the data track as base.iso (2048-byte sectors) and a WAVE file per
                 // audio track, "base (Track N).wav", the last one FLAC, "base (Track N).flac"
+  CloneCd,      // base.ccd, base.img and base.sub (clone_cd_writer.h)
+  Alcohol,      // base.mds and base.mdf (alcohol_writer.h)
 };
 
 // Writes a disc image in `form`, every file's name starting with `base`: the ISO 9660 image
@@ -25,7 +27,8 @@ bool WriteDiscImage(const std::string& base, const std::string& iso,
                     const std::vector<std::vector<int16_t>>& tracks, std::string& error,
                     ImageForm form = ImageForm::OneBin);
 
-// The file an image written in `form` at `base` is opened by (its table: base.cue).
+// The file an image written in `form` at `base` is opened by (its table: base.cue, base.ccd,
+// base.mds).
 std::string ImageFileOf(const std::string& base, ImageForm form);
 
 // A sine tone of `hz` for `ms` milliseconds at a moderate level, in both channels.

@@ -23,8 +23,11 @@ std::optional<std::string> TableOf(const std::string& path, std::string& error) 
   if (tables.empty()) return path;
   for (const std::string& extension : tables)
     if (auto table = SameNameBeside(path, extension)) return table;
-  error = path + ": no cue sheet beside it (" + fs::path(path).stem().string() + tables.front() +
-          ") tells its tracks";
+  std::string names;
+  for (const std::string& extension : tables)
+    names += (names.empty() ? "" : " or ") + fs::path(path).stem().string() + extension;
+  error = path + (tables.front() == ".cue" ? ": no cue sheet" : ": no table of contents") +
+          " beside it (" + names + ") tells its tracks";
   return std::nullopt;
 }
 
@@ -50,8 +53,9 @@ std::optional<DiscSource> SourceOf(const std::string& path, std::string& error) 
     return std::nullopt;
   }
   if (!IsDiscImageName(path)) {
-    error =
-        path + ": a regular file, not a CD drive or a disc image (.cue, .toc, .iso, .bin or .nrg)";
+    error = path +
+            ": a regular file, not a CD drive or a disc image (.cue, .bin, .ccd, .img, .mds, "
+            ".mdf, .toc, .nrg or .iso)";
     return std::nullopt;
   }
   const auto table = TableOf(path, error);

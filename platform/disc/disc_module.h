@@ -76,7 +76,8 @@ std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder);
 // A playing time as "m:ss.mmm".
 std::string Minutes(uint32_t ms);
 
-// True for file names that are disc images by their extension: .cue, .toc, .iso, .bin, .nrg.
+// True for file names that are disc images by their extension: a table (.cue, .ccd, .mds, .toc),
+// a data file with its table beside it (.bin, .img, .mdf), an .nrg or an .iso.
 bool IsDiscImageName(const std::string& path);
 // The one disc image in a folder (its cue sheet where a bin has one beside it); nothing when the
 // folder holds none or several.

@@ -17,12 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Images named by their table or a file of their own, and data files with a table beside them.
-const char* const kImages[] = {".cue", ".toc", ".iso", ".nrg"};
+const char* const kImages[] = {".cue", ".toc", ".ccd", ".mds", ".iso", ".nrg"};
 struct DataFile {
   const char* extension;
   std::vector<std::string> tables;
 };
-const DataFile kDataFiles[] = {{".bin", {".cue"}}};
+const DataFile kDataFiles[] = {{".bin", {".cue"}}, {".img", {".ccd", ".cue"}}, {".mdf", {".mds"}}};
 
 // The names (in lower case) of the files a cue sheet or TOC file in the folder names directly
 // in the folder: they are parts of that image, not images of their own.

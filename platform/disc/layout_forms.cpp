@@ -1,5 +1,7 @@
 #include "platform/disc/layout_forms.h"
 
+#include "platform/disc/alcohol.h"
+#include "platform/disc/clone_cd.h"
 #include "platform/disc/cue_layout.h"
 #include "platform/disc/iso_layout.h"
 
@@ -12,8 +14,17 @@ struct Form {
   LayoutReader read;
 };
 
+template <bool (*read)(const std::string&, ImageLayout&, std::string&)>
+std::optional<ImageLayout> Returned(const std::string& path, std::string& error) {
+  ImageLayout layout;
+  if (!read(path, layout, error)) return std::nullopt;
+  return layout;
+}
+
 const Form kForms[] = {
     {".cue", ReadCueLayout},
+    {".ccd", Returned<ReadCloneCdLayout>},
+    {".mds", Returned<ReadAlcoholLayout>},
     {".iso", ReadIsoLayout},
 };
 

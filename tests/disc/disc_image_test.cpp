@@ -348,6 +348,14 @@ TEST_F(Work, BadImagesOfEachFormAreRefusedNamingTheFileAndTheFault) {
        [&](auto b) { sheet(b, ".flac\" WAVE", ".flac\" VIDEO"); },
        "game.cue: line 8: FILE \"game (Track 3).flac\" has the type VIDEO, not BINARY, MOTOROLA, "
        "WAVE, AIFF or MP3"},
+      {ImageForm::CloneCd, "a missing .img", [](auto b) { fs::remove(b + ".img"); },
+       "game.ccd: its sectors are in game.img beside it, which is missing"},
+      {ImageForm::CloneCd, "an .img cut short", [&](auto b) { cut(b + ".img", 10 * 2352); },
+       "game.img is 23520 bytes long, but sectors 0 to "},
+      {ImageForm::Alcohol, "a missing .mdf", [](auto b) { fs::remove(b + ".mdf"); },
+       "game.mds: its sectors are in game.mdf beside it, which is missing"},
+      {ImageForm::Alcohol, "an .mdf cut short", [&](auto b) { cut(b + ".mdf", 3 * 2352); },
+       "game.mdf is 7056 bytes long, but sectors 0 to "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(test::FormName(c.form) + ": " + c.what);
@@ -357,7 +365,8 @@ TEST_F(Work, BadImagesOfEachFormAreRefusedNamingTheFileAndTheFault) {
       fs::copy_file(file, folder + fs::path(file).filename().string());
     c.spoil(folder + "game");
     std::string error;
-    EXPECT_FALSE(Disc::Open(folder + "game.cue", error));
+    EXPECT_FALSE(
+        Disc::Open(folder + fs::path(test::ImagesIn(c.form).game).filename().string(), error));
     EXPECT_NE(error.find(c.said), std::string::npos) << error;
   }
 }
@@ -375,6 +384,14 @@ TEST_F(Work, BadImagesAreRefusedNamingTheFileAndTheFault) {
        {{"lonely.bin", audio}},
        "lonely.bin",
        "lonely.bin: no cue sheet beside it (lonely.cue)"},
+      {"img without its table",
+       {{"lonely.img", audio}},
+       "lonely.img",
+       "lonely.img: no table of contents beside it (lonely.ccd or lonely.cue) tells its tracks"},
+      {"mdf without its table",
+       {{"lonely.mdf", audio}},
+       "lonely.mdf",
+       "lonely.mdf: no table of contents beside it (lonely.mds)"},
       {"iso of a few bytes",
        {{"tiny.iso", "CD001"}},
        "tiny.iso",

@@ -40,7 +40,8 @@ std::string MakeIso(const std::string& folder, const std::vector<std::string>& o
 
 const std::vector<ImageForm>& ImageForms() {
   static const std::vector<ImageForm> forms = {ImageForm::OneBin, ImageForm::BinPerTrack,
-                                               ImageForm::IsoAndSound};
+                                               ImageForm::IsoAndSound, ImageForm::CloneCd,
+                                               ImageForm::Alcohol};
   return forms;
 }
 
@@ -52,6 +53,10 @@ std::string FormName(ImageForm form) {
       return "BinPerTrack";
     case ImageForm::IsoAndSound:
       return "IsoAndSound";
+    case ImageForm::CloneCd:
+      return "CloneCd";
+    case ImageForm::Alcohol:
+      return "Alcohol";
   }
   return "Unknown";
 }
@@ -73,6 +78,10 @@ std::vector<std::string> GameFiles(const std::string& base, ImageForm form) {
               base + " (Track 3).bin"};
     case ImageForm::IsoAndSound:
       return {base + ".cue", base + ".iso", base + " (Track 2).wav", base + " (Track 3).flac"};
+    case ImageForm::CloneCd:
+      return {base + ".ccd", base + ".img"};
+    case ImageForm::Alcohol:
+      return {base + ".mds", base + ".mdf"};
   }
   return {};
 }
