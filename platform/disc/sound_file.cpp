@@ -14,7 +14,7 @@ namespace {
 constexpr int64_t kLongestSound = int64_t{44100} * 60 * 120;
 
 std::string Channels(int channels) {
-  return channels == 1 ? "mono" : std::to_string(channels) + " channels";
+  return channels == 1 ? "mono" : channels == 2 ? "stereo" : std::to_string(channels) + " channels";
 }
 
 }  // namespace

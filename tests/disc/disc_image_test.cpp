@@ -1,6 +1,7 @@
 // Disc images opened through libcdio as the program opens them: their tracks, the files of
 // their data track, and every kind of bad image refused with the file and what is wrong.
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "disc/disc_images.h"
+#include "disc_image_writer.h"
 #include "platform/disc/disc.h"
 #include "platform/disc/disc_audio.h"
 #include "platform/disc/disc_game.h"
@@ -453,6 +455,60 @@ TEST_F(Work, DamagedDirectoriesAndNameLoopsAreRefused) {
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find("bad.iso"), std::string::npos) << c.what << ": " << error;
   }
+}
+
+// A sound file written by libsndfile in `format`: 1 s of `hz` at 44.1 kHz stereo (or `rate`).
+bool WriteSound(const std::string& path, int format, double hz, int rate = 44100) {
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = 2;
+  info.format = format;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) return false;
+  const std::vector<int16_t> tone = ToneSamples(hz, 1000);
+  sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size() / 2));
+  return sf_close(file) == 0;
+}
+
+// Compressed sound files named in a sheet play as their tracks: their length in whole sectors,
+// their tone at its level (they are not exact, so the level is measured, not each sample).
+TEST_F(Work, OggVorbisAndMp3FilesPlayAsTheirTracks) {
+  ASSERT_TRUE(WriteSound(folder + "two.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 440));
+  ASSERT_TRUE(WriteSound(folder + "three.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 660));
+  test::WriteBytes(folder + "disc.cue",
+                   "FILE \"two.ogg\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                   "FILE \"three.mp3\" MP3\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n");
+  std::string error;
+  auto disc = Disc::Open(folder + "disc.cue", error);
+  ASSERT_TRUE(disc) << error;
+  ASSERT_EQ(disc->Tracks().size(), 2u);
+  DiscMusic music(*disc);
+  for (int track : {1, 2}) {
+    SCOPED_TRACE("track " + std::to_string(track));
+    EXPECT_NEAR(music.TrackLength(track), 1000, 30);
+    auto stream = music.OpenTrack(track);
+    ASSERT_TRUE(stream);
+    std::vector<int16_t> samples(2 * 60000);
+    size_t read = 0;
+    while (const size_t n = stream->Read(samples.data() + 2 * read, 4000)) read += n;
+    EXPECT_EQ(read, stream->Frames());
+    double sum = 0;
+    for (size_t i = 4410; i < 39690; ++i) sum += double(samples[2 * i]) * samples[2 * i];
+    EXPECT_NEAR(std::sqrt(sum / (39690 - 4410)), 8000 / std::sqrt(2.0), 600)
+        << "the tone's level in the middle of the track";
+  }
+}
+
+// Opus decodes at 48 kHz only: such a file is refused as not being CD audio.
+TEST_F(Work, AnOpusFileIsRefusedForItsRate) {
+  ASSERT_TRUE(WriteSound(folder + "two.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 440, 48000));
+  test::WriteBytes(folder + "disc.cue",
+                   "FILE \"two.opus\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+  std::string error;
+  EXPECT_FALSE(Disc::Open(folder + "disc.cue", error));
+  EXPECT_NE(error.find("two.opus: 48000 Hz, stereo; a CD track must be 44100 Hz stereo"),
+            std::string::npos)
+      << error;
 }
 
 // The disc named on the command line comes first, then the game folder's track files; without
