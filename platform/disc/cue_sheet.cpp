@@ -1,5 +1,6 @@
 #include "platform/disc/cue_sheet.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/text_util.h"
@@ -167,6 +168,16 @@ class Parser {
 
 CueSheet ParseCueSheet(std::string_view text) {
   return Parser().Parse(text);
+}
+
+ImageSheet ReadCueSheet(std::string_view text) {
+  const CueSheet cue = ParseCueSheet(text);
+  ImageSheet sheet;
+  sheet.error = cue.error;
+  for (const CueFile& f : cue.files)
+    if (std::find(sheet.files.begin(), sheet.files.end(), f.name) == sheet.files.end())
+      sheet.files.push_back(f.name);
+  return sheet;
 }
 
 uint32_t CueSectorBytes(CueTrackMode mode) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/disc/toc_file.h"
+
 namespace zurik {
 
 // A cue sheet as text says it, before any file it names is looked at: its files, its tracks and
@@ -55,6 +57,8 @@ struct CueSheet {
 };
 
 CueSheet ParseCueSheet(std::string_view text);
+// Only the files a cue sheet names, each once, in the order named.
+ImageSheet ReadCueSheet(std::string_view text);
 
 // Bytes a sector of the mode takes in a file of raw sectors.
 uint32_t CueSectorBytes(CueTrackMode mode);

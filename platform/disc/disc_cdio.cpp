@@ -21,7 +21,7 @@ std::string WithLibraryWords(std::string error) {
 std::optional<std::vector<std::string>> TocFiles(const DiscSource& source, std::string& error) {
   const auto text = ReadTableFile(source.path, error);
   if (!text) return std::nullopt;
-  const TocSheet sheet = ReadTocFile(*text);
+  const ImageSheet sheet = ReadTocFile(*text);
   if (!sheet.error.empty()) {
     error = source.name + ": " + sheet.error;
     return std::nullopt;

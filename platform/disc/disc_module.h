@@ -11,7 +11,8 @@ namespace zurik {
 
 // A disc image played as the game: its data track's files, copied once into the player's
 // cache ($XDG_CACHE_HOME/zurik/discs/<image>-<hash>/) and used again while the image is
-// unchanged, are the game folder; the image itself is never written.
+// unchanged, are the game folder; the image itself is never written. The cache keeps the newest
+// copy of each image and at most 2 GiB, the least recently used going first.
 struct ImageGame {
   std::string image;   // the image as the player named it
   std::string folder;  // the game folder; empty when the image has no data track
@@ -41,7 +42,10 @@ class DiscModule {
   virtual std::unique_ptr<CdDisc> OpenDisc(const std::string& path, std::string& error) = 0;
   // The first drive holding a disc with an audio track; empty when there is none.
   virtual std::string FirstAudioDrive() = 0;
-  virtual ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome) = 0;
+  // The game folder of an image: its copy in the cache, made first when there is none, telling
+  // `progress` how far the copy has come.
+  virtual ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome,
+                                     const CopyProgress& progress) = 0;
   virtual DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
                                   bool scanDrives) = 0;
 

@@ -11,8 +11,9 @@ class LibcdioDiscs final : public DiscModule {
     return OpenDiscMusic(path, error);
   }
   std::string FirstAudioDrive() override { return zurik::FirstAudioDrive(); }
-  ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome) override {
-    return zurik::PrepareImageGame(image, cacheHome);
+  ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome,
+                             const CopyProgress& progress) override {
+    return zurik::PrepareImageGame(image, cacheHome, progress);
   }
   DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
                           bool scanDrives) override {

@@ -34,11 +34,8 @@ std::vector<std::string> NamedBySheets(const std::vector<fs::path>& found) {
     std::string error;
     const auto text = ReadTableFile(p.string(), error);
     if (!text) continue;
-    std::vector<std::string> names;
-    if (e == ".cue")
-      for (const CueFile& f : ParseCueSheet(*text).files) names.push_back(f.name);
-    else
-      names = ReadTocFile(*text).files;
+    const std::vector<std::string> names =
+        (e == ".cue" ? ReadCueSheet(*text) : ReadTocFile(*text)).files;
     for (std::string name : names) {
       std::replace(name.begin(), name.end(), '\\', '/');
       if (name.find('/') == std::string::npos) named.push_back(FoldCase(name));

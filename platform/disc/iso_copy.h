@@ -39,7 +39,7 @@ struct IsoListing {
 bool ListFileSystem(Disc& disc, IsoListing& listing, std::string& error,
                     const IsoCopyLimits& limits = {});
 
-// Copies the listed file system into `folder` (which must not exist yet), telling `progress`
+// Copies the listed file system into `folder` (made when missing), telling `progress`
 // the bytes copied after each piece. False with `error` naming the image or the folder and
 // what is wrong.
 bool CopyFileSystem(Disc& disc, const std::string& folder, std::string& error,

@@ -7,8 +7,8 @@
 
 namespace zurik {
 
-TocSheet ReadTocFile(std::string_view text) {
-  TocSheet sheet;
+ImageSheet ReadTocFile(std::string_view text) {
+  ImageSheet sheet;
   const auto lines = SheetLines(text);
   bool anyTrack = false;
   for (size_t i = 0; i < lines.size(); ++i) {

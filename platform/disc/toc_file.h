@@ -5,13 +5,13 @@
 
 namespace zurik {
 
-// What a cdrdao TOC file names, read before libcdio opens it, so that a missing data file is told
-// in plain words.
-struct TocSheet {
+// What a cdrdao TOC file (or a cue sheet, ReadCueSheet) names, read before the image is opened,
+// so that a missing data file is told in plain words.
+struct ImageSheet {
   std::vector<std::string> files;  // the data files, in the order named, each once
   std::string error;               // "line N: what is wrong"; empty when none
 };
 
-TocSheet ReadTocFile(std::string_view text);
+ImageSheet ReadTocFile(std::string_view text);
 
 }  // namespace zurik
