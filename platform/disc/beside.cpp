@@ -37,10 +37,14 @@ std::optional<std::string> FindBeside(const std::string& table, const std::strin
       plain.front() == '/' ? fs::path(plain) : fs::path(table).parent_path() / plain;
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact.string();
-  const auto found = InFolder(exact.parent_path(), exact.filename().string(),
-                              [](const fs::path& p, const std::string& n) {
-                                return EqualsNoCase(p.filename().string(), n);
-                              });
+  const auto sameName = [](const fs::path& p, const std::string& n) {
+    return EqualsNoCase(p.filename().string(), n);
+  };
+  auto found = InFolder(exact.parent_path(), exact.filename().string(), sameName);
+  // A table written elsewhere may name its files by a path of that place ("C:\rips\x.bin"):
+  // the file of that name beside the table is the one meant.
+  if (!found && plain.find('/') != std::string::npos)
+    found = InFolder(fs::path(table).parent_path(), exact.filename().string(), sameName);
   if (!found) return std::nullopt;
   return found->string();
 }

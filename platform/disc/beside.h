@@ -8,7 +8,8 @@ namespace zurik {
 // folder: the exact name first, then one that differs only in letter case. Paths stay relative
 // when the table was named by a relative path.
 
-// A file named in the table at `table` ("\" read as "/"), beside the table or under it.
+// A file named in the table at `table` ("\" read as "/"), beside the table or under it; a name
+// with a path that leads nowhere is looked for by its last part beside the table.
 std::optional<std::string> FindBeside(const std::string& table, const std::string& name);
 // The file of the same name as `path` with `extension` (".cue"), in any letter case.
 std::optional<std::string> SameNameBeside(const std::string& path, const std::string& extension);

@@ -216,6 +216,38 @@ TEST_P(EachForm, TheDataTrackIsCopiedWithItsNames) {
   fs::remove_all(copy);
 }
 
+// A table named by a relative path finds its files relative to the same place, and names them so.
+TEST_P(EachForm, ATableNamedByARelativePathNamesItsFilesRelatively) {
+  const fs::path before = fs::current_path();
+  fs::current_path(Images().folder);
+  const std::string table = fs::path(Images().game).filename().string();
+  std::string error;
+  auto disc = Disc::Open(table, error);
+  fs::current_path(before);
+  ASSERT_TRUE(disc) << error;
+  // A cue sheet's files keep the sheet's relative place; the other tables' readers may name
+  // them from the root.
+  std::vector<std::string> files;
+  for (const std::string& file : disc->Files())
+    files.push_back(fs::path(file).is_relative() ? Images().folder + file : file);
+  if (fs::path(table).extension() == ".cue") {
+    std::vector<std::string> relative;
+    for (const std::string& file : Images().gameFiles)
+      relative.push_back(fs::path(file).filename().string());
+    EXPECT_EQ(disc->Files(), relative);
+  } else {
+    EXPECT_EQ(files, Images().gameFiles);
+  }
+  fs::current_path(Images().folder);
+  DiscMusic music(*disc);
+  auto track = music.OpenTrack(3);
+  int16_t samples[2 * 100];
+  const size_t read = track ? track->Read(samples, 100) : 0;
+  fs::current_path(before);
+  ASSERT_EQ(read, 100u);
+  EXPECT_EQ(samples[2 * 99], test::ToneSample(test::kGameTones[1], 99));
+}
+
 // The files of one image in a folder of their own are that image, named by its table.
 TEST_P(EachForm, AFolderOfOneImageNamesItsTable) {
   const std::string one = Images().folder + "one/";
@@ -371,6 +403,24 @@ TEST_F(Work, BadImagesOfEachFormAreRefusedNamingTheFileAndTheFault) {
         Disc::Open(folder + fs::path(test::ImagesIn(c.form).game).filename().string(), error));
     EXPECT_NE(error.find(c.said), std::string::npos) << error;
   }
+}
+
+// A sheet names its files as they were where it was written; they are found beside it in any
+// letter case, also under a path of that other place.
+TEST_F(Work, FilesNamedInAnotherLetterCaseOrPlaceAreFoundBesideTheSheet) {
+  const auto& form = test::ImagesIn(ImageForm::BinPerTrack);
+  for (const std::string& file : form.gameFiles)
+    fs::copy_file(file, folder + fs::path(file).filename().string());
+  std::string sheet = test::ReadBytes(folder + "game.cue");
+  sheet.replace(sheet.find("\"game (Track 1).bin\""), 20, "\"C:\\rips\\GAME (TRACK 1).BIN\"");
+  sheet.replace(sheet.find("\"game (Track 2).bin\""), 20, "\"GAME (track 2).bin\"");
+  test::WriteBytes(folder + "game.cue", sheet);
+  std::string error;
+  auto disc = Disc::Open(folder + "game.cue", error);
+  ASSERT_TRUE(disc) << error << "\n" << sheet;
+  EXPECT_EQ(disc->Files(), (std::vector<std::string>{
+                               folder + "game.cue", folder + "game (Track 1).bin",
+                               folder + "game (Track 2).bin", folder + "game (Track 3).bin"}));
 }
 
 TEST_F(Work, BadImagesAreRefusedNamingTheFileAndTheFault) {
