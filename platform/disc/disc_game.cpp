@@ -85,7 +85,8 @@ std::string ImageIdentity(const std::vector<fs::path>& files) {
 std::string DescribeListing(const IsoListing& listing) {
   bool start = false;
   for (const IsoItem& item : listing.items)
-    start = start || (!item.folder && EqualsNoCase(item.path, "open.scn"));
+    start = start ||
+            (!item.folder && item.parent == IsoItem::kRoot && EqualsNoCase(item.name, "open.scn"));
   const auto count = [](uint32_t n, const char* what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
   };

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint32_t kSector = 2048;
+// The longest file name a folder here can hold, in bytes.
+constexpr size_t kLongestName = 255;
 
 // The name a directory entry is copied under: the version (";1") and a bare trailing dot of an
 // 8.3 name taken off; nothing for names that cannot be a file name here.
@@ -27,8 +29,8 @@ std::optional<std::string> PlainName(std::string name) {
     if (version) name.resize(semicolon);
   }
   if (!name.empty() && name.back() == '.') name.pop_back();
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-      name.find('\0') != std::string::npos)
+  if (name.empty() || name.size() > kLongestName || name == "." || name == ".." ||
+      name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
     return std::nullopt;
   return name;
 }
@@ -54,7 +56,7 @@ class Lister {
       error = Name() + ": its data track holds no ISO 9660 file system";
       return false;
     }
-    return List(volume_.Root(), volume_.LinkRoot(), "", 0, error);
+    return List(volume_.Root(), volume_.LinkRoot(), IsoItem::kRoot, "", 0, error);
   }
 
  private:
@@ -62,8 +64,8 @@ class Lister {
 
   // Lists `folder` and what it holds; `twin` is the same folder in the Rock Ridge tree beside
   // the Joliet tree, which tells what is a link.
-  bool List(const IsoEntry& folder, const IsoEntry* twin, const std::string& path, int depth,
-            std::string& error) {
+  bool List(const IsoEntry& folder, const IsoEntry* twin, uint32_t index, const std::string& path,
+            int depth, std::string& error) {
     const std::string shown = "/" + path + (path.empty() ? "" : "/");
     if (depth > limits_.depth) {
       error = Name() + ": folders nested deeper than " + std::to_string(limits_.depth) +
@@ -103,9 +105,11 @@ class Lister {
       if (e.link || (rockRidge && rockRidge->link)) continue;
       const std::string child = path.empty() ? *name : path + "/" + *name;
       if (e.folder) {
-        listing_.items.push_back({child, true, e.lsn, 0});
+        listing_.items.push_back({*name, index, true, e.lsn, 0});
         ++listing_.folders;
-        if (!List(e, rockRidge && rockRidge->folder ? rockRidge : nullptr, child, depth + 1, error))
+        const auto added = static_cast<uint32_t>(listing_.items.size() - 1);
+        if (!List(e, rockRidge && rockRidge->folder ? rockRidge : nullptr, added, child, depth + 1,
+                  error))
           return false;
         continue;
       }
@@ -121,7 +125,7 @@ class Lister {
         error = Name() + ": holds more than " + std::to_string(limits_.bytes >> 20) + " MiB";
         return false;
       }
-      listing_.items.push_back({child, false, e.lsn, e.size});
+      listing_.items.push_back({*name, index, false, e.lsn, e.size});
       ++listing_.files;
     }
     return true;
@@ -132,9 +136,11 @@ class Lister {
   std::map<std::string, IsoEntry> Twins(const IsoEntry* twin) {
     std::map<std::string, IsoEntry> twins;
     std::vector<IsoEntry> entries;
-    if (!twin ||
-        volume_.ReadDirectory(*twin, limits_.entries, entries) != IsoVolume::ReadResult::Read)
+    // Bounded as the Joliet tree is, so the two trees together hold at most twice the files.
+    if (!twin || volume_.ReadDirectory(*twin, limits_.entries - twinCount_, entries) !=
+                     IsoVolume::ReadResult::Read)
       return twins;
+    twinCount_ += static_cast<uint32_t>(entries.size());
     for (IsoEntry& e : entries)
       if (const auto name = PlainName(e.name)) twins.emplace(*name, std::move(e));
     return twins;
@@ -147,9 +153,17 @@ class Lister {
   int64_t end_ = 0;
   std::set<int32_t> visited_;
   uint32_t count_ = 0;
+  uint32_t twinCount_ = 0;
 };
 
 }  // namespace
+
+std::string IsoListing::Path(size_t item) const {
+  std::string path = items[item].name;
+  for (uint32_t up = items[item].parent; up != IsoItem::kRoot; up = items[up].parent)
+    path = items[up].name + "/" + path;
+  return path;
+}
 
 bool ListFileSystem(Disc& disc, IsoListing& listing, std::string& error,
                     const IsoCopyLimits& limits) {
@@ -170,8 +184,10 @@ bool CopyFileSystem(Disc& disc, const std::string& folder, std::string& error,
   }
   std::vector<char> buffer(32 * kSector);
   uint64_t done = 0;
-  for (const IsoItem& item : listing.items) {
-    const fs::path to = root / item.path;
+  for (size_t i = 0; i < listing.items.size(); ++i) {
+    const IsoItem& item = listing.items[i];
+    const std::string path = listing.Path(i);
+    const fs::path to = root / path;
     if (item.folder) {
       fs::create_directory(to, ec);
       if (ec) {
@@ -187,7 +203,7 @@ bool CopyFileSystem(Disc& disc, const std::string& folder, std::string& error,
       const uint32_t sectors = static_cast<uint32_t>(
           std::min<uint64_t>(buffer.size() / kSector, (left + kSector - 1) / kSector));
       if (!disc.ReadDataSectors(lsn, sectors, buffer.data())) {
-        error = disc.Source().name + ": /" + item.path +
+        error = disc.Source().name + ": /" + path +
                 " lies past the end of the data track or cannot be read";
         return false;
       }

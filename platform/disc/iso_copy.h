@@ -17,7 +17,9 @@ struct IsoCopyLimits {
 
 // A folder or file of the file system, under the name it is copied as.
 struct IsoItem {
-  std::string path;  // relative, parts joined by '/'
+  static constexpr uint32_t kRoot = UINT32_MAX;
+  std::string name;
+  uint32_t parent = kRoot;  // the index of its folder among the items, or the root
   bool folder = false;
   int32_t lsn = 0;
   uint64_t size = 0;
@@ -29,6 +31,10 @@ struct IsoListing {
   uint32_t files = 0;
   uint32_t folders = 0;  // the root not counted
   uint64_t bytes = 0;    // of all the files
+
+  // The item's path below the root, its parts joined by '/'. Each item keeps only its own name,
+  // so a deep tree of long names costs no more than its names.
+  std::string Path(size_t item) const;
 };
 
 // Walks the ISO 9660 file system of the disc's data track without copying anything: Joliet

@@ -1,5 +1,6 @@
 #include "platform/disc/iso_volume.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -16,6 +17,7 @@ constexpr uint64_t kFewestRecordsPerSector = kSector / 255;
 // Continuation areas followed for one record, and the sectors one may cover.
 constexpr int kMostContinuations = 16;
 constexpr uint32_t kMostContinuationSectors = 4;
+constexpr size_t kLongestName = 255;
 
 uint32_t Le32(const unsigned char* p) {
   return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
@@ -126,8 +128,11 @@ bool IsoVolume::ReadSystemUse(const unsigned char* area, size_t length, SystemUs
       if (len < 4 || at + len > length || Signature(e, "ST")) break;
       if (Signature(e, "NM") && len >= 5) {
         // Flags 2 and 4 name "." and ".."; such a name is no file's.
+        // A name longer than any file name may be is kept one byte too long, not whole.
         if ((e[4] & 6) == 0) {
-          use.name.append(reinterpret_cast<const char*>(e + 5), len - 5);
+          use.name.append(
+              reinterpret_cast<const char*>(e + 5),
+              std::min(len - 5, kLongestName + 1 - std::min(use.name.size(), kLongestName + 1)));
           use.named = true;
         }
       } else if (Signature(e, "PX") && len >= 8) {

@@ -38,7 +38,8 @@ struct IsoWork : testing::Test {
     IsoListing listing;
     if (!ListFileSystem(*disc, listing, error, limits)) return {};
     std::vector<std::string> paths;
-    for (const IsoItem& item : listing.items) paths.push_back(item.path + (item.folder ? "/" : ""));
+    for (size_t i = 0; i < listing.items.size(); ++i)
+      paths.push_back(listing.Path(i) + (listing.items[i].folder ? "/" : ""));
     std::sort(paths.begin(), paths.end());
     return paths;
   }
