@@ -28,7 +28,7 @@ bool IsImageFile(const std::string& path) {
 
 }  // namespace
 
-DiscArguments ReadDiscArguments(Options& options) {
+DiscArguments ReadDiscArguments(Options& options, const ProgressShower& progress) {
   DiscArguments d;
   d.named = options.cd;
   if (IsImageFile(options.scenario)) {
@@ -56,7 +56,8 @@ DiscArguments ReadDiscArguments(Options& options) {
     d.error = d.named + ": disc images cannot be read without the disc module";
     return d;
   }
-  const ImageGame game = discs->PrepareImageGame(d.named, XdgCacheHome());
+  const ImageGame game =
+      discs->PrepareImageGame(d.named, XdgCacheHome(), progress ? progress(d.named) : nullptr);
   if (!game.error.empty()) {
     d.error = game.error;
     return d;

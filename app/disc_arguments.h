@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "app/options.h"
+#include "platform/disc/disc_module.h"
 
 namespace zurik {
 
@@ -14,7 +16,10 @@ struct DiscArguments {
   std::string error;       // what is wrong with the named image; empty when nothing is
 };
 
+// What shows the progress of the first copy of the image named (its data track's files).
+using ProgressShower = std::function<CopyProgress(const std::string& image)>;
+
 // Takes an image given as the scenario path out of `options`.
-DiscArguments ReadDiscArguments(Options& options);
+DiscArguments ReadDiscArguments(Options& options, const ProgressShower& progress = {});
 
 }  // namespace zurik

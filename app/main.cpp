@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 
 #include <climits>
@@ -7,12 +8,16 @@
 #include <filesystem>
 #include <optional>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/install_layout.h"
 #include "app/disc_arguments.h"
 #include "app/options.h"
+#include "platform/desktop/copy_progress_window.h"
 #include "platform/desktop/desktop_main.h"
+#include "platform/disc/copy_progress.h"
+#include "platform/disc/disc_cache.h"
 #include "platform/disc/disc_module.h"
 #include "platform/doctor/doctor.h"
 #include "platform/files/graphics_library_loader.h"
@@ -62,6 +67,16 @@ int main(int argc, char** argv) {
     std::cout << zurik::kVersion;
     return 0;
   }
+  if (options.clearCache) {
+    const std::string discs = zurik::DiscCacheFolder(zurik::XdgCacheHome());
+    const zurik::CacheClearing cleared = zurik::ClearDiscCache(discs);
+    std::cout << "zurik: removed " << cleared.removed << " cop"
+              << (cleared.removed == 1 ? "y" : "ies") << " of disc images ("
+              << (cleared.bytes + 500000) / 1000000 << " MB) from " << discs << '\n';
+    if (cleared.kept > 0)
+      std::cout << "zurik: kept " << cleared.kept << " that a running game plays\n";
+    return 0;
+  }
   // A folder given where a scenario path may stand is the game to play: the desktop's file
   // manager starts the program so with a game folder.
   std::error_code ec;
@@ -80,8 +95,16 @@ int main(int argc, char** argv) {
   const std::string programFolder = folders.program;
   zurik::SetDeviceModuleFolder(programFolder);
   zurik::SetDiscModuleFolder(programFolder);
+  // The window's application is made before the first copy of an image's files, so a long copy
+  // shows its progress in a window; the other ways to run tell it on standard error.
+  const bool desktop = !options.check && !options.doctor && !options.headless;
+  std::unique_ptr<QApplication> desktopApp;
+  if (desktop) desktopApp = zurik::MakeDesktopApplication(argc, argv);
+  const auto progress = [desktop](const std::string& image) {
+    return desktop ? zurik::ProgressWindow(image) : zurik::ProgressLine(std::cerr, image);
+  };
   // The game's CD, and the game folder a disc image brings.
-  const zurik::DiscArguments disc = zurik::ReadDiscArguments(options);
+  const zurik::DiscArguments disc = zurik::ReadDiscArguments(options, progress);
   if (!disc.error.empty()) {
     std::cerr << "zurik: " << disc.error << '\n';
     return 2;

@@ -14,7 +14,7 @@ const char* const kUsage =
     "             [--time-limit SECONDS] [--pictures DIR] [scenario-path]\n"
     "       zurik --check [--game DIR | IMAGE] [--json]\n"
     "       zurik --doctor [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--soundfont FILE]\n"
-    "       zurik --help | --version\n";
+    "       zurik --clear-cache | --help | --version\n";
 
 const char* const kHelp =
     "Plays a visual novel's game folder (the installed demo when none is named).\n"
@@ -40,6 +40,7 @@ const char* const kHelp =
     "  --check               check the game's scenario files without playing them\n"
     "  --json                print the check's findings as JSON\n"
     "  --doctor              tell what this machine lacks to play the game\n"
+    "  --clear-cache         remove the copies of disc images' files from the cache\n"
     "  -h, --help            print this help\n"
     "  --version             print the version\n"
     "\n"
@@ -107,6 +108,8 @@ Options ParseOptions(int argc, char** argv) {
       o.json = true;
     else if (arg == "--doctor")
       o.doctor = true;
+    else if (arg == "--clear-cache")
+      o.clearCache = true;
     // Where the runner's screenshots (F12) go.
     else if (arg == "--pictures")
       o.pictures = value();
@@ -127,8 +130,9 @@ Options ParseOptions(int argc, char** argv) {
   if (!o.headless && !o.pictures.empty())
     throw std::runtime_error("--pictures belongs to --headless");
   if (o.json && !o.check) throw std::runtime_error("--json belongs to --check");
-  if (o.check + o.doctor + o.headless > 1)
-    throw std::runtime_error("--check, --doctor and --headless are different ways to run");
+  if (o.check + o.doctor + o.headless + o.clearCache > 1)
+    throw std::runtime_error(
+        "--check, --doctor, --headless and --clear-cache are different ways to run");
   return o;
 }
 

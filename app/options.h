@@ -29,6 +29,8 @@ struct Options {
   bool check = false;
   bool json = false;
   bool doctor = false;
+  // Removing the copies of disc images from the player's cache instead of playing.
+  bool clearCache = false;
 };
 
 // Parses the command line; throws std::runtime_error with a message for the user.

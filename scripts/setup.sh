@@ -13,7 +13,7 @@ packages=(
   clang-format
   libspeechd-dev
   # The game's CD from a drive or a disc image, and the tools the tests make images with.
-  libcdio-dev libiso9660-dev libcdio-paranoia-dev genisoimage
+  libcdio-dev libcdio-paranoia-dev genisoimage
   # The Debian package and its checks: library dependencies, lintian, the desktop entry, the
   # AppStream file, the manual page.
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base

@@ -1,5 +1,6 @@
 // Makes the demo's disc image: its files as the ISO 9660 data track, its CD music as audio
-// tracks after it. Usage: zurik_disc_image OUTPUT-BASE DATA.iso TRACK-FILE...
+// tracks after it. Usage: zurik_disc_image [--form
+// one-bin|bin-per-track|iso-and-sound|clone-cd|alcohol] OUTPUT-BASE DATA.iso TRACK-FILE...
 #include <sndfile.h>
 
 #include <cstdio>
@@ -29,8 +30,26 @@ bool Decode(const char* path, std::vector<int16_t>& samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zurik::ImageForm form = zurik::ImageForm::OneBin;
+  if (argc > 2 && std::string(argv[1]) == "--form") {
+    const std::string name = argv[2];
+    if (name == "bin-per-track")
+      form = zurik::ImageForm::BinPerTrack;
+    else if (name == "iso-and-sound")
+      form = zurik::ImageForm::IsoAndSound;
+    else if (name == "clone-cd")
+      form = zurik::ImageForm::CloneCd;
+    else if (name == "alcohol")
+      form = zurik::ImageForm::Alcohol;
+    else if (name != "one-bin")
+      argc = 0;
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT-BASE DATA.iso TRACK-FILE...\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: zurik_disc_image [--form one-bin|bin-per-track|iso-and-sound|clone-cd|"
+                 "alcohol] OUTPUT-BASE DATA.iso TRACK-FILE...\n");
     return 2;
   }
   std::ifstream in(argv[2], std::ios::binary);
@@ -48,7 +67,7 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  if (!zurik::WriteDiscImage(argv[1], iso, tracks, error)) {
+  if (!zurik::WriteDiscImage(argv[1], iso, tracks, error, form)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

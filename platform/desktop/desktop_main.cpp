@@ -18,12 +18,19 @@ bool LoadQtTranslations(QTranslator& translator, const QLocale& locale) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
+std::unique_ptr<QApplication> MakeDesktopApplication(int& argc, char** argv) {
   // Through X11's shared memory every upload of the window, however small, is answered by an
   // event that wakes two threads; while the story waits, the blinking mark alone woke the
   // program ten times a second so. The scene is small enough to send over the connection.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-  QApplication app(argc, argv);
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
+  std::unique_ptr<QApplication> own;
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    own = MakeDesktopApplication(argc, argv);
+  QApplication& app = *static_cast<QApplication*>(QCoreApplication::instance());
   QApplication::setApplicationName(QStringLiteral("zurik"));
   // The window closes only through the game's own shutdown, which ends the loop itself.
   app.setQuitOnLastWindowClosed(false);

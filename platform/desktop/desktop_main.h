@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/host/engine_host.h"
 #include "platform/sound/cd_disc.h"
 
+class QApplication;
 class QLocale;
 class QTranslator;
 
@@ -25,6 +27,10 @@ struct DesktopOptions : EngineOptions {
 // Loads Qt's own translations for `locale` (the standard buttons of message boxes and dialogs);
 // false when the desktop has none for it.
 bool LoadQtTranslations(QTranslator& translator, const QLocale& locale);
+
+// The desktop's application, made before the game when something is to be shown first (the
+// progress of a disc image's copy); RunDesktop makes it when there is none yet.
+std::unique_ptr<QApplication> MakeDesktopApplication(int& argc, char** argv);
 
 // Runs the game in its desktop window; returns the exit status.
 int RunDesktop(int argc, char** argv, const DesktopOptions& options);

@@ -4,151 +4,191 @@
 #include <optional>
 
 #include "base/text_util.h"
+#include "platform/disc/sheet_words.h"
 
 namespace zurik {
 
 namespace {
 
-// Splits a line into words; a word in double quotes keeps its blanks.
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= line.size()) break;
-    std::string word;
-    if (line[i] == '"') {
-      const size_t end = line.find('"', i + 1);
-      const size_t stop = end == std::string_view::npos ? line.size() : end;
-      word = std::string(line.substr(i + 1, stop - i - 1));
-      i = stop + 1;
-    } else {
-      const size_t start = i;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-      word = std::string(line.substr(start, i - start));
+// Enough for any sheet of a disc; bounds the work on a damaged one.
+constexpr size_t kMostFiles = 200;
+
+std::optional<CueFileType> FileType(const std::string& word) {
+  const std::string w = FoldCase(word);
+  if (w == "binary") return CueFileType::Binary;
+  if (w == "motorola") return CueFileType::Motorola;
+  if (w == "wave" || w == "mp3" || w == "aiff" || w == "flac" || w == "ogg" || w == "opus")
+    return CueFileType::Sound;
+  return std::nullopt;
+}
+
+std::optional<CueTrackMode> TrackMode(const std::string& word) {
+  const std::string w = FoldCase(word);
+  if (w == "audio") return CueTrackMode::Audio;
+  if (w == "mode1/2352") return CueTrackMode::Mode1Raw;
+  if (w == "mode1/2048") return CueTrackMode::Mode1Cooked;
+  if (w == "mode2/2352") return CueTrackMode::Mode2Raw;
+  if (w == "mode2/2336") return CueTrackMode::Mode2Cooked;
+  return std::nullopt;
+}
+
+class Parser {
+ public:
+  CueSheet Parse(std::string_view text) {
+    const auto lines = SheetLines(text);
+    for (size_t i = 0; i < lines.size() && sheet_.error.empty(); ++i) {
+      line_ = i + 1;
+      const auto words = SheetWords(lines[i]);
+      if (words.empty()) continue;
+      const std::string key = FoldCase(words[0]);
+      if (key == "file")
+        File(words);
+      else if (key == "track")
+        Track(words);
+      else if (key == "index")
+        Index(words);
+      else if (key == "pregap" || key == "postgap")
+        Gap(key, words);
+      // REM, TITLE, PERFORMER, FLAGS, ISRC, CATALOG... say nothing about where sectors lie.
     }
-    words.push_back(std::move(word));
+    if (sheet_.error.empty()) EndTrack();
+    if (sheet_.error.empty() && sheet_.tracks.empty())
+      sheet_.error = "the cue sheet lists no track";
+    if (sheet_.error.empty() && !sheet_.files.empty() && !fileHasIndex_)
+      Fail(sheet_.files.back().line, "FILE \"" + sheet_.files.back().name + "\" holds no track");
+    return std::move(sheet_);
   }
-  return words;
-}
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-      ++end;
-    start = end + 1;
+ private:
+  void Fail(size_t line, const std::string& what) {
+    if (sheet_.error.empty()) sheet_.error = AtLine(line, what);
   }
-  return lines;
-}
+  void Fail(const std::string& what) { Fail(line_, what); }
 
-std::optional<int> Number(const std::string& word, int max) {
-  if (word.empty() || word.size() > 6) return std::nullopt;
-  int n = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
+  void File(const std::vector<std::string>& words) {
+    if (words.size() < 2 || words[1].empty()) return Fail("FILE names no data file");
+    if (words.size() < 3) return Fail("FILE \"" + words[1] + "\" has no file type");
+    const auto type = FileType(words[2]);
+    if (!type)
+      return Fail("FILE \"" + words[1] + "\" has the type " + words[2] +
+                  ", not BINARY, MOTOROLA, WAVE, AIFF or MP3");
+    if (!sheet_.files.empty() && !fileHasIndex_)
+      return Fail(sheet_.files.back().line,
+                  "FILE \"" + sheet_.files.back().name + "\" holds no track");
+    if (sheet_.files.size() >= kMostFiles) return Fail("more than 200 FILEs");
+    sheet_.files.push_back({words[1], *type, line_});
+    fileHasIndex_ = false;
   }
-  if (n > max) return std::nullopt;
-  return n;
-}
 
-// "mm:ss:ff" as a count of 75ths of a second.
-std::optional<long> Frames(const std::string& word) {
-  const size_t a = word.find(':');
-  const size_t b = a == std::string::npos ? a : word.find(':', a + 1);
-  if (b == std::string::npos) return std::nullopt;
-  const auto m = Number(word.substr(0, a), 99999);
-  const auto s = Number(word.substr(a + 1, b - a - 1), 59);
-  const auto f = Number(word.substr(b + 1), 74);
-  if (!m || !s || !f) return std::nullopt;
-  return (static_cast<long>(*m) * 60 + *s) * 75 + *f;
-}
+  void Track(const std::vector<std::string>& words) {
+    const auto number = words.size() >= 2 ? SheetNumber(words[1], 99) : std::nullopt;
+    if (!number || *number < 1)
+      return Fail("a track number from 1 to 99 is needed, not \"" +
+                  (words.size() >= 2 ? words[1] : std::string()) + "\"");
+    if (sheet_.files.empty()) return Fail("track " + words[1] + " comes before any FILE");
+    if (!sheet_.tracks.empty() && *number <= sheet_.tracks.back().number)
+      return Fail("track " + std::to_string(*number) + " comes after track " +
+                  std::to_string(sheet_.tracks.back().number) + ": the tracks are out of order");
+    const auto mode = words.size() >= 3 ? TrackMode(words[2]) : std::nullopt;
+    if (!mode)
+      return Fail("track " + std::to_string(*number) + " has the mode \"" +
+                  (words.size() >= 3 ? words[2] : std::string()) +
+                  "\", not AUDIO, MODE1/2352, MODE1/2048, MODE2/2352 or MODE2/2336");
+    EndTrack();
+    CueTrack track;
+    track.number = *number;
+    track.mode = *mode;
+    track.line = line_;
+    sheet_.tracks.push_back(track);
+    hasIndex0_ = hasIndex1_ = false;
+  }
 
-void AddFile(ImageSheet& sheet, const std::string& name) {
-  if (std::find(sheet.files.begin(), sheet.files.end(), name) == sheet.files.end())
-    sheet.files.push_back(name);
-}
+  // A track ends at the next TRACK or at the sheet's end: it must have had its INDEX 01.
+  void EndTrack() {
+    if (!sheet_.tracks.empty() && !hasIndex1_)
+      Fail(sheet_.tracks.back().line,
+           "track " + std::to_string(sheet_.tracks.back().number) + " has no INDEX 01");
+  }
 
-std::string At(size_t line, const std::string& what) {
-  return "line " + std::to_string(line) + ": " + what;
-}
+  void Index(const std::vector<std::string>& words) {
+    if (sheet_.tracks.empty()) return Fail("INDEX comes before any TRACK");
+    const auto number = words.size() >= 2 ? SheetNumber(words[1], 99) : std::nullopt;
+    if (!number) return Fail("an index number from 00 to 99 is needed");
+    const std::string time = words.size() >= 3 ? words[2] : std::string();
+    const auto at = SheetTime(time);
+    if (!at) return Fail("\"" + time + "\" is not a time mm:ss:ff");
+    const CueTrack& track = sheet_.tracks.back();
+    const std::string name = "track " + std::to_string(track.number);
+    if (*number > 1) {
+      if (!hasIndex1_) return Fail("INDEX " + words[1] + " of " + name + " comes before INDEX 01");
+      return;
+    }
+    if (*number == 0 && (hasIndex0_ || hasIndex1_))
+      return Fail("INDEX 00 of " + name + " comes again or after its INDEX 01");
+    if (*number == 1 && hasIndex1_) return Fail(name + " has a second INDEX 01");
+    const size_t file = sheet_.files.size() - 1;
+    // Every index lies after the one before it in the same file, so each track holds a sector
+    // at least; a track's INDEX 01 may lie where its INDEX 00 does (no pregap).
+    if (!sheet_.indexes.empty() && sheet_.indexes.back().file == file) {
+      const CueIndex& last = sheet_.indexes.back();
+      const bool sameTrack = last.track == sheet_.tracks.size() - 1;
+      if (sameTrack && *at < last.at)
+        return Fail("INDEX 01 of " + name + " at " + time + " comes before its INDEX 00 at " +
+                    SheetTimeText(last.at));
+      if (*at < last.at || (*at == last.at && !sameTrack))
+        return Fail(name + " starts at " + time +
+                    ", not after the track before it: the tracks are out of order");
+      if (*at == last.at) sheet_.indexes.pop_back();  // an empty pregap
+    }
+    sheet_.indexes.push_back({sheet_.tracks.size() - 1, *number, file, *at, line_});
+    (*number == 0 ? hasIndex0_ : hasIndex1_) = true;
+    fileHasIndex_ = true;
+  }
+
+  void Gap(const std::string& key, const std::vector<std::string>& words) {
+    const std::string upper = key == "pregap" ? "PREGAP" : "POSTGAP";
+    if (sheet_.tracks.empty()) return Fail(upper + " comes before any TRACK");
+    const std::string time = words.size() >= 2 ? words[1] : std::string();
+    const auto length = SheetTime(time);
+    if (!length) return Fail("\"" + time + "\" is not a time mm:ss:ff");
+    if (key == "pregap" && hasIndex1_)
+      return Fail("PREGAP of track " + std::to_string(sheet_.tracks.back().number) +
+                  " comes after its INDEX 01");
+    (key == "pregap" ? sheet_.tracks.back().pregap : sheet_.tracks.back().postgap) = *length;
+  }
+
+  CueSheet sheet_;
+  size_t line_ = 0;
+  bool hasIndex0_ = false;
+  bool hasIndex1_ = false;
+  bool fileHasIndex_ = false;
+};
 
 }  // namespace
 
+CueSheet ParseCueSheet(std::string_view text) {
+  return Parser().Parse(text);
+}
+
 ImageSheet ReadCueSheet(std::string_view text) {
+  const CueSheet cue = ParseCueSheet(text);
   ImageSheet sheet;
-  const auto lines = Lines(text);
-  int lastTrack = 0;
-  bool inFile = false;
-  long lastStart = -1;  // INDEX 01 of the previous track in the same file; -1: none
-  for (size_t i = 0; i < lines.size() && sheet.error.empty(); ++i) {
-    const auto words = Words(lines[i]);
-    if (words.empty()) continue;
-    const std::string key = FoldCase(words[0]);
-    if (key == "file") {
-      if (words.size() < 2 || words[1].empty()) {
-        sheet.error = At(i + 1, "FILE names no data file");
-        break;
-      }
-      AddFile(sheet, words[1]);
-      inFile = true;
-      lastStart = -1;
-    } else if (key == "track") {
-      const auto number = words.size() >= 2 ? Number(words[1], 99) : std::nullopt;
-      if (!number || *number < 1) {
-        sheet.error = At(i + 1, "a track number from 1 to 99 is needed, not \"" +
-                                    (words.size() >= 2 ? words[1] : std::string()) + "\"");
-      } else if (!inFile) {
-        sheet.error = At(i + 1, "track " + words[1] + " comes before any FILE");
-      } else if (*number <= lastTrack) {
-        sheet.error = At(i + 1, "track " + std::to_string(*number) + " comes after track " +
-                                    std::to_string(lastTrack) + ": the tracks are out of order");
-      }
-      if (number) lastTrack = *number;
-    } else if (key == "index" && words.size() >= 3 && words[1] == "01") {
-      const auto start = Frames(words[2]);
-      if (!start)
-        sheet.error = At(i + 1, "\"" + words[2] + "\" is not a time mm:ss:ff");
-      else if (lastStart >= 0 && *start <= lastStart)
-        sheet.error = At(i + 1, "track " + std::to_string(lastTrack) + " starts at " + words[2] +
-                                    ", not after the track before it: the tracks are out of order");
-      else
-        lastStart = *start;
-    }
-  }
-  if (sheet.error.empty() && lastTrack == 0) sheet.error = "the cue sheet lists no track";
+  sheet.error = cue.error;
+  for (const CueFile& f : cue.files)
+    if (std::find(sheet.files.begin(), sheet.files.end(), f.name) == sheet.files.end())
+      sheet.files.push_back(f.name);
   return sheet;
 }
 
-ImageSheet ReadTocFile(std::string_view text) {
-  ImageSheet sheet;
-  const auto lines = Lines(text);
-  bool anyTrack = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    // Comments run from "//" to the end of the line.
-    std::string_view line = lines[i];
-    if (const size_t comment = line.find("//"); comment != std::string_view::npos)
-      line = line.substr(0, comment);
-    const auto words = Words(line);
-    for (size_t w = 0; w < words.size(); ++w) {
-      const std::string key = FoldCase(words[w]);
-      if (key == "track") anyTrack = true;
-      if ((key == "file" || key == "audiofile" || key == "datafile") && w + 1 < words.size()) {
-        if (words[w + 1].empty()) {
-          sheet.error = At(i + 1, "a track names an empty data file");
-          return sheet;
-        }
-        AddFile(sheet, words[w + 1]);
-      }
-    }
+uint32_t CueSectorBytes(CueTrackMode mode) {
+  switch (mode) {
+    case CueTrackMode::Mode1Cooked:
+      return 2048;
+    case CueTrackMode::Mode2Cooked:
+      return 2336;
+    default:
+      return 2352;
   }
-  if (!anyTrack) sheet.error = "the TOC file lists no track";
-  return sheet;
 }
 
 }  // namespace zurik

@@ -9,22 +9,26 @@
 #include "platform/disc/image_layout.h"
 
 typedef struct _CdIo CdIo_t;
-typedef struct _iso9660_s iso9660_t;
 
 namespace zurik {
 
+class ImageReader;
+
 // How to open the same disc again (a stream of a track reads through a handle of its own).
 struct DiscSource {
-  enum class Kind { Drive, Image, IsoFile };
+  enum class Kind {
+    Drive,   // a drive, through libcdio
+    Image,   // an image libcdio reads: a cdrdao TOC file, an NRG file
+    Layout,  // an image read through its layout of sectors: a cue sheet, a plain ISO file
+  };
   Kind kind = Kind::Image;
   std::string name;  // what messages name: the device or the file the player gave
-  std::string path;  // what the library opens: the device, cue sheet, TOC, NRG or ISO file
-  std::shared_ptr<void> keep;  // a folder of links the path lies in, removed with the last user
+  std::string path;  // what is opened: the device, or the image's table (cue, TOC, NRG, ISO)
+  std::shared_ptr<const ImageLayout> layout;  // for Kind::Layout
 };
 
-// A disc opened through libcdio: a drive, or an image (cue sheet and bin, cdrdao TOC, NRG), or a
-// plain ISO 9660 file (a data track alone). Drives and images take the same path through the
-// library; only the way of opening differs.
+// A disc: a drive or an image libcdio reads, or an image read through its layout. Whatever its
+// form, it gives its tracks as a drive reports them and the user data of its data track.
 class Disc {
  public:
   Disc(const Disc&) = delete;
@@ -38,27 +42,32 @@ class Disc {
 
   const DiscSource& Source() const { return source_; }
   const std::vector<DiscTrack>& Tracks() const { return tracks_; }
+  // Every file the image is made of, its table first; none for a drive.
+  const std::vector<std::string>& Files() const { return files_; }
   // The first data track, which holds the ISO 9660 file system, if any.
   const DiscTrack* DataTrack() const;
 
   // Reads `count` sectors of 2048 bytes of the data track's file system from `lsn` on.
   bool ReadDataSectors(int32_t lsn, uint32_t count, char* out);
+  // The libcdio handle of a drive or of an image libcdio reads; nothing for the others.
   CdIo_t* Device() { return cdio_; }
-  // Hands the libcdio handle over to the caller, who closes it; nothing for a plain ISO file.
+  // Hands the libcdio handle over to the caller, who closes it.
   CdIo_t* TakeDevice() {
     CdIo_t* taken = cdio_;
     cdio_ = nullptr;
     return taken;
   }
-  iso9660_t* IsoFile() { return iso_; }
 
  private:
-  Disc() = default;
+  Disc();
+  bool OpenLayout(std::string& error);
+  bool OpenThroughCdio(std::string& error);
 
   DiscSource source_;
   CdIo_t* cdio_ = nullptr;
-  iso9660_t* iso_ = nullptr;
+  std::unique_ptr<ImageReader> reader_;
   std::vector<DiscTrack> tracks_;
+  std::vector<std::string> files_;
 };
 
 }  // namespace zurik

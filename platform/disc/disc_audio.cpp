@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/disc/cdio_messages.h"
+#include "platform/disc/image_track.h"
 #include "platform/disc/read_ahead.h"
 
 namespace zurik {
@@ -22,9 +23,8 @@ constexpr int kRetries = 3;
 // One audio track read through paranoia on a handle of its own.
 class TrackStream : public PcmStream {
  public:
-  TrackStream(cdrom_drive_t* drive, cdrom_paranoia_t* paranoia, const DiscTrack& track,
-              std::shared_ptr<void> keep)
-      : drive_(drive), paranoia_(paranoia), track_(track), keep_(std::move(keep)) {}
+  TrackStream(cdrom_drive_t* drive, cdrom_paranoia_t* paranoia, const DiscTrack& track)
+      : drive_(drive), paranoia_(paranoia), track_(track) {}
   ~TrackStream() override {
     cdio_paranoia_free(paranoia_);
     cdio_cddap_close(drive_);  // closes the libcdio handle too
@@ -73,7 +73,6 @@ class TrackStream : public PcmStream {
   cdrom_drive_t* drive_;
   cdrom_paranoia_t* paranoia_;
   DiscTrack track_;
-  std::shared_ptr<void> keep_;
   uint64_t frame_ = 0;
   bool sought_ = true;
   bool failed_ = false;
@@ -98,8 +97,16 @@ std::string DiscMusic::TrackName(int track) {
 }
 
 std::unique_ptr<PcmStream> DiscMusic::OpenTrack(int track) {
+  auto stream = ReadTrack(track);
+  if (!stream) return nullptr;
+  return std::make_unique<ReadAhead>(std::move(stream));
+}
+
+std::unique_ptr<PcmStream> DiscMusic::ReadTrack(int track) {
   const DiscTrack* t = Find(track);
   if (!t || !t->audio) return nullptr;
+  // An image read through its layout reads the same every time: no correction is needed.
+  if (source_.layout) return std::make_unique<ImageTrackStream>(source_.layout, *t);
   std::string error;
   auto disc = Disc::Open(source_, error);
   CdIo_t* cdio = disc ? disc->TakeDevice() : nullptr;
@@ -121,8 +128,7 @@ std::unique_ptr<PcmStream> DiscMusic::OpenTrack(int track) {
                                       ? PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP
                                       : PARANOIA_MODE_DISABLE);
   TakeCdioMessages();
-  return std::make_unique<ReadAhead>(
-      std::make_unique<TrackStream>(drive, paranoia, *t, source_.keep));
+  return std::make_unique<TrackStream>(drive, paranoia, *t);
 }
 
 }  // namespace zurik

@@ -6,7 +6,8 @@
 namespace zurik {
 
 // The module's services (see DiscModule), called directly inside the module and by its tests.
-ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome);
+ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome,
+                           const CopyProgress& progress = {});
 std::string FirstAudioDrive();
 DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder, bool scanDrives);
 // The music of a drive or image; nothing with `error` naming the file and the fault.

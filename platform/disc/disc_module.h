@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -12,12 +13,17 @@ namespace zurik {
 
 // A disc image played as the game: its data track's files, copied once into the player's
 // cache ($XDG_CACHE_HOME/zurik/discs/<image>-<hash>/) and used again while the image is
-// unchanged, are the game folder; the image itself is never written.
+// unchanged, are the game folder; the image itself is never written. The cache keeps the newest
+// copy of each image and at most 2 GiB, the least recently used going first.
 struct ImageGame {
   std::string image;   // the image as the player named it
   std::string folder;  // the game folder; empty when the image has no data track
   std::string error;   // what is wrong with the image; empty when it can be played
 };
+
+// Told the bytes of an image's files copied so far and the bytes there are to copy, growing to
+// the total.
+using CopyProgress = std::function<void(uint64_t done, uint64_t total)>;
 
 // What `zurik --doctor` says of the disc: its source (drive, image, track files or none), its
 // tracks with their lengths and, for an image, what its data track holds.
@@ -29,16 +35,19 @@ struct DiscReport {
   std::string problem;          // what is wrong with a named disc; empty when nothing is
 };
 
-// What the disc module offers the program. The module carries libcdio, libiso9660 and
-// libcdio-paranoia, so that the program loads none of them until a disc is named on the command
-// line or the game opens its CD without track files to play.
+// What the disc module offers the program. The module carries libcdio, libcdio-paranoia and the
+// readers of images and sound files (libsndfile), so that the program loads none of them until a
+// disc is named on the command line or the game opens its CD without track files to play.
 class DiscModule {
  public:
   // The music of a drive or image; nothing with `error` naming the file and the fault.
   virtual std::unique_ptr<CdDisc> OpenDisc(const std::string& path, std::string& error) = 0;
   // The first drive holding a disc with an audio track; empty when there is none.
   virtual std::string FirstAudioDrive() = 0;
-  virtual ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome) = 0;
+  // The game folder of an image: its copy in the cache, made first when there is none, telling
+  // `progress` how far the copy has come.
+  virtual ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome,
+                                     const CopyProgress& progress) = 0;
   virtual DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
                                   bool scanDrives) = 0;
 
@@ -84,7 +93,8 @@ inline std::string Minutes(uint32_t ms) {
   return text;
 }
 
-// True for file names that are disc images by their extension: .cue, .toc, .iso, .bin, .nrg.
+// True for file names that are disc images by their extension: a table (.cue, .ccd, .mds, .toc),
+// a data file with its table beside it (.bin, .img, .mdf), an .nrg or an .iso.
 bool IsDiscImageName(const std::string& path);
 // The one disc image in a folder (its cue sheet where a bin has one beside it); nothing when the
 // folder holds none or several.

@@ -1,5 +1,4 @@
-// The disc module's one exported symbol: its services over libcdio, libiso9660 and
-// libcdio-paranoia.
+// The disc module's one exported symbol: its services over drives and disc images.
 #include "platform/disc/disc_game.h"
 #include "platform/disc/disc_module.h"
 
@@ -17,8 +16,9 @@ class LibcdioDiscs final : public DiscModule {
     return OpenDiscMusic(path, error);
   }
   std::string FirstAudioDrive() override { return zurik::FirstAudioDrive(); }
-  ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome) override {
-    return zurik::PrepareImageGame(image, cacheHome);
+  ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome,
+                             const CopyProgress& progress) override {
+    return zurik::PrepareImageGame(image, cacheHome, progress);
   }
   DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
                           bool scanDrives) override {

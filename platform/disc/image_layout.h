@@ -31,7 +31,8 @@ enum class SectorFormat {
 struct ImageExtent {
   int32_t start = 0;    // first disc sector it covers (its LBA, sector 0 = 00:02:00)
   int32_t sectors = 0;  // how many
-  std::string file;     // absolute path; empty for Silence
+  std::string file;     // as found beside the table (relative when the table was named by a
+                        // relative path); empty for Silence
   uint64_t offset = 0;  // byte of the first sector in the file; for EncodedAudio, its PCM frame
   uint32_t stride = 0;  // bytes from one sector to the next in the file (2352, 2048, 2336,
                         // or 2448 with 96 bytes of subchannel after each sector); 0 for

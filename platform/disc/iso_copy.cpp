@@ -1,15 +1,13 @@
 #include "platform/disc/iso_copy.h"
 
-#include <cdio/cdio.h>
-#include <cdio/iso9660.h>
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
-#include <vector>
 
-#include "platform/disc/cdio_messages.h"
+#include "platform/disc/iso_volume.h"
 
 namespace zurik {
 
@@ -17,12 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Entry {
-  std::string name;
-  bool folder = false;
-  int32_t lsn = 0;
-  uint32_t size = 0;
-};
+constexpr uint32_t kSector = 2048;
+// The longest file name a folder here can hold, in bytes.
+constexpr size_t kLongestName = 255;
 
 // The name a directory entry is copied under: the version (";1") and a bare trailing dot of an
 // 8.3 name taken off; nothing for names that cannot be a file name here.
@@ -34,135 +29,198 @@ std::optional<std::string> PlainName(std::string name) {
     if (version) name.resize(semicolon);
   }
   if (!name.empty() && name.back() == '.') name.pop_back();
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-      name.find('\0') != std::string::npos)
+  if (name.empty() || name.size() > kLongestName || name == "." || name == ".." ||
+      name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
     return std::nullopt;
   return name;
 }
 
-class Copier {
+class Lister {
  public:
-  Copier(Disc& disc, const IsoCopyLimits& limits) : disc_(disc), limits_(limits) {}
+  Lister(Disc& disc, const IsoCopyLimits& limits, IsoListing& listing)
+      : disc_(disc),
+        limits_(limits),
+        listing_(listing),
+        volume_([&disc](int32_t lsn, uint32_t count, char* out) {
+          return disc.ReadDataSectors(lsn, count, out);
+        }) {}
 
-  bool Prepare(std::string& error) {
-    const bool read = disc_.IsoFile()
-                          ? iso9660_ifs_read_superblock(disc_.IsoFile(), ISO_EXTENSION_ALL)
-                          : iso9660_fs_read_superblock(disc_.Device(), ISO_EXTENSION_ALL);
-    if (!read) {
+  bool Run(std::string& error) {
+    const DiscTrack* data = disc_.DataTrack();
+    if (!data) {
+      error = Name() + ": has no data track";
+      return false;
+    }
+    end_ = int64_t{data->start} + data->sectors;
+    if (!volume_.Open(data->start)) {
       error = Name() + ": its data track holds no ISO 9660 file system";
       return false;
     }
-    return true;
-  }
-
-  bool Copy(const std::string& isoPath, const fs::path& to, int depth, std::string& error) {
-    if (depth > limits_.depth) {
-      error = Name() + ": folders nested deeper than " + std::to_string(limits_.depth) +
-              " levels at " + isoPath;
-      return false;
-    }
-    std::vector<Entry> entries;
-    int32_t self = -1;
-    if (!List(isoPath, entries, self)) {
-      error = Name() + ": the directory " + isoPath + " is damaged and cannot be read";
-      return false;
-    }
-    // A directory met again on the way down is a name loop.
-    if (self >= 0 && !visited_.insert(self).second) {
-      error = Name() + ": the directory " + isoPath + " contains itself (a name loop)";
-      return false;
-    }
-    std::error_code ec;
-    fs::create_directory(to, ec);
-    if (ec) {
-      error = to.string() + ": cannot be made (" + ec.message() + ")";
-      return false;
-    }
-    std::set<std::string> names;
-    for (const Entry& e : entries) {
-      if (++count_ > limits_.entries) {
-        error = Name() + ": more than " + std::to_string(limits_.entries) + " files";
-        return false;
-      }
-      const auto name = PlainName(e.name);
-      if (!name || !names.insert(*name).second) continue;
-      const std::string child = isoPath + *name + (e.folder ? "/" : "");
-      if (e.folder ? !Copy(isoPath + e.name + "/", to / *name, depth + 1, error)
-                   : !CopyFile(e, child, to / *name, error))
-        return false;
-    }
-    return true;
+    return List(volume_.Root(), volume_.LinkRoot(), IsoItem::kRoot, "", 0, error);
   }
 
  private:
   std::string Name() const { return disc_.Source().name; }
 
-  bool List(const std::string& path, std::vector<Entry>& entries, int32_t& self) {
-    CdioList_t* list = disc_.IsoFile() ? iso9660_ifs_readdir(disc_.IsoFile(), path.c_str())
-                                       : iso9660_fs_readdir(disc_.Device(), path.c_str());
-    if (!list) return false;
-    for (CdioListNode_t* node = _cdio_list_begin(list); node; node = _cdio_list_node_next(node)) {
-      const auto* stat = static_cast<const iso9660_stat_t*>(_cdio_list_node_data(node));
-      const std::string name = stat->filename;
-      if (name == ".") self = stat->lsn;
-      if (name == "." || name == "..") continue;
-      if (stat->rr.b3_rock == yep && (S_ISLNK(stat->rr.st_mode) || stat->rr.psz_symlink))
-        continue;  // links are not copied: they could lead out of the game
-      entries.push_back({name, stat->type == iso9660_stat_s::_STAT_DIR, stat->lsn, stat->size});
+  // Lists `folder` and what it holds; `twin` is the same folder in the Rock Ridge tree beside
+  // the Joliet tree, which tells what is a link.
+  bool List(const IsoEntry& folder, const IsoEntry* twin, uint32_t index, const std::string& path,
+            int depth, std::string& error) {
+    const std::string shown = "/" + path + (path.empty() ? "" : "/");
+    if (depth > limits_.depth) {
+      error = Name() + ": folders nested deeper than " + std::to_string(limits_.depth) +
+              " levels at " + shown;
+      return false;
     }
-    iso9660_filelist_free(list);
-    TakeCdioMessages();
+    // A directory met again on the way down is a name loop.
+    if (!visited_.insert(folder.lsn).second) {
+      error = Name() + ": the directory " + shown + " contains itself (a name loop)";
+      return false;
+    }
+    std::vector<IsoEntry> entries;
+    switch (volume_.ReadDirectory(folder, limits_.entries - count_, entries)) {
+      case IsoVolume::ReadResult::Read:
+        break;
+      case IsoVolume::ReadResult::Unreadable:
+        error = Name() + ": the directory " + shown + " is damaged and cannot be read";
+        return false;
+      case IsoVolume::ReadResult::TooLarge:
+        error = Name() + ": the directory " + shown + " claims " + std::to_string(folder.size) +
+                " bytes, more than its files can fill (at most " + std::to_string(limits_.entries) +
+                " files)";
+        return false;
+      case IsoVolume::ReadResult::TooMany:
+        error = Name() + ": more than " + std::to_string(limits_.entries) + " files";
+        return false;
+    }
+    count_ += static_cast<uint32_t>(entries.size());
+    const std::map<std::string, IsoEntry> twins = Twins(twin);
+    std::set<std::string> names;
+    for (const IsoEntry& e : entries) {
+      const auto name = PlainName(e.name);
+      if (!name || !names.insert(*name).second) continue;
+      const auto other = twins.find(*name);
+      const IsoEntry* rockRidge = other == twins.end() ? nullptr : &other->second;
+      // Links are not copied: they could lead out of the game.
+      if (e.link || (rockRidge && rockRidge->link)) continue;
+      const std::string child = path.empty() ? *name : path + "/" + *name;
+      if (e.folder) {
+        listing_.items.push_back({*name, index, true, e.lsn, 0});
+        ++listing_.folders;
+        const auto added = static_cast<uint32_t>(listing_.items.size() - 1);
+        if (!List(e, rockRidge && rockRidge->folder ? rockRidge : nullptr, added, child, depth + 1,
+                  error))
+          return false;
+        continue;
+      }
+      // Counted in 64 bits: a size near 4 GiB is a whole number of sectors past 2^32 bytes.
+      const uint64_t sectors = (e.size + kSector - 1) / kSector;
+      if (e.lsn + static_cast<int64_t>(sectors) > end_) {
+        error = Name() + ": /" + child + " lies past the end of the data track (" +
+                std::to_string(e.size) + " bytes from sector " + std::to_string(e.lsn) + ")";
+        return false;
+      }
+      listing_.bytes += e.size;
+      if (listing_.bytes > limits_.bytes) {
+        error = Name() + ": holds more than " + std::to_string(limits_.bytes >> 20) + " MiB";
+        return false;
+      }
+      listing_.items.push_back({*name, index, false, e.lsn, e.size});
+      ++listing_.files;
+    }
     return true;
   }
 
-  bool CopyFile(const Entry& e, const std::string& isoPath, const fs::path& to,
-                std::string& error) {
-    bytes_ += e.size;
-    if (bytes_ > limits_.bytes) {
-      error = Name() + ": holds more than " + std::to_string(limits_.bytes >> 20) + " MiB";
-      return false;
-    }
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    std::vector<char> buffer(32 * ISO_BLOCKSIZE);
-    const uint32_t perRead = static_cast<uint32_t>(buffer.size() / ISO_BLOCKSIZE);
-    uint32_t left = e.size;
-    int32_t lsn = e.lsn;
-    while (left > 0) {
-      const uint32_t sectors =
-          std::min<uint32_t>(perRead, (left + ISO_BLOCKSIZE - 1) / ISO_BLOCKSIZE);
-      if (!disc_.ReadDataSectors(lsn, sectors, buffer.data())) {
-        error = Name() + ": " + isoPath + " lies past the end of the data track or cannot be read";
+  // The records of the Rock Ridge tree's folder by the names they are copied under; none when
+  // it cannot be read (the Joliet tree alone is then the file system).
+  std::map<std::string, IsoEntry> Twins(const IsoEntry* twin) {
+    std::map<std::string, IsoEntry> twins;
+    std::vector<IsoEntry> entries;
+    // Bounded as the Joliet tree is, so the two trees together hold at most twice the files.
+    if (!twin || volume_.ReadDirectory(*twin, limits_.entries - twinCount_, entries) !=
+                     IsoVolume::ReadResult::Read)
+      return twins;
+    twinCount_ += static_cast<uint32_t>(entries.size());
+    for (IsoEntry& e : entries)
+      if (const auto name = PlainName(e.name)) twins.emplace(*name, std::move(e));
+    return twins;
+  }
+
+  Disc& disc_;
+  IsoCopyLimits limits_;
+  IsoListing& listing_;
+  IsoVolume volume_;
+  int64_t end_ = 0;
+  std::set<int32_t> visited_;
+  uint32_t count_ = 0;
+  uint32_t twinCount_ = 0;
+};
+
+}  // namespace
+
+std::string IsoListing::Path(size_t item) const {
+  std::string path = items[item].name;
+  for (uint32_t up = items[item].parent; up != IsoItem::kRoot; up = items[up].parent)
+    path = items[up].name + "/" + path;
+  return path;
+}
+
+bool ListFileSystem(Disc& disc, IsoListing& listing, std::string& error,
+                    const IsoCopyLimits& limits) {
+  listing = {};
+  return Lister(disc, limits, listing).Run(error);
+}
+
+bool CopyFileSystem(Disc& disc, const std::string& folder, std::string& error,
+                    const IsoCopyLimits& limits, const CopyProgress& progress) {
+  IsoListing listing;
+  if (!ListFileSystem(disc, listing, error, limits)) return false;
+  const fs::path root(folder);
+  std::error_code ec;
+  fs::create_directory(root, ec);
+  if (ec) {
+    error = folder + ": cannot be made (" + ec.message() + ")";
+    return false;
+  }
+  std::vector<char> buffer(32 * kSector);
+  uint64_t done = 0;
+  for (size_t i = 0; i < listing.items.size(); ++i) {
+    const IsoItem& item = listing.items[i];
+    const std::string path = listing.Path(i);
+    const fs::path to = root / path;
+    if (item.folder) {
+      fs::create_directory(to, ec);
+      if (ec) {
+        error = to.string() + ": cannot be made (" + ec.message() + ")";
         return false;
       }
-      const uint32_t take = std::min<uint32_t>(left, sectors * ISO_BLOCKSIZE);
-      out.write(buffer.data(), take);
+      continue;
+    }
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    uint64_t left = item.size;
+    int32_t lsn = item.lsn;
+    while (left > 0) {
+      const uint32_t sectors = static_cast<uint32_t>(
+          std::min<uint64_t>(buffer.size() / kSector, (left + kSector - 1) / kSector));
+      if (!disc.ReadDataSectors(lsn, sectors, buffer.data())) {
+        error = disc.Source().name + ": /" + path +
+                " lies past the end of the data track or cannot be read";
+        return false;
+      }
+      const uint64_t take = std::min<uint64_t>(left, uint64_t{sectors} * kSector);
+      out.write(buffer.data(), static_cast<std::streamsize>(take));
       left -= take;
       lsn += static_cast<int32_t>(sectors);
+      done += take;
+      if (progress) progress(done, listing.bytes);
     }
     if (!out.flush()) {
       error = to.string() + ": cannot be written";
       return false;
     }
-    return true;
   }
-
-  Disc& disc_;
-  IsoCopyLimits limits_;
-  std::set<int32_t> visited_;
-  uint32_t count_ = 0;
-  uint64_t bytes_ = 0;
-};
-
-}  // namespace
-
-bool CopyFileSystem(Disc& disc, const std::string& folder, std::string& error,
-                    const IsoCopyLimits& limits) {
-  if (!disc.DataTrack()) {
-    error = disc.Source().name + ": has no data track";
-    return false;
-  }
-  Copier copier(disc, limits);
-  return copier.Prepare(error) && copier.Copy("/", fs::path(folder), 0, error);
+  if (progress && listing.bytes == 0) progress(0, 0);
+  return true;
 }
 
 }  // namespace zurik

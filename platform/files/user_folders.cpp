@@ -41,10 +41,12 @@ std::string GameKey(const std::string& gameFolder) {
 
 }  // namespace
 
-std::string ReadableKey(std::string name, const std::string& hashed) {
+std::string ReadableKey(std::string name, const std::string& hashed, size_t mostNameBytes) {
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') c = '_';
   if (name.empty() || name[0] == '.') name = "game" + name;
+  // Every byte is ASCII by now, so any cut falls between two characters.
+  if (name.size() > mostNameBytes) name.resize(mostNameBytes);
   uint64_t hash = 14695981039346656037u;  // FNV-1a
   for (unsigned char c : hashed) hash = (hash ^ c) * 1099511628211u;
   char hex[17];

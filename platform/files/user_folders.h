@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace zurik {
@@ -10,9 +11,10 @@ std::string XdgDataHome();
 // $XDG_CACHE_HOME or ~/.cache, ending in '/'.
 std::string XdgCacheHome();
 
-// A folder name made of `name` (letters other than [A-Za-z0-9._-] become "_") and a hash of
-// `hashed`, so that different things of one name get different folders.
-std::string ReadableKey(std::string name, const std::string& hashed);
+// A folder name made of `name` (letters other than [A-Za-z0-9._-] become "_"), cut to
+// `mostNameBytes`, and a hash of `hashed`, so that different things of one name get different
+// folders. The default cut keeps the whole key within the 255 bytes a file name may have.
+std::string ReadableKey(std::string name, const std::string& hashed, size_t mostNameBytes = 238);
 
 // The file that marks a folder as the copy of a disc image's files: such a game folder is never
 // written, as the image it stands for cannot be.

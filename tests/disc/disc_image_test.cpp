@@ -1,6 +1,7 @@
 // Disc images opened through libcdio as the program opens them: their tracks, the files of
 // their data track, and every kind of bad image refused with the file and what is wrong.
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -8,11 +9,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "disc/disc_images.h"
+#include "disc_image_writer.h"
 #include "platform/disc/disc.h"
 #include "platform/disc/disc_audio.h"
 #include "platform/disc/disc_game.h"
@@ -63,73 +66,215 @@ std::ostream& operator<<(std::ostream& o, const TrackRow& t) {
   return o << "track " << t.number << (t.audio ? " audio " : " data ") << t.ms << " ms";
 }
 
-TEST(DiscImage, TracksOfMixedDataOnlyAndMusicOnlyImages) {
+TEST(DiscImage, ABinIsReadThroughItsCueSheetAndAnIsoIsOneDataTrack) {
   const auto& images = test::Images();
-  const std::vector<TrackRow> mixed = {{1, false, 0}, {2, true, 1000}, {3, true, 600}};
-  EXPECT_EQ(TracksOf(images.gameCue), mixed);
-  EXPECT_EQ(TracksOf(images.gameBin), mixed) << "a bin file is read through the cue beside it";
+  EXPECT_EQ(TracksOf(images.gameBin), TracksOf(images.gameCue));
   EXPECT_EQ(TracksOf(images.dataIso), (std::vector<TrackRow>{{1, false, 0}}));
-  EXPECT_EQ(TracksOf(images.musicCue), (std::vector<TrackRow>{{1, true, 400}, {2, true, 200}}));
-}
-
-// The track's stream gives silence until its read-ahead has read the place (the mixer must not
-// wait for a drive): reads `frames` frames at `frame` once they have been read from the image.
-bool ReadOnceThere(PcmStream& track, uint64_t frame, int16_t* out, size_t frames) {
-  return test::WaitFor([&] {
-    track.Seek(frame);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return track.Read(out, frames) == frames &&
-           std::any_of(out, out + frames * 2, [](int16_t s) { return s != 0; });
-  });
-}
-
-TEST(DiscImage, AnAudioTrackReadsAsItsSamples) {
   std::string error;
-  auto disc = Disc::Open(test::Images().musicCue, error);
+  auto disc = Disc::Open(images.dataIso, error);
   ASSERT_TRUE(disc) << error;
-  DiscMusic music(*disc);
-  EXPECT_EQ(music.OpenTrack(3), nullptr) << "no such track";
-  auto track = music.OpenTrack(2);
-  ASSERT_TRUE(track);
-  EXPECT_EQ(track->Frames(), 44100u / 5);
-  std::vector<int16_t> samples(2 * 10000);
+  EXPECT_EQ(disc->Files(), std::vector<std::string>{images.dataIso});
+  EXPECT_EQ(disc->Tracks().front().sectors, static_cast<int32_t>(images.plainIso.size() / 2048));
+}
+
+// Every form of image holds the same two discs; each test runs on each form.
+struct EachForm : testing::TestWithParam<ImageForm> {
+  const test::FormImages& Images() const { return test::ImagesIn(GetParam()); }
+  static std::unique_ptr<Disc> Open(const std::string& image) {
+    std::string error;
+    auto disc = Disc::Open(image, error);
+    EXPECT_TRUE(disc) << error;
+    return disc;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, EachForm, testing::ValuesIn(test::ImageForms()),
+                         [](const auto& info) { return test::FormName(info.param); });
+
+int32_t DataSectors() {
+  return static_cast<int32_t>((test::Images().jolietIso.size() + 2047) / 2048);
+}
+
+struct Placed {
+  int number;
+  bool audio;
+  int32_t start, sectors;
+  bool operator==(const Placed&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Placed& t) {
+  return o << "track " << t.number << (t.audio ? " audio" : " data") << " at " << t.start << ", "
+           << t.sectors << " sectors";
+}
+
+std::vector<Placed> PlacesOf(const Disc& disc) {
+  std::vector<Placed> places;
+  for (const DiscTrack& t : disc.Tracks())
+    places.push_back({t.number, t.audio, t.start, t.sectors});
+  return places;
+}
+
+// A track starts at its INDEX 01 and runs to the next one's: the 2 s pregap before a track
+// (150 sectors) counts in the track before it, as a drive's table of contents counts it.
+TEST_P(EachForm, TracksAreWhereADriveWouldReportThem) {
+  const int32_t data = DataSectors();
+  auto game = Open(Images().game);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(PlacesOf(*game), (std::vector<Placed>{{1, false, 0, data + 150},
+                                                  {2, true, data + 150, 75 + 150},
+                                                  {3, true, data + 375, 45}}));
+  EXPECT_EQ(TracksOf(Images().game),
+            (std::vector<TrackRow>{{1, false, 0}, {2, true, 3000}, {3, true, 600}}));
+  auto music = Open(Images().music);
+  ASSERT_TRUE(music);
+  EXPECT_EQ(PlacesOf(*music), (std::vector<Placed>{{1, true, 0, 30 + 150}, {2, true, 180, 15}}));
+  EXPECT_EQ(TracksOf(Images().music), (std::vector<TrackRow>{{1, true, 2400}, {2, true, 200}}));
+}
+
+// All of a track read from its start: its tone first, then the silence of the next track's
+// pregap (`silent` frames).
+void ExpectTrack(DiscMusic& music, int track, double hz, size_t toneFrames, size_t silent) {
+  SCOPED_TRACE("track " + std::to_string(track));
+  auto stream = music.ReadTrack(track);
+  ASSERT_TRUE(stream);
+  ASSERT_EQ(stream->Frames(), toneFrames + silent);
+  std::vector<int16_t> samples(2 * (toneFrames + silent + 100));
   size_t read = 0;
-  while (const size_t n = track->Read(samples.data(), 1000)) read += n;
-  EXPECT_EQ(read, 44100u / 5);
-  ASSERT_TRUE(ReadOnceThere(*track, 100, samples.data(), 3));
-  // The 550 Hz tone of track 2, sample 100, in both channels.
-  const auto expected = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 550 * 100 / 44100.0));
-  EXPECT_EQ(samples[0], expected);
-  EXPECT_EQ(samples[1], expected);
-  // A seek back in the middle of reading reads from there.
-  ASSERT_TRUE(ReadOnceThere(*track, 7000, samples.data(), 1));
-  EXPECT_EQ(samples[0], static_cast<int16_t>(8000 * std::sin(2 * M_PI * 550 * 7000 / 44100.0)));
+  while (const size_t n = stream->Read(samples.data() + 2 * read, 4000)) read += n;
+  ASSERT_EQ(read, toneFrames + silent);
+  size_t wrong = 0;
+  for (size_t i = 0; i < read; ++i) {
+    const int16_t expected = i < toneFrames ? test::ToneSample(hz, i) : 0;
+    if (samples[2 * i] != expected || samples[2 * i + 1] != expected) {
+      if (wrong++ == 0)
+        ADD_FAILURE() << "frame " << i << ": " << samples[2 * i] << "/" << samples[2 * i + 1]
+                      << ", not " << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+TEST_P(EachForm, EachTrackPlaysItsOwnSamplesFromItsIndex01) {
+  auto game = Open(Images().game);
+  ASSERT_TRUE(game);
+  DiscMusic gameMusic(*game);
+  EXPECT_EQ(gameMusic.OpenTrack(1), nullptr) << "a data track is not music";
+  EXPECT_EQ(gameMusic.OpenTrack(4), nullptr) << "no such track";
+  ExpectTrack(gameMusic, 2, test::kGameTones[0], 44100, 150 * 588);
+  ExpectTrack(gameMusic, 3, test::kGameTones[1], 26460, 0);
+  auto disc = Open(Images().music);
+  ASSERT_TRUE(disc);
+  DiscMusic music(*disc);
+  ExpectTrack(music, 1, test::kMusicTones[0], 17640, 150 * 588);
+  ExpectTrack(music, 2, test::kMusicTones[1], 8820, 0);
+  // A seek reads from there, also back in the middle of reading.
+  auto track = music.ReadTrack(2);
+  ASSERT_TRUE(track);
+  int16_t samples[6];
+  for (const uint64_t frame : {uint64_t{100}, uint64_t{7000}, uint64_t{588}, uint64_t{8819}}) {
+    ASSERT_TRUE(track->Seek(frame));
+    ASSERT_EQ(track->Read(samples, 1), 1u) << frame;
+    EXPECT_EQ(samples[0], test::ToneSample(test::kMusicTones[1], frame)) << frame;
+  }
   EXPECT_FALSE(track->Seek(44100)) << "past the track's end";
 }
 
-TEST_F(Work, TheDataTrackIsCopiedWithItsNames) {
-  struct Case {
-    std::string image;
-    std::vector<std::string> files;
-  };
-  const auto& images = test::Images();
-  for (const Case& c : {Case{images.gameCue, {"Pics/Bg01.bmp", "open.scn"}},
-                        Case{images.dataIso, {"OPEN.SCN", "PICS/BG01.BMP"}}}) {
-    std::string error;
-    auto disc = Disc::Open(c.image, error);
-    ASSERT_TRUE(disc) << error;
-    const std::string copy = folder + fs::path(c.image).filename().string();
-    ASSERT_TRUE(CopyFileSystem(*disc, copy, error)) << error;
-    std::vector<std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(copy))
-      if (e.is_regular_file()) files.push_back(fs::relative(e.path(), copy).string());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, c.files) << c.image;
+TEST_P(EachForm, TheDataTrackReadsAsTheIsoImage) {
+  auto disc = Open(Images().game);
+  ASSERT_TRUE(disc);
+  ASSERT_TRUE(disc->DataTrack());
+  std::string iso = test::Images().jolietIso;
+  iso.resize(size_t(DataSectors()) * 2048, '\0');
+  std::string read(iso.size(), '\0');
+  for (int32_t at = 0; at < DataSectors(); at += 7) {
+    const auto count = static_cast<uint32_t>(std::min(7, DataSectors() - at));
+    ASSERT_TRUE(disc->ReadDataSectors(at, count, &read[size_t(at) * 2048])) << at;
   }
-  // Both hold the same bytes under their different names.
-  const std::string joliet = test::ReadBytes(folder + "game.cue/Pics/Bg01.bmp");
-  EXPECT_GT(joliet.size(), 8u * 8u * 3u);
-  EXPECT_EQ(joliet, test::ReadBytes(folder + "data.iso/PICS/BG01.BMP"));
+  EXPECT_TRUE(read == iso) << "the user data of every sector of the data track";
+  char sector[2048];
+  const DiscTrack& data = *disc->DataTrack();
+  EXPECT_FALSE(disc->ReadDataSectors(data.start + data.sectors, 1, sector)) << "an audio track";
+  EXPECT_FALSE(disc->ReadDataSectors(-1, 1, sector));
+}
+
+TEST_P(EachForm, TheImageNamesEveryFileItIsMadeOf) {
+  auto disc = Open(Images().game);
+  ASSERT_TRUE(disc);
+  EXPECT_EQ(disc->Files(), Images().gameFiles);
+}
+
+TEST_P(EachForm, TheDataTrackIsCopiedWithItsNames) {
+  auto disc = Open(Images().game);
+  ASSERT_TRUE(disc);
+  const std::string copy = Images().folder + "copy/";
+  std::filesystem::remove_all(copy);
+  std::string error;
+  ASSERT_TRUE(CopyFileSystem(*disc, copy, error)) << error;
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(copy))
+    if (e.is_regular_file()) files.push_back(fs::relative(e.path(), copy).string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Pics/Bg01.bmp", "open.scn"}));
+  EXPECT_GT(test::ReadBytes(copy + "Pics/Bg01.bmp").size(), 8u * 8u * 3u);
+  fs::remove_all(copy);
+}
+
+// A table named by a relative path finds its files relative to the same place, and names them so.
+TEST_P(EachForm, ATableNamedByARelativePathNamesItsFilesRelatively) {
+  const fs::path before = fs::current_path();
+  fs::current_path(Images().folder);
+  const std::string table = fs::path(Images().game).filename().string();
+  std::string error;
+  auto disc = Disc::Open(table, error);
+  fs::current_path(before);
+  ASSERT_TRUE(disc) << error;
+  // A cue sheet's files keep the sheet's relative place; the other tables' readers may name
+  // them from the root.
+  std::vector<std::string> files;
+  for (const std::string& file : disc->Files())
+    files.push_back(fs::path(file).is_relative() ? Images().folder + file : file);
+  if (fs::path(table).extension() == ".cue") {
+    std::vector<std::string> relative;
+    for (const std::string& file : Images().gameFiles)
+      relative.push_back(fs::path(file).filename().string());
+    EXPECT_EQ(disc->Files(), relative);
+  } else {
+    EXPECT_EQ(files, Images().gameFiles);
+  }
+  fs::current_path(Images().folder);
+  DiscMusic music(*disc);
+  auto track = music.ReadTrack(3);
+  int16_t samples[2 * 100];
+  const size_t read = track ? track->Read(samples, 100) : 0;
+  fs::current_path(before);
+  ASSERT_EQ(read, 100u);
+  EXPECT_EQ(samples[2 * 99], test::ToneSample(test::kGameTones[1], 99));
+}
+
+// The files of one image in a folder of their own are that image, named by its table.
+TEST_P(EachForm, AFolderOfOneImageNamesItsTable) {
+  const std::string one = Images().folder + "one/";
+  fs::remove_all(one);
+  fs::create_directories(one);
+  for (const std::string& file : Images().gameFiles)
+    fs::copy_file(file, one + fs::path(file).filename().string());
+  EXPECT_EQ(ImageInFolder(one), one + fs::path(Images().game).filename().string());
+  fs::remove_all(one);
+}
+
+TEST_F(Work, TheDataTrackOfAPlainIsoIsCopiedWithItsNames) {
+  const auto& images = test::Images();
+  std::string error;
+  auto disc = Disc::Open(images.dataIso, error);
+  ASSERT_TRUE(disc) << error;
+  const std::string copy = folder + "data.iso";
+  ASSERT_TRUE(CopyFileSystem(*disc, copy, error)) << error;
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(copy))
+    if (e.is_regular_file()) files.push_back(fs::relative(e.path(), copy).string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"OPEN.SCN", "PICS/BG01.BMP"}));
+  EXPECT_GT(test::ReadBytes(copy + "/PICS/BG01.BMP").size(), 8u * 8u * 3u);
 }
 
 // A copy of `iso` with the 4-byte both-endian extent of the directory record named `name`
@@ -158,51 +303,150 @@ std::string WithExtent(std::string iso, const std::string& name, uint32_t extent
   return iso;
 }
 
+// A WAVE file's header and `data` bytes of samples: `tag` 1 is PCM.
+std::string Wave(uint16_t tag, uint16_t channels, uint32_t rate, uint32_t bytes) {
+  std::string w = "RIFF";
+  const auto put = [&](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) w += static_cast<char>(v >> (8 * i));
+  };
+  put(36 + bytes, 4);
+  w += "WAVEfmt ";
+  put(16, 4);
+  put(tag, 2);
+  put(channels, 2);
+  put(rate, 4);
+  put(rate * channels * 2, 4);
+  put(channels * 2u, 2);
+  put(16, 2);
+  w += "data";
+  put(bytes, 4);
+  return w + std::string(bytes, '\x01');
+}
+
+// Each form's image, copied and then spoilt one way, is refused with the file and the fault.
+TEST_F(Work, BadImagesOfEachFormAreRefusedNamingTheFileAndTheFault) {
+  struct Case {
+    ImageForm form;
+    std::string what;
+    std::function<void(const std::string& base)> spoil;  // base: the copy's folder + "game"
+    std::string said;                                    // the message holds this
+  };
+  const auto cut = [](const std::string& file, size_t bytes) { fs::resize_file(file, bytes); };
+  const auto sheet = [](const std::string& base, const std::string& from, const std::string& to) {
+    std::string text = test::ReadBytes(base + ".cue");
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in:\n" << text;
+    text.replace(at, from.size(), to);
+    test::WriteBytes(base + ".cue", text);
+  };
+  const std::vector<Case> cases = {
+      {ImageForm::OneBin, "missing bin", [](auto b) { fs::remove(b + ".bin"); },
+       "game.cue: the data file game.bin it names is missing"},
+      {ImageForm::OneBin, "bin of a few bytes", [](auto b) { test::WriteBytes(b + ".bin", "abc"); },
+       "game.bin: 3 bytes, shorter than one sector of a disc"},
+      {ImageForm::OneBin, "bin cut inside the pregap of track 2",
+       [&](auto b) { cut(b + ".bin", (DataSectors() + 100) * 2352); },
+       "game.bin: INDEX 01 of track 2 at "},
+      {ImageForm::OneBin, "tracks out of order", [&](auto b) { sheet(b, "TRACK 03", "TRACK 02"); },
+       "game.cue: line 7: track 2 comes after track 2: the tracks are out of order"},
+      {ImageForm::BinPerTrack, "a missing track file",
+       [](auto b) { fs::remove(b + " (Track 2).bin"); },
+       "game.cue: the data file game (Track 2).bin it names is missing"},
+      {ImageForm::BinPerTrack, "a track file shorter than its pregap",
+       [&](auto b) { cut(b + " (Track 3).bin", 100 * 2352); },
+       "game (Track 3).bin: INDEX 01 of track 3 at 00:02:00 ("},
+      {ImageForm::BinPerTrack, "an INDEX 01 past its file's end",
+       [&](auto b) { sheet(b, "INDEX 01 00:02:00\nFILE", "INDEX 01 00:04:00\nFILE"); },
+       "lies past the file's end: it holds 00:03:00 (225 sectors, 529200 bytes)"},
+      {ImageForm::BinPerTrack, "starts out of order",
+       [&](auto b) {
+         sheet(b, "INDEX 00 00:00:00\n    INDEX 01 00:02:00\nFILE",
+               "INDEX 00 00:00:10\n    INDEX 01 00:00:05\nFILE");
+       },
+       "line 7: INDEX 01 of track 2 at 00:00:05 comes before its INDEX 00 at 00:00:10"},
+      {ImageForm::IsoAndSound, "a missing sound file",
+       [](auto b) { fs::remove(b + " (Track 3).flac"); },
+       "game.cue: the data file game (Track 3).flac it names is missing"},
+      {ImageForm::IsoAndSound, "a WAVE file that is not PCM",
+       [](auto b) { test::WriteBytes(b + " (Track 2).wav", Wave(0x1234, 2, 44100, 4000)); },
+       "game (Track 2).wav: cannot be decoded as sound ("},
+      {ImageForm::IsoAndSound, "a WAVE file of 22.05 kHz mono",
+       [](auto b) { test::WriteBytes(b + " (Track 2).wav", Wave(1, 1, 22050, 4000)); },
+       "game (Track 2).wav: 22050 Hz, mono; a CD track must be 44100 Hz stereo"},
+      {ImageForm::IsoAndSound, "a file that is no sound",
+       [](auto b) { test::WriteBytes(b + " (Track 3).flac", std::string(5000, 'x')); },
+       "game (Track 3).flac: cannot be decoded as sound ("},
+      {ImageForm::IsoAndSound, "a data track in a sound file",
+       [&](auto b) { sheet(b, "TRACK 02 AUDIO", "TRACK 02 MODE1/2352"); },
+       "line 5: track 2 is a data track, but \"game (Track 2).wav\" is a sound file"},
+      {ImageForm::IsoAndSound, "an iso of nothing", [&](auto b) { cut(b + ".iso", 0); },
+       "game.iso: 0 bytes, shorter than one sector of a disc"},
+      {ImageForm::IsoAndSound, "a file type no one knows",
+       [&](auto b) { sheet(b, ".flac\" WAVE", ".flac\" VIDEO"); },
+       "game.cue: line 8: FILE \"game (Track 3).flac\" has the type VIDEO, not BINARY, MOTOROLA, "
+       "WAVE, AIFF or MP3"},
+      {ImageForm::CloneCd, "a missing .img", [](auto b) { fs::remove(b + ".img"); },
+       "game.ccd: its sectors are in game.img beside it, which is missing"},
+      {ImageForm::CloneCd, "an .img cut short", [&](auto b) { cut(b + ".img", 10 * 2352); },
+       "game.img is 23520 bytes long, but sectors 0 to "},
+      {ImageForm::Alcohol, "a missing .mdf", [](auto b) { fs::remove(b + ".mdf"); },
+       "game.mds: its sectors are in game.mdf beside it, which is missing"},
+      {ImageForm::Alcohol, "an .mdf cut short", [&](auto b) { cut(b + ".mdf", 3 * 2352); },
+       "game.mdf is 7056 bytes long, but sectors 0 to "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(test::FormName(c.form) + ": " + c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const std::string& file : test::ImagesIn(c.form).gameFiles)
+      fs::copy_file(file, folder + fs::path(file).filename().string());
+    c.spoil(folder + "game");
+    std::string error;
+    EXPECT_FALSE(
+        Disc::Open(folder + fs::path(test::ImagesIn(c.form).game).filename().string(), error));
+    EXPECT_NE(error.find(c.said), std::string::npos) << error;
+  }
+}
+
+// A sheet names its files as they were where it was written; they are found beside it in any
+// letter case, also under a path of that other place.
+TEST_F(Work, FilesNamedInAnotherLetterCaseOrPlaceAreFoundBesideTheSheet) {
+  const auto& form = test::ImagesIn(ImageForm::BinPerTrack);
+  for (const std::string& file : form.gameFiles)
+    fs::copy_file(file, folder + fs::path(file).filename().string());
+  std::string sheet = test::ReadBytes(folder + "game.cue");
+  sheet.replace(sheet.find("\"game (Track 1).bin\""), 20, "\"C:\\rips\\GAME (TRACK 1).BIN\"");
+  sheet.replace(sheet.find("\"game (Track 2).bin\""), 20, "\"GAME (track 2).bin\"");
+  test::WriteBytes(folder + "game.cue", sheet);
+  std::string error;
+  auto disc = Disc::Open(folder + "game.cue", error);
+  ASSERT_TRUE(disc) << error << "\n" << sheet;
+  EXPECT_EQ(disc->Files(), (std::vector<std::string>{
+                               folder + "game.cue", folder + "game (Track 1).bin",
+                               folder + "game (Track 2).bin", folder + "game (Track 3).bin"}));
+}
+
 TEST_F(Work, BadImagesAreRefusedNamingTheFileAndTheFault) {
-  const std::string audio(4 * 2352, '\0');
-  const std::string twoTracks =
-      "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
-      "  TRACK 02 AUDIO\n    INDEX 01 00:00:02\n";
   struct Case {
     std::string what;
     std::vector<std::pair<std::string, std::string>> files;  // name, bytes
     std::string open;                                        // the file named
     std::string said;                                        // the message holds this
   };
+  const std::string audio(4 * 2352, '\0');
   const std::vector<Case> cases = {
-      {"missing bin",
-       {{"disc.cue", twoTracks}},
-       "disc.cue",
-       "disc.cue: the data file disc.bin it names is missing"},
-      {"short bin",
-       {{"disc.cue",
-         "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 "
-         "00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n"},
-        {"disc.bin", audio}},
-       "disc.cue",
-       "track 2 starts at sector 75, past the data's end at sector 4"},
-      {"bin of a few bytes",
-       {{"disc.cue", twoTracks}, {"disc.bin", "abc"}},
-       "disc.cue",
-       "disc.bin: 3 bytes, shorter than one sector"},
-      {"tracks out of order",
-       {{"disc.cue",
-         "FILE \"disc.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n"
-         "  TRACK 01 AUDIO\n    INDEX 01 00:00:02\n"},
-        {"disc.bin", audio}},
-       "disc.cue",
-       "disc.cue: line 4: track 1 comes after track 2: the tracks are out of order"},
-      {"starts out of order",
-       {{"disc.cue",
-         "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:02\n"
-         "  TRACK 02 AUDIO\n    INDEX 01 00:00:01\n"},
-        {"disc.bin", audio}},
-       "disc.cue",
-       "line 5: track 2 starts at 00:00:01, not after the track before it"},
       {"bin without cue",
        {{"lonely.bin", audio}},
        "lonely.bin",
        "lonely.bin: no cue sheet beside it (lonely.cue)"},
+      {"img without its table",
+       {{"lonely.img", audio}},
+       "lonely.img",
+       "lonely.img: no table of contents beside it (lonely.ccd or lonely.cue) tells its tracks"},
+      {"mdf without its table",
+       {{"lonely.mdf", audio}},
+       "lonely.mdf",
+       "lonely.mdf: no table of contents beside it (lonely.mds)"},
       {"iso of a few bytes",
        {{"tiny.iso", "CD001"}},
        "tiny.iso",
@@ -264,6 +508,60 @@ TEST_F(Work, DamagedDirectoriesAndNameLoopsAreRefused) {
     EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find("bad.iso"), std::string::npos) << c.what << ": " << error;
   }
+}
+
+// A sound file written by libsndfile in `format`: 1 s of `hz` at 44.1 kHz stereo (or `rate`).
+bool WriteSound(const std::string& path, int format, double hz, int rate = 44100) {
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = 2;
+  info.format = format;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) return false;
+  const std::vector<int16_t> tone = ToneSamples(hz, 1000);
+  sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size() / 2));
+  return sf_close(file) == 0;
+}
+
+// Compressed sound files named in a sheet play as their tracks: their length in whole sectors,
+// their tone at its level (they are not exact, so the level is measured, not each sample).
+TEST_F(Work, OggVorbisAndMp3FilesPlayAsTheirTracks) {
+  ASSERT_TRUE(WriteSound(folder + "two.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 440));
+  ASSERT_TRUE(WriteSound(folder + "three.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 660));
+  test::WriteBytes(folder + "disc.cue",
+                   "FILE \"two.ogg\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                   "FILE \"three.mp3\" MP3\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n");
+  std::string error;
+  auto disc = Disc::Open(folder + "disc.cue", error);
+  ASSERT_TRUE(disc) << error;
+  ASSERT_EQ(disc->Tracks().size(), 2u);
+  DiscMusic music(*disc);
+  for (int track : {1, 2}) {
+    SCOPED_TRACE("track " + std::to_string(track));
+    EXPECT_NEAR(music.TrackLength(track), 1000, 30);
+    auto stream = music.ReadTrack(track);
+    ASSERT_TRUE(stream);
+    std::vector<int16_t> samples(2 * 60000);
+    size_t read = 0;
+    while (const size_t n = stream->Read(samples.data() + 2 * read, 4000)) read += n;
+    EXPECT_EQ(read, stream->Frames());
+    double sum = 0;
+    for (size_t i = 4410; i < 39690; ++i) sum += double(samples[2 * i]) * samples[2 * i];
+    EXPECT_NEAR(std::sqrt(sum / (39690 - 4410)), 8000 / std::sqrt(2.0), 600)
+        << "the tone's level in the middle of the track";
+  }
+}
+
+// Opus decodes at 48 kHz only: such a file is refused as not being CD audio.
+TEST_F(Work, AnOpusFileIsRefusedForItsRate) {
+  ASSERT_TRUE(WriteSound(folder + "two.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 440, 48000));
+  test::WriteBytes(folder + "disc.cue",
+                   "FILE \"two.opus\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+  std::string error;
+  EXPECT_FALSE(Disc::Open(folder + "disc.cue", error));
+  EXPECT_NE(error.find("two.opus: 48000 Hz, stereo; a CD track must be 44100 Hz stereo"),
+            std::string::npos)
+      << error;
 }
 
 // The disc named on the command line comes first, then the game folder's track files; without

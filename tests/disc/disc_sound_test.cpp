@@ -32,14 +32,20 @@ struct DummyAudio : testing::Test {
   void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
-TEST_F(DummyAudio, TheMixerSeesEachTrackWithItsLength) {
+struct DummyAudioOfEachForm : DummyAudio, testing::WithParamInterface<ImageForm> {};
+
+INSTANTIATE_TEST_SUITE_P(Forms, DummyAudioOfEachForm, testing::ValuesIn(test::ImageForms()),
+                         [](const auto& info) { return test::FormName(info.param); });
+
+// Track 2 holds the 2 s pregap of track 3 after its own second.
+TEST_P(DummyAudioOfEachForm, TheMixerSeesEachTrackWithItsLength) {
   AudioOutput output;
   ASSERT_TRUE(output.Ready());
   std::string error;
-  auto disc = Disc::Open(test::Images().gameCue, error);
+  auto disc = Disc::Open(test::ImagesIn(GetParam()).game, error);
   ASSERT_TRUE(disc) << error;
   DiscMusic music(*disc);
-  for (const auto& [track, seconds] : {std::pair{2, 1.0}, std::pair{3, 0.6}}) {
+  for (const auto& [track, seconds] : {std::pair{2, 3.0}, std::pair{3, 0.6}}) {
     Mix_Music* piece = Mix_LoadMUSType_RW(PcmAsWavFile(music.OpenTrack(track)), MUS_WAV, 1);
     ASSERT_TRUE(piece) << Mix_GetError();
     EXPECT_NEAR(Mix_MusicDuration(piece), seconds, 0.001) << "track " << track;
