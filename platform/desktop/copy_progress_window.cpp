@@ -24,10 +24,12 @@ struct Shown {
 void Open(Shown& shown, const std::string& discName) {
   shown.window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
   shown.window->setObjectName(QStringLiteral("copyProgress"));
-  shown.window->setWindowTitle(QStringLiteral("zurik"));
+  shown.window->setWindowTitle(QStringLiteral("Zu.Rik"));
   auto* layout = new QVBoxLayout(shown.window.get());
   const QString name = QString::fromStdString(std::filesystem::path(discName).filename().string());
-  layout->addWidget(new QLabel(QStringLiteral("Copying %1 into the cache").arg(name)));
+  // Said once, at the first start from an image: later starts use the copy at once.
+  layout->addWidget(new QLabel(
+      QStringLiteral("ディスクイメージ %1 のファイルを読み込んでいます（初回のみ）").arg(name)));
   shown.bar = new QProgressBar;
   shown.bar->setRange(0, 1000);
   shown.bar->setMinimumWidth(360);
@@ -45,7 +47,10 @@ CopyProgress ProgressWindow(const std::string& discName, ProgressPace::Now now) 
     if (!shown->pace.Due(done, total)) return;
     if (!shown->window) Open(*shown, discName);
     shown->bar->setValue(total == 0 ? 1000 : static_cast<int>(done * 1000 / total));
-    shown->figures->setText(QString::fromStdString(ProgressFigures(done, total)));
+    const auto megabytes = [](uint64_t bytes) {
+      return QString::number((bytes + 500000) / 1000000);
+    };
+    shown->figures->setText(QStringLiteral("%1 / %2 MB").arg(megabytes(done), megabytes(total)));
     QApplication::processEvents();
     if (done >= total) shown->window.reset();
   };
