@@ -6,23 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "disc/disc_images.h"
 #include "platform/disc/cue_layout.h"
 #include "platform/disc/cue_sheet.h"
 
 namespace zurik {
 namespace {
 
-struct Placed {
-  int number;
-  bool audio;
-  int32_t start, sectors;
-  bool operator==(const Placed&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Placed& t) {
-  return o << "track " << t.number << (t.audio ? " audio" : " data") << " at " << t.start << ", "
-           << t.sectors << " sectors";
-}
+using test::Placed;
 
 struct Stretch {
   int32_t start, sectors;

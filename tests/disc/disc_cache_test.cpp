@@ -27,15 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-struct CacheWork : testing::Test {
-  std::string folder;
-  void SetUp() override {
-    folder = test::Images().folder + "cache-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+struct CacheWork : test::FolderTest {
+  CacheWork() : FolderTest("cache-") {}
 };
 
 TEST_F(CacheWork, TheCopyTellsGrowingFiguresEndingAtTheTotal) {

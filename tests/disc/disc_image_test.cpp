@@ -29,16 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Work : testing::Test {
-  std::string folder;
-  void SetUp() override {
-    folder =
-        test::Images().folder + testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-};
+using Work = test::FolderTest;
 
 struct TrackRow {
   int number;
@@ -95,17 +86,7 @@ int32_t DataSectors() {
   return static_cast<int32_t>((test::Images().jolietIso.size() + 2047) / 2048);
 }
 
-struct Placed {
-  int number;
-  bool audio;
-  int32_t start, sectors;
-  bool operator==(const Placed&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Placed& t) {
-  return o << "track " << t.number << (t.audio ? " audio" : " data") << " at " << t.start << ", "
-           << t.sectors << " sectors";
-}
+using test::Placed;
 
 std::vector<Placed> PlacesOf(const Disc& disc) {
   std::vector<Placed> places;

@@ -152,4 +152,21 @@ const FormImages& ImagesIn(ImageForm form) {
   throw std::runtime_error("no images in the form " + FormName(form));
 }
 
+std::ostream& operator<<(std::ostream& o, const Placed& t) {
+  return o << "track " << t.number << (t.audio ? " audio" : " data") << " at " << t.start << ", "
+           << t.sectors << " sectors";
+}
+
+void FolderTest::SetUp() {
+  folder = Images().folder + prefix_ +
+           testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+}
+
+void FolderTest::TearDown() {
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
 }  // namespace zurik::test

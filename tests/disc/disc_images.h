@@ -1,4 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,5 +53,26 @@ int16_t ToneSample(double hz, size_t frame);
 std::string MakeIso(const std::string& folder, const std::vector<std::string>& options);
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
+
+// A track where a table of contents places it, for comparing track lists.
+struct Placed {
+  int number;
+  bool audio;
+  int32_t start, sectors;
+  bool operator==(const Placed&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Placed& t);
+
+// Tests that write files: `folder` (ending in '/') is the running test's own inside the images'
+// folder, named with `prefix`, empty at the test's start and removed at its end.
+struct FolderTest : testing::Test {
+  explicit FolderTest(std::string prefix = {}) : prefix_(std::move(prefix)) {}
+  void SetUp() override;
+  void TearDown() override;
+  std::string folder;
+
+ private:
+  std::string prefix_;
+};
 
 }  // namespace zurik::test

@@ -40,15 +40,8 @@ namespace {
 namespace fs = std::filesystem;
 using F = SectorFormat;
 
-struct ImageTable : testing::Test {
-  std::string folder;
-  void SetUp() override {
-    folder = test::Images().folder + "table_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+struct ImageTable : test::FolderTest {
+  ImageTable() : FolderTest("table_") {}
 };
 
 // One [Entry] as CloneCD writes it, its position as a sector (PLBA) or left to PMin/PSec/PFrame.

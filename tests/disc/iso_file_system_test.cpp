@@ -20,15 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct IsoWork : testing::Test {
-  std::string folder;
-  void SetUp() override {
-    folder = test::Images().folder + "iso-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+struct IsoWork : test::FolderTest {
+  IsoWork() : FolderTest("iso-") {}
 
   // The paths the file system lists (folders ending in '/'), sorted; the error when it fails.
   std::vector<std::string> Listed(const std::string& image, std::string& error,
