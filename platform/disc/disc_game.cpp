@@ -3,16 +3,12 @@
 #include <cdio/cdio.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "base/text_util.h"
 #include "platform/disc/disc.h"
-#include "platform/disc/cue_sheet.h"
 #include "platform/disc/disc_audio.h"
 #include "platform/disc/disc_cache.h"
 #include "platform/disc/iso_copy.h"
@@ -26,54 +22,12 @@ namespace {
 
 // The readable part of a copy's folder name, in bytes: the rest is the hash.
 constexpr size_t kMostKeyNameBytes = 80;
-constexpr uintmax_t kLargestSheet = 1 << 20;
-
-std::string Extension(const fs::path& path) {
-  return FoldCase(path.extension().string());
-}
-
-// A file a sheet names, beside the sheet: the exact name, else one differing in letter case.
-std::optional<fs::path> FindBeside(const fs::path& sheet, std::string name) {
-  std::replace(name.begin(), name.end(), '\\', '/');
-  if (name.empty()) return std::nullopt;
-  const fs::path exact = name.front() == '/' ? fs::path(name) : sheet.parent_path() / name;
-  std::error_code ec;
-  if (fs::is_regular_file(exact, ec)) return exact;
-  for (const auto& entry : fs::directory_iterator(exact.parent_path(), ec))
-    if (EqualsNoCase(entry.path().filename().string(), exact.filename().string()) &&
-        entry.is_regular_file(ec))
-      return entry.path();
-  return std::nullopt;
-}
-
-// Every file the image is made of: its cue sheet or TOC file (the one beside a bin file) and
-// the files it names, or the image file alone.
-// TODO(disc forms): take Disc::Files() once every form of image is read through its layout.
-std::vector<fs::path> ImageFiles(const fs::path& image) {
-  fs::path sheet = image;
-  std::error_code ec;
-  if (Extension(image) == ".bin")
-    for (const auto& entry : fs::directory_iterator(image.parent_path(), ec))
-      if (Extension(entry.path()) == ".cue" &&
-          EqualsNoCase(entry.path().stem().string(), image.stem().string()))
-        sheet = entry.path();
-  std::vector<fs::path> files = {sheet};
-  const std::string extension = Extension(sheet);
-  if ((extension != ".cue" && extension != ".toc") || fs::file_size(sheet, ec) > kLargestSheet)
-    return files;
-  std::ifstream in(sheet, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const ImageSheet named = extension == ".cue" ? ReadCueSheet(text) : ReadTocFile(text);
-  for (const std::string& name : named.files)
-    if (const auto file = FindBeside(sheet, name)) files.push_back(*file);
-  return files;
-}
 
 // What changes when the image changes: the name, size and time of every file it is made of.
 // Where it lies is left out, so an image moved keeps its copy.
-std::string ImageIdentity(const std::vector<fs::path>& files) {
+std::string ImageIdentity(const std::vector<std::string>& files) {
   std::string identity;
-  for (const fs::path& file : files) {
+  for (const fs::path file : files) {
     struct stat st {};
     if (stat(file.c_str(), &st) != 0) continue;
     identity += "|" + file.filename().string() + ":" + std::to_string(st.st_size) + ":" +
@@ -107,8 +61,8 @@ ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHom
   const fs::path path = fs::weakly_canonical(fs::absolute(image, ec), ec);
   const std::string discs = DiscCacheFolder(cacheHome);
   const std::string folder =
-      discs +
-      ReadableKey(path.stem().string(), ImageIdentity(ImageFiles(path)), kMostKeyNameBytes) + "/";
+      discs + ReadableKey(path.stem().string(), ImageIdentity(disc->Files()), kMostKeyNameBytes) +
+      "/";
   if (!HoldDiscCopy(folder)) {
     // Copied into a folder of this process's own and moved into place whole, so a copy broken
     // off is never used and two processes starting on one image never share a half-made copy.
