@@ -499,8 +499,12 @@ bool WriteSound(const std::string& path, int format, double hz, int rate = 44100
   info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   if (!file) return false;
+  // Written as floats: given shorts, libsndfile's MP3 encoder reads memory never written
+  // (valgrind shows it), so the level of the file it makes varies from run to run.
   const std::vector<int16_t> tone = ToneSamples(hz, 1000);
-  sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size() / 2));
+  std::vector<float> samples(tone.begin(), tone.end());
+  for (float& s : samples) s /= 32768;
+  sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size() / 2));
   return sf_close(file) == 0;
 }
 
