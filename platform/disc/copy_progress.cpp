@@ -20,9 +20,9 @@ bool ProgressPace::Due(uint64_t done, uint64_t total) {
 }
 
 std::string ProgressFigures(uint64_t done, uint64_t total) {
-  const uint64_t mb = 1000 * 1000;
+  constexpr uint64_t kMb = 1000 * 1000;
   const uint64_t percent = total == 0 ? 100 : done * 100 / total;
-  const auto megabytes = [mb](uint64_t bytes) { return std::to_string((bytes + mb / 2) / mb); };
+  const auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + kMb / 2) / kMb); };
   return megabytes(done) + " of " + megabytes(total) + " MB (" + std::to_string(percent) + "%)";
 }
 
