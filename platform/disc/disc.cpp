@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data file (a .bin) is read through the table of its name beside it (its .cue).
+// A data file (a .bin) is read through the table of its name beside it (its .cue), else through
+// the one sheet beside it that names it.
 std::optional<std::string> TableOf(const std::string& path, std::string& error) {
   const auto tables = TablesOfDataFile(DiscExtension(path));
   if (tables.empty()) return path;
   for (const std::string& extension : tables)
     if (auto table = SameNameBeside(path, extension)) return table;
+  if (auto sheet = SheetNaming(path)) return sheet;
   std::string names;
   for (const std::string& extension : tables)
     names += (names.empty() ? "" : " or ") + fs::path(path).stem().string() + extension;

@@ -24,22 +24,29 @@ struct DataFile {
 };
 const DataFile kDataFiles[] = {{".bin", {".cue"}}, {".img", {".ccd", ".cue"}}, {".mdf", {".mds"}}};
 
-// The names (in lower case) of the files a cue sheet or TOC file in the folder names directly
-// in the folder: they are parts of that image, not images of their own.
+// The names (in lower case) of the files the cue sheet or TOC file `sheet` names directly in its
+// own folder; none for other files.
+std::vector<std::string> NamedBySheet(const fs::path& sheet) {
+  std::vector<std::string> named;
+  const std::string e = DiscExtension(sheet.string());
+  if (e != ".cue" && e != ".toc") return named;
+  std::string error;
+  const auto text = ReadTableFile(sheet.string(), error);
+  if (!text) return named;
+  for (std::string name : (e == ".cue" ? ReadCueSheet(*text) : ReadTocFile(*text)).files) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (name.find('/') == std::string::npos) named.push_back(FoldCase(name));
+  }
+  return named;
+}
+
+// The names of the files the sheets among `found` name in the folder: they are parts of those
+// images, not images of their own.
 std::vector<std::string> NamedBySheets(const std::vector<fs::path>& found) {
   std::vector<std::string> named;
   for (const fs::path& p : found) {
-    const std::string e = DiscExtension(p.string());
-    if (e != ".cue" && e != ".toc") continue;
-    std::string error;
-    const auto text = ReadTableFile(p.string(), error);
-    if (!text) continue;
-    const std::vector<std::string> names =
-        (e == ".cue" ? ReadCueSheet(*text) : ReadTocFile(*text)).files;
-    for (std::string name : names) {
-      std::replace(name.begin(), name.end(), '\\', '/');
-      if (name.find('/') == std::string::npos) named.push_back(FoldCase(name));
-    }
+    const std::vector<std::string> more = NamedBySheet(p);
+    named.insert(named.end(), more.begin(), more.end());
   }
   return named;
 }
@@ -54,6 +61,21 @@ std::vector<std::string> TablesOfDataFile(const std::string& extension) {
   for (const DataFile& d : kDataFiles)
     if (extension == d.extension) return d.tables;
   return {};
+}
+
+std::optional<std::string> SheetNaming(const std::string& file) {
+  const fs::path path(file);
+  const std::string name = FoldCase(path.filename().string());
+  std::error_code ec;
+  std::optional<std::string> sheet;
+  for (const auto& entry : fs::directory_iterator(
+           path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec)) {
+    const std::vector<std::string> named = NamedBySheet(entry.path());
+    if (std::find(named.begin(), named.end(), name) == named.end()) continue;
+    if (sheet) return std::nullopt;
+    sheet = (path.parent_path() / entry.path().filename()).string();
+  }
+  return sheet;
 }
 
 bool IsDiscImageName(const std::string& path) {

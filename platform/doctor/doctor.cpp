@@ -85,8 +85,8 @@ void Sound(Report& r, const DoctorOptions& o) {
   const DiscReport disc = DescribeDiscSource(o.cd, o.gameFolder, true);
   if (!disc.problem.empty()) {
     r.Missing("CD source", disc.problem,
-              "name a CD drive (/dev/sr0) or a readable disc image (.cue with its .bin, .toc, "
-              ".iso) with --cd");
+              "name a CD drive (/dev/sr0) or a readable disc image (.cue, .ccd, .mds, .toc, "
+              ".nrg or .iso, or a data file with its table beside it) with --cd");
     return;
   }
   if (disc.source == "none") {

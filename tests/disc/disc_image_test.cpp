@@ -95,6 +95,19 @@ std::vector<Placed> PlacesOf(const Disc& disc) {
   return places;
 }
 
+// A track's own bin file, opened as a player may open it, is the image of the sheet naming it.
+TEST(DiscImage, ATrackFileOfASheetOpensAsTheSheetsImage) {
+  const test::FormImages& images = test::ImagesIn(ImageForm::BinPerTrack);
+  std::string error;
+  const auto sheet = Disc::Open(images.game, error);
+  ASSERT_TRUE(sheet) << error;
+  for (size_t i = 1; i < images.gameFiles.size(); ++i) {
+    const auto track = Disc::Open(images.gameFiles[i], error);
+    ASSERT_TRUE(track) << images.gameFiles[i] << ": " << error;
+    EXPECT_EQ(PlacesOf(*track), PlacesOf(*sheet)) << images.gameFiles[i];
+  }
+}
+
 // A track starts at its INDEX 01 and runs to the next one's: the 2 s pregap before a track
 // (150 sectors) counts in the track before it, as a drive's table of contents counts it.
 TEST_P(EachForm, TracksAreWhereADriveWouldReportThem) {
