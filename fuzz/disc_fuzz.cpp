@@ -16,27 +16,11 @@
 
 namespace {
 
-void PutLe(std::string& s, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i));
-}
-
 // A tenth of a second of CD audio as a WAVE file.
 std::string CdWave() {
-  const uint32_t bytes = 4410 * 4;
-  std::string file = "RIFF";
-  PutLe(file, 36 + bytes, 4);
-  file += "WAVEfmt ";
-  PutLe(file, 16, 4);
-  PutLe(file, 1, 2);  // PCM
-  PutLe(file, 2, 2);  // stereo
-  PutLe(file, 44100, 4);
-  PutLe(file, 44100 * 4, 4);
-  PutLe(file, 4, 2);
-  PutLe(file, 16, 2);
-  file += "data";
-  PutLe(file, bytes, 4);
-  for (uint32_t i = 0; i < bytes; ++i) file += static_cast<char>(i * 7);
-  return file;
+  std::string samples(4410 * 4, '\0');
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>(i * 7);
+  return zurik::fuzz::PcmWaveFile(44100, 2, 16, samples);
 }
 
 }  // namespace

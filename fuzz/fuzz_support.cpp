@@ -98,22 +98,29 @@ std::string MidiFile(uint32_t ms) {
   return file + track;
 }
 
-std::string WaveFile(uint32_t ms) {
-  const uint32_t samples = 8000 * ms / 1000;
+std::string PcmWaveFile(uint32_t rate, uint16_t channels, uint16_t bits,
+                        const std::string& samples) {
+  const uint32_t block = channels * bits / 8u;
   std::string file = "RIFF";
-  PutLe(file, 36 + samples, 4);
+  PutLe(file, static_cast<uint32_t>(36 + samples.size()), 4);
   file += "WAVEfmt ";
   PutLe(file, 16, 4);
-  PutLe(file, 1, 2);     // PCM
-  PutLe(file, 1, 2);     // mono
-  PutLe(file, 8000, 4);  // samples a second
-  PutLe(file, 8000, 4);  // bytes a second
-  PutLe(file, 1, 2);     // block size
-  PutLe(file, 8, 2);     // bits a sample
+  PutLe(file, 1, 2);  // PCM
+  PutLe(file, channels, 2);
+  PutLe(file, rate, 4);          // samples a second
+  PutLe(file, rate * block, 4);  // bytes a second
+  PutLe(file, block, 2);
+  PutLe(file, bits, 2);
   file += "data";
-  PutLe(file, samples, 4);
-  for (uint32_t i = 0; i < samples; ++i) file += static_cast<char>(i % 32 < 16 ? 0x70 : 0x90);
-  return file;
+  PutLe(file, static_cast<uint32_t>(samples.size()), 4);
+  return file + samples;
+}
+
+std::string WaveFile(uint32_t ms) {
+  std::string samples(8000 * ms / 1000, '\0');
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<char>(i % 32 < 16 ? 0x70 : 0x90);
+  return PcmWaveFile(8000, 1, 8, samples);
 }
 
 }  // namespace zurik::fuzz

@@ -17,6 +17,9 @@ void RemoveFile(const std::string& path);
 std::string BmpFile(int width, int height, uint32_t rgb);
 std::string MidiFile(uint32_t ms);
 std::string WaveFile(uint32_t ms);
+// A PCM WAVE file of `samples` (the data chunk's bytes) at `rate` with `channels` of `bits`.
+std::string PcmWaveFile(uint32_t rate, uint16_t channels, uint16_t bits,
+                        const std::string& samples);
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
