@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "platform/disc/beside.h"
 #include "platform/disc/sector_files.h"
 
 namespace zurik {
@@ -284,8 +285,9 @@ bool ParseAlcohol(std::string_view bytes, ImageLayout& layout, std::string& erro
 bool ReadAlcoholLayout(const std::string& mdsPath, ImageLayout& layout, std::string& error) {
   layout = {};
   const std::string path = std::filesystem::absolute(mdsPath).lexically_normal().string();
-  std::string bytes;
-  if (!ReadTableFile(path, 16 << 20, bytes, error)) return false;
+  const auto read = ReadTableFile(path, error, 16 << 20);
+  if (!read) return false;
+  const std::string& bytes = *read;
   if (!ParseAlcohol(bytes, layout, error)) {
     error = path + ": " + error;
     layout = {};

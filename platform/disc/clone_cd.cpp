@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "platform/disc/beside.h"
 #include "platform/disc/sector_files.h"
 
 namespace zurik {
@@ -254,8 +255,9 @@ bool ParseCloneCd(std::string_view text, const std::string& imgFile, ImageLayout
 bool ReadCloneCdLayout(const std::string& ccdPath, ImageLayout& layout, std::string& error) {
   layout = {};
   const std::string path = std::filesystem::absolute(ccdPath).lexically_normal().string();
-  std::string text;
-  if (!ReadTableFile(path, 1 << 20, text, error)) return false;
+  const auto read = ReadTableFile(path, error);
+  if (!read) return false;
+  const std::string& text = *read;
   const std::string imgName = StemOf(path) + ".img";
   const std::string img = FindFileBeside(FolderOf(path), imgName);
   if (img.empty()) {
