@@ -25,7 +25,7 @@ void SetDiscModuleFolder(const std::string& folder) {
 
 DiscModule* Discs() {
   void* entry = Module().Entry();
-  return entry ? reinterpret_cast<DiscModuleEntry>(entry)(&DescribeTrackFiles) : nullptr;
+  return entry ? reinterpret_cast<DiscModuleEntry>(entry)() : nullptr;
 }
 
 DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFolder,
@@ -82,7 +82,7 @@ DiscReport DescribeDiscSource(const std::string& named, const std::string& gameF
     report.problem = std::string("the disc module ") + kDiscModuleFile + " cannot be loaded";
     return report;
   }
-  return discs->DescribeDisc(named, gameFolder, scanDrives);
+  return discs->DescribeDisc(named, scanDrives);
 }
 
 }  // namespace zurik

@@ -113,13 +113,11 @@ std::unique_ptr<CdDisc> OpenDiscMusic(const std::string& path, std::string& erro
   return std::make_unique<DiscMusic>(*disc);
 }
 
-DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder, bool scanDrives) {
+DiscReport DescribeDisc(const std::string& named, bool scanDrives) {
   DiscReport report;
   std::unique_ptr<Disc> disc;
   if (!named.empty()) {
     disc = Disc::Open(named, report.problem);
-  } else if (auto files = DescribeTrackFiles(gameFolder)) {
-    return *files;
   } else if (scanDrives) {
     const std::string drive = FirstAudioDrive();
     if (!drive.empty()) disc = Disc::Open(drive, report.problem);

@@ -9,7 +9,7 @@ namespace zurik {
 ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome,
                            const CopyProgress& progress = {});
 std::string FirstAudioDrive();
-DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder, bool scanDrives);
+DiscReport DescribeDisc(const std::string& named, bool scanDrives);
 // The music of a drive or image; nothing with `error` naming the file and the fault.
 std::unique_ptr<CdDisc> OpenDiscMusic(const std::string& path, std::string& error);
 

@@ -48,22 +48,18 @@ class DiscModule {
   // `progress` how far the copy has come.
   virtual ImageGame PrepareImageGame(const std::string& image, const std::string& cacheHome,
                                      const CopyProgress& progress) = 0;
-  virtual DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
-                                  bool scanDrives) = 0;
+  // The named drive or image, else (when `scanDrives`) the first drive holding an audio disc.
+  virtual DiscReport DescribeDisc(const std::string& named, bool scanDrives) = 0;
 
  protected:
   ~DiscModule() = default;
 };
 
 constexpr const char* kDiscModuleFile = "zurik-disc.so";
-// The report of a game folder's track files (DescribeTrackFiles): the program measures the
-// tracks with the device module and gives the function to the disc module, which carries no
-// loader of modules of its own.
-using TrackFilesReport = std::optional<DiscReport> (*)(const std::string& gameFolder);
 // The one symbol the module exports is a function returning its DiscModule, named
 // kDiscModuleEntry (ZURIK_DISC_MODULE_ENTRY): the name ends in a hash of this header and of the
 // project's headers it includes, so a module of another build is refused rather than misread.
-using DiscModuleEntry = DiscModule* (*)(TrackFilesReport trackFiles);
+using DiscModuleEntry = DiscModule* (*)();
 
 // Where the module lies (the program's library folder); by default the executable's folder.
 void SetDiscModuleFolder(const std::string& folder);
@@ -82,8 +78,8 @@ DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFold
 // is loaded only for a named disc or to look into the drives.
 DiscReport DescribeDiscSource(const std::string& named, const std::string& gameFolder,
                               bool scanDrives);
-// The report of a disc of track files; nothing when the folder holds none. The program's
-// measures the tracks; the module's asks the program's.
+// The report of a disc of track files, measured with the device module; nothing when the folder
+// holds none.
 std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder);
 // A playing time as "m:ss.mmm". Here, as both the program and the module use it.
 inline std::string Minutes(uint32_t ms) {

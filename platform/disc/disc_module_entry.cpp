@@ -5,13 +5,8 @@
 namespace zurik {
 namespace {
 
-// The program's report of track files, given at the first call of the entry.
-TrackFilesReport programTrackFiles = nullptr;
-
 class LibcdioDiscs final : public DiscModule {
  public:
-  explicit LibcdioDiscs(TrackFilesReport trackFiles) { programTrackFiles = trackFiles; }
-
   std::unique_ptr<CdDisc> OpenDisc(const std::string& path, std::string& error) override {
     return OpenDiscMusic(path, error);
   }
@@ -20,23 +15,15 @@ class LibcdioDiscs final : public DiscModule {
                              const CopyProgress& progress) override {
     return zurik::PrepareImageGame(image, cacheHome, progress);
   }
-  DiscReport DescribeDisc(const std::string& named, const std::string& gameFolder,
-                          bool scanDrives) override {
-    return zurik::DescribeDisc(named, gameFolder, scanDrives);
+  DiscReport DescribeDisc(const std::string& named, bool scanDrives) override {
+    return zurik::DescribeDisc(named, scanDrives);
   }
 };
 
 }  // namespace
-
-// Track files are measured by the device module, which only the program loads.
-std::optional<DiscReport> DescribeTrackFiles(const std::string& gameFolder) {
-  return programTrackFiles ? programTrackFiles(gameFolder) : std::nullopt;
-}
-
 }  // namespace zurik
 
-extern "C" __attribute__((visibility("default"))) zurik::DiscModule* ZURIK_DISC_MODULE_ENTRY(
-    zurik::TrackFilesReport trackFiles) {
-  static zurik::LibcdioDiscs discs(trackFiles);
+extern "C" __attribute__((visibility("default"))) zurik::DiscModule* ZURIK_DISC_MODULE_ENTRY() {
+  static zurik::LibcdioDiscs discs;
   return &discs;
 }

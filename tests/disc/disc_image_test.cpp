@@ -581,6 +581,18 @@ TEST_F(Work, TheDiscChosenInItsOrder) {
         c.named, [&] { return c.gameFolder; }, false)();
     EXPECT_EQ(disc ? disc->TrackCount() : 0, c.tracks) << c.named << " " << c.gameFolder;
   }
+  // The doctor names the same disc, in the same order.
+  struct Told {
+    std::string named, gameFolder, source, trackList;
+  };
+  for (const Told& c : {Told{music, withTracks, "image " + music, "\n  track 1: audio, "},
+                        Told{"", withTracks, "track files", "\n  track 5: track05.wav (wav), "},
+                        Told{"", empty, "none", ""}}) {
+    const DiscReport report = DescribeDiscSource(c.named, c.gameFolder, false);
+    EXPECT_EQ(report.source, c.source) << c.named << " " << c.gameFolder;
+    EXPECT_EQ(report.trackList.rfind(c.trackList, 0), 0u) << report.trackList;
+    EXPECT_EQ(report.problem, "");
+  }
 }
 
 TEST(DiscImage, AFolderOfOneImageNamesIt) {

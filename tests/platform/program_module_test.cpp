@@ -60,29 +60,6 @@ TEST(ProgramModule, AModuleOfAnotherBuildIsRefusedNamingItsFile) {
   }
 }
 
-TEST(ProgramModule, TheDiscModuleLeavesTrackFilesToTheProgram) {
-  // The module carries no loader of its own: a game folder's track files, measured with the
-  // device module, are reported by the function the program gives its entry.
-  ProgramModule discs(kDiscModuleFile, kDiscModuleEntry, "without");
-  discs.SetFolder(ZURIK_PROGRAM_DIR);
-  void* entry = discs.Entry();
-  ASSERT_NE(entry, nullptr);
-  static std::string asked;
-  DiscModule* module = reinterpret_cast<DiscModuleEntry>(entry)(
-      [](const std::string& folder) -> std::optional<DiscReport> {
-        asked = folder;
-        DiscReport report;
-        report.source = "track files";
-        report.tracks = 2;
-        return report;
-      });
-  ASSERT_NE(module, nullptr);
-  const DiscReport report = module->DescribeDisc("", "/games/mine/", false);
-  EXPECT_EQ(asked, "/games/mine/");
-  EXPECT_EQ(report.source, "track files");
-  EXPECT_EQ(report.tracks, 2);
-}
-
 // Without its own folder the loader looks nowhere else: by its bare name, a library is found on
 // the library path, where another build's may lie. libc is there for certain.
 TEST(ProgramModule, AProgramThatCannotFindItsOwnFolderLoadsNoModule) {
