@@ -8,11 +8,11 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/disc/cue_sheet.h"
+#include "platform/disc/forms/cue_sheet.h"
 #include "platform/disc/disc.h"
 #include "platform/disc/image_track.h"
-#include "platform/disc/iso_copy.h"
-#include "platform/disc/toc_file.h"
+#include "platform/disc/iso/iso_copy.h"
+#include "platform/disc/forms/toc_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/disc/alcohol.h"
-#include "platform/disc/clone_cd.h"
+#include "platform/disc/forms/alcohol.h"
+#include "platform/disc/forms/clone_cd.h"
 
 namespace {
 

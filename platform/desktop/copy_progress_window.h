@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/disc/copy_progress.h"
+#include "platform/disc/cache/copy_progress.h"
 
 namespace zurik {
 

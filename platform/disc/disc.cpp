@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "platform/disc/beside.h"
+#include "platform/disc/forms/beside.h"
 #include "platform/disc/cdio_messages.h"
 #include "platform/disc/disc_names.h"
-#include "platform/disc/layout_forms.h"
+#include "platform/disc/forms/layout_forms.h"
 #include "platform/disc/image_reader.h"
 
 namespace zurik {

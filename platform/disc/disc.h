@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/disc/disc_module.h"
-#include "platform/disc/image_layout.h"
+#include "platform/disc/forms/image_layout.h"
 
 typedef struct _CdIo CdIo_t;
 

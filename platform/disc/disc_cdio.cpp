@@ -1,11 +1,11 @@
 // Discs libcdio reads: drives, cdrdao TOC files and NRG files.
 #include <cdio/cdio.h>
 
-#include "platform/disc/beside.h"
+#include "platform/disc/forms/beside.h"
 #include "platform/disc/cdio_messages.h"
 #include "platform/disc/disc.h"
 #include "platform/disc/disc_names.h"
-#include "platform/disc/toc_file.h"
+#include "platform/disc/forms/toc_file.h"
 
 namespace zurik {
 

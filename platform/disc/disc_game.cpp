@@ -10,8 +10,8 @@
 #include "base/text_util.h"
 #include "platform/disc/disc.h"
 #include "platform/disc/disc_audio.h"
-#include "platform/disc/disc_cache.h"
-#include "platform/disc/iso_copy.h"
+#include "platform/disc/cache/disc_cache.h"
+#include "platform/disc/iso/iso_copy.h"
 #include "platform/files/user_folders.h"
 
 namespace zurik {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/text_util.h"
-#include "platform/disc/beside.h"
-#include "platform/disc/cue_sheet.h"
+#include "platform/disc/forms/beside.h"
+#include "platform/disc/forms/cue_sheet.h"
 #include "platform/disc/disc_module.h"
-#include "platform/disc/toc_file.h"
+#include "platform/disc/forms/toc_file.h"
 
 namespace zurik {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/disc/image_layout.h"
-#include "platform/disc/sound_file.h"
+#include "platform/disc/forms/image_layout.h"
+#include "platform/disc/forms/sound_file.h"
 
 namespace zurik {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/disc/image_layout.h"
+#include "platform/disc/forms/image_layout.h"
 #include "platform/disc/image_reader.h"
 #include "platform/sound/cd_disc.h"
 

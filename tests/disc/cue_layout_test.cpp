@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "disc/disc_images.h"
-#include "platform/disc/cue_layout.h"
-#include "platform/disc/cue_sheet.h"
+#include "platform/disc/forms/cue_layout.h"
+#include "platform/disc/forms/cue_sheet.h"
 
 namespace zurik {
 namespace {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "disc/disc_images.h"
-#include "platform/disc/copy_progress.h"
+#include "platform/disc/cache/copy_progress.h"
 #include "platform/disc/disc.h"
-#include "platform/disc/disc_cache.h"
-#include "platform/disc/iso_copy.h"
+#include "platform/disc/cache/disc_cache.h"
+#include "platform/disc/iso/iso_copy.h"
 #include "platform/files/user_folders.h"
 
 namespace zurik {

@@ -19,7 +19,7 @@
 #include "platform/disc/disc.h"
 #include "platform/disc/disc_audio.h"
 #include "platform/disc/disc_game.h"
-#include "platform/disc/iso_copy.h"
+#include "platform/disc/iso/iso_copy.h"
 #include "platform/files/user_folders.h"
 #include "support/sound_files.h"
 #include "support/sound_watch.h"

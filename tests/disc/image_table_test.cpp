@@ -12,8 +12,8 @@
 #include "clone_cd_writer.h"
 #include "disc/disc_images.h"
 #include "disc_image_writer.h"
-#include "platform/disc/alcohol.h"
-#include "platform/disc/clone_cd.h"
+#include "platform/disc/forms/alcohol.h"
+#include "platform/disc/forms/clone_cd.h"
 #include "platform/disc/disc.h"
 
 namespace zurik {

@@ -13,7 +13,7 @@
 
 #include "disc/disc_images.h"
 #include "platform/disc/disc.h"
-#include "platform/disc/iso_copy.h"
+#include "platform/disc/iso/iso_copy.h"
 
 namespace zurik {
 namespace {

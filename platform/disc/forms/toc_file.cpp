@@ -1,9 +1,9 @@
-#include "platform/disc/toc_file.h"
+#include "platform/disc/forms/toc_file.h"
 
 #include <algorithm>
 
 #include "base/text_util.h"
-#include "platform/disc/sheet_words.h"
+#include "platform/disc/forms/sheet_words.h"
 
 namespace zurik {
 

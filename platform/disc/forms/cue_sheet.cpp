@@ -1,10 +1,10 @@
-#include "platform/disc/cue_sheet.h"
+#include "platform/disc/forms/cue_sheet.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "base/text_util.h"
-#include "platform/disc/sheet_words.h"
+#include "platform/disc/forms/sheet_words.h"
 
 namespace zurik {
 

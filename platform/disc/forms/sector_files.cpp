@@ -1,4 +1,4 @@
-#include "platform/disc/sector_files.h"
+#include "platform/disc/forms/sector_files.h"
 
 #include <filesystem>
 #include <map>

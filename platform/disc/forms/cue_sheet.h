@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/disc/toc_file.h"
+#include "platform/disc/forms/toc_file.h"
 
 namespace zurik {
 

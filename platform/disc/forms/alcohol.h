@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/disc/image_layout.h"
+#include "platform/disc/forms/image_layout.h"
 
 namespace zurik {
 

@@ -1,4 +1,4 @@
-#include "platform/disc/iso_layout.h"
+#include "platform/disc/forms/iso_layout.h"
 
 #include <filesystem>
 #include <limits>

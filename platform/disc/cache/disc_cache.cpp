@@ -1,4 +1,4 @@
-#include "platform/disc/disc_cache.h"
+#include "platform/disc/cache/disc_cache.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

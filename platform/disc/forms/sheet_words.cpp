@@ -1,4 +1,4 @@
-#include "platform/disc/sheet_words.h"
+#include "platform/disc/forms/sheet_words.h"
 
 namespace zurik {
 

@@ -1,9 +1,9 @@
-#include "platform/disc/layout_forms.h"
+#include "platform/disc/forms/layout_forms.h"
 
-#include "platform/disc/alcohol.h"
-#include "platform/disc/clone_cd.h"
-#include "platform/disc/cue_layout.h"
-#include "platform/disc/iso_layout.h"
+#include "platform/disc/forms/alcohol.h"
+#include "platform/disc/forms/clone_cd.h"
+#include "platform/disc/forms/cue_layout.h"
+#include "platform/disc/forms/iso_layout.h"
 
 namespace zurik {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/disc/cue_sheet.h"
-#include "platform/disc/image_layout.h"
+#include "platform/disc/forms/cue_sheet.h"
+#include "platform/disc/forms/image_layout.h"
 
 namespace zurik {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/disc/image_layout.h"
+#include "platform/disc/forms/image_layout.h"
 
 namespace zurik {
 

@@ -1,4 +1,4 @@
-#include "platform/disc/copy_progress.h"
+#include "platform/disc/cache/copy_progress.h"
 
 #include <memory>
 

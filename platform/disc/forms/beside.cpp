@@ -1,4 +1,4 @@
-#include "platform/disc/beside.h"
+#include "platform/disc/forms/beside.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/disc/sound_file.h"
+#include "platform/disc/forms/sound_file.h"
 
 #include <sndfile.h>
 

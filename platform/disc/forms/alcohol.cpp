@@ -1,4 +1,4 @@
-#include "platform/disc/alcohol.h"
+#include "platform/disc/forms/alcohol.h"
 
 #include <filesystem>
 #include <map>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/text_util.h"
-#include "platform/disc/beside.h"
-#include "platform/disc/sector_files.h"
+#include "platform/disc/forms/beside.h"
+#include "platform/disc/forms/sector_files.h"
 
 namespace zurik {
 

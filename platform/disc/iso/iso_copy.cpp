@@ -1,4 +1,4 @@
-#include "platform/disc/iso_copy.h"
+#include "platform/disc/iso/iso_copy.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/disc/iso_volume.h"
+#include "platform/disc/iso/iso_volume.h"
 
 namespace zurik {
 

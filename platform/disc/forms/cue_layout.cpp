@@ -1,12 +1,12 @@
-#include "platform/disc/cue_layout.h"
+#include "platform/disc/forms/cue_layout.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <limits>
 
-#include "platform/disc/beside.h"
-#include "platform/disc/sheet_words.h"
-#include "platform/disc/sound_file.h"
+#include "platform/disc/forms/beside.h"
+#include "platform/disc/forms/sheet_words.h"
+#include "platform/disc/forms/sound_file.h"
 
 namespace zurik {
 

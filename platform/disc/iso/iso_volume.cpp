@@ -1,4 +1,4 @@
-#include "platform/disc/iso_volume.h"
+#include "platform/disc/iso/iso_volume.h"
 
 #include <algorithm>
 #include <array>
