@@ -8,6 +8,7 @@
 #include "script/command_table.h"
 #include "script/line.h"
 #include "script/scenario_file.h"
+#include "translation/screens.h"
 #include "translation/translation.h"
 
 namespace zurik {
@@ -76,6 +77,12 @@ std::vector<GameText> GameScenarioTexts(Platform& platform, const CommandTable& 
                  std::make_move_iterator(more.end()));
   }
   return texts;
+}
+
+std::vector<std::string> GamePlaces(Platform& platform, const CommandTable& commands) {
+  std::vector<std::string> places = ContextsOf(GameScenarioTexts(platform, commands));
+  for (const std::string_view screen : screens::kAll) places.push_back(ScreenContext(screen));
+  return places;
 }
 
 std::string ScenarioPlace(std::string_view path, std::string_view gameFolder) {

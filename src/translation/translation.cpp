@@ -42,7 +42,8 @@ void Translation::AddPoFile(std::string_view name, std::string_view bytes,
 
 const std::string* Translation::Find(std::string_view context, std::string_view source) const {
   const auto it = entries_.find(std::pair{std::string(context), std::string(source)});
-  if (it == entries_.end() || it->second.fuzzy || it->second.text.empty()) return nullptr;
+  if (it == entries_.end() || it->second.fuzzy || it->second.text.empty() || it->second.marksDiffer)
+    return nullptr;
   return &it->second.text;
 }
 

@@ -15,6 +15,7 @@ struct TranslationEntry {
   bool fuzzy = false;
   std::string file;  // the .po file's name as given to AddPoFile
   int line = 0;
+  bool marksDiffer = false;  // told as a problem; the original is shown
 };
 
 // One language's entries, read from the .po files of one translations/LANG/ folder.
@@ -31,7 +32,8 @@ class Translation {
   const std::string* Find(std::string_view context, std::string_view source) const;
   const std::string& Tag() const { return tag_; }
 
-  // Every entry read, fuzzy and untranslated ones included, in the order read.
+  // Every entry read, fuzzy and untranslated ones and those whose marks differ included, in
+  // the order read.
   std::vector<TranslationEntry> Entries() const;
   bool Empty() const { return entries_.empty(); }
   // Leaves out every entry whose context is not among `known`, each with a problem.
