@@ -16,6 +16,13 @@ namespace zurik {
 
 namespace {
 
+// A text in a finding, quoted on one line.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out + "\"";
+}
+
 class TranslationCheck {
  public:
   TranslationCheck(Platform& platform, std::string tag)
@@ -68,7 +75,7 @@ void TranslationCheck::Entries(const Translation& translation) {
     else if (!sources.count({e.context, e.source}))
       findings_.Warning(
           Shown(e.file), e.line,
-          "the source text \"" + e.source + "\" no longer stands at " + e.context + merge);
+          "the source text " + Quoted(e.source) + " no longer stands at " + e.context + merge);
   }
 }
 
@@ -85,20 +92,20 @@ void TranslationCheck::Texts(const Translation& translation) {
       ++summary_.untranslated;
       findings_.Warning(
           t.file, t.line,
-          "untranslated, no entry in translations/" + tag_ + "/: \"" + t.source + "\"");
+          "untranslated, no entry in translations/" + tag_ + "/: " + Quoted(t.source));
       continue;
     }
     const TranslationEntry& e = *it->second;
     if (e.fuzzy) {
       ++summary_.fuzzy;
       findings_.Warning(Shown(e.file), e.line,
-                        "fuzzy, so the original is shown: " + e.context + " \"" + t.source + "\"");
+                        "fuzzy, so the original is shown: " + e.context + " " + Quoted(t.source));
     } else if (e.marksDiffer) {
       ++summary_.untranslated;  // told where it was read
     } else if (e.text.empty()) {
       ++summary_.untranslated;
       findings_.Warning(Shown(e.file), e.line,
-                        "untranslated: " + e.context + " \"" + t.source + "\"");
+                        "untranslated: " + e.context + " " + Quoted(t.source));
     } else {
       ++summary_.translated;
     }

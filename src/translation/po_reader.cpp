@@ -237,7 +237,8 @@ void PoReader::Keyword(std::string_view line) {
   const std::string_view quoted = value.substr(std::min(value.find('"'), value.size()));
   const bool startsEntry = word == "msgctxt" || (word == "msgid" && part_ != Part::Context);
   if (startsEntry && part_ != Part::None) {
-    if (part_ != Part::Str) Problem(lineNumber_, "syntax error: the entry before has no msgstr");
+    if (part_ != Part::Str && !bad_)
+      Problem(lineNumber_, "syntax error: the entry before has no msgstr");
     Finish();
   }
   if (startsEntry) {
@@ -320,7 +321,7 @@ PoFile PoReader::Read(std::string_view bytes) {
       Line(line);
     start = end + 1;
   }
-  if (part_ != Part::None && part_ != Part::Str)
+  if (part_ != Part::None && part_ != Part::Str && !bad_)
     Problem(entry_.line, "syntax error: the entry has no msgstr");
   Finish();
 

@@ -21,11 +21,12 @@ void Translation::AddPoFile(std::string_view name, std::string_view bytes,
     const std::string context = e.context.value_or("");
     // A scenario text is shown as its marks say; a translation that loses or adds one would
     // end pages and lines elsewhere than the story does.
+    bool marksDiffer = false;
     if (!e.fuzzy && !e.Str().empty() && !IsScreenContext(context))
       if (const auto differ = MarksDiffer(e.id, e.Str())) {
         problems.push_back(std::string(name) + ":" + std::to_string(e.line) + ": the translation " +
                            *differ + "; the original is shown");
-        continue;
+        marksDiffer = true;
       }
     auto key = std::pair{context, e.id};
     if (const auto it = entries_.find(key); it != entries_.end()) {
@@ -35,8 +36,8 @@ void Translation::AddPoFile(std::string_view name, std::string_view bytes,
       continue;
     }
     orderOf_[key] = order_++;
-    entries_.emplace(std::move(key),
-                     TranslationEntry{context, e.id, e.Str(), e.fuzzy, std::string(name), e.line});
+    entries_.emplace(std::move(key), TranslationEntry{context, e.id, e.Str(), e.fuzzy,
+                                                      std::string(name), e.line, marksDiffer});
   }
 }
 
