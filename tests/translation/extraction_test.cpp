@@ -234,3 +234,28 @@ TEST(Extraction, MergeRefusesWhatItCannotReadWhole) {
 
 }  // namespace
 }  // namespace zurik
+
+namespace zurik {
+namespace {
+
+TEST(Extraction, ItsOptionsStandTogether) {
+  test::GameFolder work;
+  const struct {
+    std::vector<std::string> arguments;
+    const char* err;
+  } cases[] = {
+      {{"-o", "x.pot"}, "-o and --merge belong to --extract-text"},
+      {{"--merge", "en"}, "-o and --merge belong to --extract-text"},
+      {{"--extract-text", "--check"}, "are different ways to run"},
+      {{"--extract-text", "--merge", "en", "-o", "x"}, "--merge writes the translation's own"},
+      {{"--extract-text", "--language", "en"}, "--merge LANG updates a translation"},
+  };
+  for (const auto& c : cases) {
+    const test::Printed printed = test::RunZurik(work, c.arguments);
+    EXPECT_EQ(printed.status, 2) << c.err;
+    EXPECT_NE(printed.err.find(c.err), std::string::npos) << printed.err;
+  }
+}
+
+}  // namespace
+}  // namespace zurik
