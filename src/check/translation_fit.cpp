@@ -38,7 +38,7 @@ void ReportTranslatedOverflow(const std::vector<GameText>& texts, const Translat
     told = false;
   };
   for (const GameText& t : texts) {
-    if (t.kind == GameText::Kind::Engine) continue;
+    if (t.kind != GameText::Kind::TextLine && t.kind != GameText::Kind::Caption) continue;
     if (t.file != file) {
       file = t.file;
       newPage("");
