@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   zurik::SetDiscModuleFolder(programFolder);
   // The window's application is made before the first copy of an image's files, so a long copy
   // shows its progress in a window; the other ways to run tell it on standard error.
-  const bool desktop = !options.check && !options.doctor && !options.headless;
+  const bool desktop =
+      !options.check && !options.doctor && !options.headless && !options.extractText;
   std::unique_ptr<QApplication> desktopApp;
   if (desktop) desktopApp = zurik::MakeDesktopApplication(argc, argv);
   const auto progress = [desktop](const std::string& image) {
@@ -116,7 +117,15 @@ int main(int argc, char** argv) {
   if (options.check) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    return zurik::RunCheck(zurik::PlayedGameFolder(gameFolder, programFolder), options.json);
+    return zurik::RunCheck(zurik::PlayedGameFolder(gameFolder, programFolder), options.json,
+                           options.language);
+  }
+
+  if (options.extractText) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    return zurik::RunExtractText(zurik::PlayedGameFolder(gameFolder, programFolder), options.output,
+                                 options.merge);
   }
 
   if (options.doctor) {

@@ -29,6 +29,13 @@ struct Options {
   bool check = false;
   bool json = false;
   bool doctor = false;
+  // The language of a translation (translations/LANG/): the one `--check` checks.
+  std::string language;
+  // Writing the template of the game's texts (to `output`; empty: standard output), or bringing
+  // translations/`merge`/ up to date with them.
+  bool extractText = false;
+  std::string output;
+  std::string merge;
   // Removing the copies of disc images from the player's cache instead of playing.
   bool clearCache = false;
 };

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "base/text_util.h"
 #include "script/numbers.h"
 #include "kernel/engine.h"
 #include "kernel/graphics_library.h"
 #include "kernel/raster.h"
 #include "text/text_window.h"
+#include "text/translated_layout.h"
 
 namespace zurik {
 
@@ -28,7 +30,7 @@ std::string& RowLabel(Engine& e, int row) {
 
 void DefineRow(Engine& e, int row, const std::string& argument) {
   ChoiceRow parsed = ParseChoiceRow(row, argument);
-  for (Surface& label : Row(e, row)) label.caption = parsed.caption;
+  SetChoiceCaption(e, row, parsed.caption, false);
   RowLabel(e, row) = std::move(parsed.label);
   e.MarkDirty();
 }
@@ -69,6 +71,23 @@ void Highlight(Engine& e, int row) {
 }
 
 }  // namespace
+
+void SetChoiceCaption(Engine& e, int row, const std::string& caption, bool translated) {
+  LabelPair& labels = Row(e, row);
+  std::string shown = caption;
+  if (translated) {
+    const Surface& face = labels[1];
+    const TextMeasure measure = [&](std::u32string_view piece) {
+      return e.platform.TextWidth(ToUtf8(piece), face.font);
+    };
+    shown = ToUtf8(FitTranslatedCaption(ToUtf32(caption), face.width, measure));
+  }
+  for (Surface& label : labels) {
+    label.caption = shown;
+    label.translated = translated;
+  }
+  e.MarkDirty();
+}
 
 ChoiceRow ParseChoiceRow(int row, const std::string& argument) {
   const size_t bar = argument.find('|');

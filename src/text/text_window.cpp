@@ -84,6 +84,17 @@ Then CmdText(Engine& e, const std::string& text) {
   return Then::Stop;
 }
 
+Then CmdText(Engine& e, const std::string& text, bool translated) {
+  e.window.mTextTranslated = translated;
+  return CmdText(e, text);
+}
+
+TextMeasure TranslatedMeasure(Engine& e) {
+  return [&e](std::u32string_view piece) {
+    return e.platform.TextWidth(ToUtf8(piece), e.controls.frmMainFont);
+  };
+}
+
 void mnuTxtSpeed_Click(Engine& e) {
   const bool fast = !FastTextDisplay(e);
   SetMenuChecked(e, "mnuTxtSpeed", fast);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "script/reader.h"
+#include "text/translated_layout.h"
 
 namespace zurik {
 
@@ -12,6 +13,11 @@ struct Surface;
 // A line of story text: the player's name put in for "$", then typed out (or drawn at once
 // under fast text display). Stops the chain; the reader's click goes on.
 Then CmdText(Engine& e, const std::string& text);
+// The same for a line whose text is a translation (`translated`: mTextTranslated is set for it)
+// or the original (cleared); the one above leaves mTextTranslated as it is.
+Then CmdText(Engine& e, const std::string& text, bool translated);
+// Widths of translated text: each piece measured in the text font, as the platform draws it.
+TextMeasure TranslatedMeasure(Engine& e);
 
 // Rebuilds the text window from the scene under it, tinted, and the page's text.
 void RefreshTextWindow(Engine& e);
