@@ -23,6 +23,9 @@ bool AllSpaces(std::u32string_view s) {
   return std::all_of(s.begin(), s.end(), IsSpace);
 }
 
+// How far the rules look either side of a grapheme: more than any word or cluster of a line.
+constexpr size_t kContext = 256;
+
 int Clamp16(int v) {
   return std::clamp(v, int{INT16_MIN}, int{INT16_MAX});
 }
@@ -75,11 +78,14 @@ TranslatedStep TypeTranslatedGrapheme(TypewriterPen& pen, std::u32string_view te
     return step;
   }
 
-  // The run of text between marks that holds the grapheme: the rules see nothing else.
+  // The run of text between marks that holds the grapheme: the rules see nothing else. They look
+  // only a few characters around, so a long run is seen through a window round the grapheme,
+  // and a line is typed in linear time.
   size_t runBegin = pos;
-  while (runBegin > 0 && !IsMark(text[runBegin - 1])) --runBegin;
+  while (runBegin > 0 && pos - runBegin < kContext && !IsMark(text[runBegin - 1])) --runBegin;
+  const bool runStarts = runBegin == 0 || IsMark(text[runBegin - 1]);
   size_t runEnd = pos;
-  while (runEnd < text.size() && !IsMark(text[runEnd])) ++runEnd;
+  while (runEnd < text.size() && runEnd - pos < kContext && !IsMark(text[runEnd])) ++runEnd;
   const std::u32string_view run = text.substr(runBegin, runEnd - runBegin);
   const size_t at = pos - runBegin;
   const std::vector<size_t> bounds = GraphemeBoundaries(run);
@@ -90,7 +96,7 @@ TranslatedStep TypeTranslatedGrapheme(TypewriterPen& pen, std::u32string_view te
   // Spaces hang at the end of a line; anything else that would reach past it moves down.
   if (x > 0 && !AllSpaces(cluster)) {
     const std::vector<LineBreakAction> actions = LineBreakActions(run);
-    if (at == 0 || actions[at] != LineBreakAction::None) {
+    if ((at == 0 && runStarts) || actions[at] != LineBreakAction::None) {
       size_t pieceEnd = at + 1;
       while (pieceEnd < run.size() && actions[pieceEnd] == LineBreakAction::None) ++pieceEnd;
       while (pieceEnd > at + 1 && IsSpace(run[pieceEnd - 1])) --pieceEnd;

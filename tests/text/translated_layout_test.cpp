@@ -103,6 +103,15 @@ TEST(TranslatedLayout, BreaksWhereTheRulesAllowWithinTheWidth) {
   }
 }
 
+TEST(TranslatedLayout, ALongRunBreaksAlikeFromItsStartToItsEnd) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "ab ";
+  const TranslatedLayout layout = LayOutTranslatedText(ToUtf32(text), 100, 1000, TenAGrapheme);
+  ASSERT_EQ(layout.lines.size(), 1000u);
+  for (const std::u32string& line : layout.lines) ASSERT_EQ(ToUtf8(line), "ab ab ab");
+  EXPECT_FALSE(layout.overflows);
+}
+
 TEST(TranslatedLayout, TheWindowGivesTheWidthAndTheLinesOfAPage) {
   // The original's cells wrap once a character would reach 24 pixels from the right edge.
   EXPECT_EQ(TranslatedLineWidth(640), 615);
