@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     r.checkFrames = options.checkFrames;
     r.everyTick = options.everyTick;
     r.scale = options.scale;
+    r.language = options.language;
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
     r.picturesFolder = options.pictures;
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
   d.scenario = options.scenario;
   d.timerMs = options.timerMs;
   d.scale = options.scale;
+  d.language = options.language;
   d.soundFont = options.soundFont;
   d.disc = zurik::ChooseDisc(
       disc.named, [f = zurik::PlayedGameFolder(gameFolder, programFolder)] { return f; }, true);

@@ -7,11 +7,11 @@ namespace zurik {
 
 const char* const kUsage =
     "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
-    "             [--cd DRIVE|IMAGE] [scenario-path | IMAGE]\n"
+    "             [--cd DRIVE|IMAGE] [--language LANG] [scenario-path | IMAGE]\n"
     "       zurik --headless [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--input FILE]\n"
     "             [--log FILE]\n"
     "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
-    "             [--time-limit SECONDS] [--pictures DIR] [scenario-path]\n"
+    "             [--time-limit SECONDS] [--pictures DIR] [--language LANG] [scenario-path]\n"
     "       zurik --check [--game DIR | IMAGE] [--json]\n"
     "       zurik --doctor [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--soundfont FILE]\n"
     "       zurik --clear-cache | --help | --version\n";
@@ -25,6 +25,7 @@ const char* const kHelp =
     "  --timer-ms N          granularity of the game's timers, 1 to 1000 ms (default 16)\n"
     "  --soundfont FILE      the General MIDI soundfont for MIDI music\n"
     "  --cd DRIVE|IMAGE      the game's CD: a drive (/dev/sr0) or a disc image\n"
+    "  --language LANG       read the game in the translation LANG (ja: the original)\n"
     "  scenario-path         start with this scenario file, or play this game folder\n"
     "  IMAGE                 play the game on this disc image (.cue, .toc, .iso, .bin, .nrg)\n"
     "\n"
@@ -113,6 +114,8 @@ Options ParseOptions(int argc, char** argv) {
     // Where the runner's screenshots (F12) go.
     else if (arg == "--pictures")
       o.pictures = value();
+    else if (arg == "--language")
+      o.language = value();
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
       throw std::runtime_error("unknown option " + arg);
     else if (scenarioSeen)

@@ -22,6 +22,7 @@ struct Options {
   std::string cd;  // a CD drive or a disc image; empty: found by itself
   std::string scenario;
   std::string pictures;  // the runner's folder for screenshots; empty: the current folder
+  std::optional<std::string> language;  // a translation's tag, or "ja" for the original
 
   // The runner's time limit on the wall clock, in seconds; 0 is none.
   uint32_t timeLimitSeconds = 300;

@@ -6,7 +6,7 @@ set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 
 # Bottom to top: a folder may include its own headers and those of folders before it.
-layers=(base port kernel settings script text flow effects sound bookmarks liner display dialogs
+layers=(base port kernel settings script translation language text flow effects sound bookmarks liner display dialogs
   help comforts game check)
 
 declare -A rank

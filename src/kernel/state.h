@@ -97,6 +97,7 @@ struct Globals {
 // Variables of the main window.
 struct MainWindowState {
   std::u32string mText;  // the text line being shown, one element per character
+  bool mTextTranslated = false;
   int16_t mTypePos = 0;  // 0 idle, n > 0 next character (1-based), -1 waiting for the player
   Flag mPageBreak = kFalse;
   Flag mLineBreak = kFalse;

@@ -6,6 +6,7 @@
 #include "kernel/engine.h"
 #include "kernel/graphics_library.h"
 #include "kernel/raster.h"
+#include "language/shown_language.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -28,9 +29,16 @@ std::string& RowLabel(Engine& e, int row) {
 
 void DefineRow(Engine& e, int row, const std::string& argument) {
   ChoiceRow parsed = ParseChoiceRow(row, argument);
-  for (Surface& label : Row(e, row)) label.caption = parsed.caption;
+  ShownLanguage& language = e.Part<ShownLanguage>();
+  const std::string* translated = nullptr;
+  if (!language.found.empty()) {
+    ChoiceSource& source = language.choices[static_cast<size_t>(row - 1)];
+    source = {parsed.caption, CurrentLineContext(e)};
+    translated = TranslatedText(e, source.context, source.caption);
+  }
+  if (translated && *translated != parsed.caption) e.platform.TraceShown(*translated);
+  SetChoiceCaption(e, row, translated ? *translated : parsed.caption, translated != nullptr);
   RowLabel(e, row) = std::move(parsed.label);
-  e.MarkDirty();
 }
 
 void OpenChoicePanel(Engine& e) {
@@ -69,6 +77,12 @@ void Highlight(Engine& e, int row) {
 }
 
 }  // namespace
+
+void SetChoiceCaption(Engine& e, int row, const std::string& caption, bool translated) {
+  for (Surface& label : Row(e, row)) label.caption = caption;
+  (void)translated;
+  e.MarkDirty();
+}
 
 ChoiceRow ParseChoiceRow(int row, const std::string& argument) {
   const size_t bar = argument.find('|');

@@ -21,6 +21,9 @@ ChoiceRow ParseChoiceRow(int row, const std::string& argument);
 // SELECT's row number, where the next panel opens (0: under the text).
 int16_t ParseSelectRow(const std::string& argument);
 
+// Shows `caption` on choice row 1 to 3; `translated`: a translation's, fitted by words.
+void SetChoiceCaption(Engine& e, int row, const std::string& caption, bool translated);
+
 Then CmdSelect1(Engine& e, const std::string& argument);
 Then CmdSelect2(Engine& e, const std::string& argument);
 // Defines row 3 and opens the panel; the story waits for a pick.

@@ -8,6 +8,7 @@
 #include "kernel/graphics_library.h"
 #include "kernel/menu.h"
 #include "kernel/raster.h"
+#include "language/shown_language.h"
 #include "text/text_layout.h"
 
 namespace zurik {
@@ -64,6 +65,26 @@ void ClearTextPage(Engine& e) {
 }
 
 Then CmdText(Engine& e, const std::string& text) {
+  ShownLanguage& language = e.Part<ShownLanguage>();
+  const std::string* translated = nullptr;
+  // Games without translations go on exactly as before: nothing is looked up or kept.
+  if (!language.found.empty()) {
+    std::string context = CurrentLineContext(e);
+    translated = TranslatedText(e, context, text);
+    language.lineStart = LineStart{text,
+                                   std::move(context),
+                                   e.globals.gTextX,
+                                   e.globals.gTextY,
+                                   e.window.mPageBreak,
+                                   e.window.mLineBreak,
+                                   e.controls.PicTextBuffer.image};
+  }
+  if (translated && *translated != text) e.platform.TraceShown(*translated);
+  ShowTextLine(e, translated ? *translated : text, translated != nullptr);
+  return Then::Stop;
+}
+
+void ShowTextLine(Engine& e, const std::string& text, bool translated) {
   // One pass, so a "$" inside the name stays as it is.
   std::string line;
   for (char ch : text) {
@@ -74,6 +95,7 @@ Then CmdText(Engine& e, const std::string& text) {
   }
   e.window.mText = ToUtf32(line);
   if (e.window.mText.size() > kMaxLineChars) e.window.mText.resize(kMaxLineChars);
+  e.window.mTextTranslated = translated;
   TellTextLineShown(e, e.window.mText);
   e.controls.PicText.visible = true;
   e.MarkDirty();
@@ -81,7 +103,6 @@ Then CmdText(Engine& e, const std::string& text) {
     DrawTextFast(e);
   else
     e.window.mTypePos = 1;
-  return Then::Stop;
 }
 
 void mnuTxtSpeed_Click(Engine& e) {

@@ -11,7 +11,11 @@ struct Surface;
 
 // A line of story text: the player's name put in for "$", then typed out (or drawn at once
 // under fast text display). Stops the chain; the reader's click goes on.
+// The line is shown in the reader's language: its translation where the chosen one has it.
 Then CmdText(Engine& e, const std::string& text);
+// Shows a text line (with its marks, the name not yet put in) from the text cursor on;
+// `translated`: it is a translation's, laid out by words rather than the original's cells.
+void ShowTextLine(Engine& e, const std::string& text, bool translated);
 
 // Rebuilds the text window from the scene under it, tinted, and the page's text.
 void RefreshTextWindow(Engine& e);
