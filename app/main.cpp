@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
       std::cout << "zurik: kept " << cleared.kept << " that a running game plays\n";
     return 0;
   }
+  // The language named for this run, if any.
+  const std::optional<std::string> language =
+      options.language.empty() ? std::nullopt : std::optional(options.language);
   // A folder given where a scenario path may stand is the game to play: the desktop's file
   // manager starts the program so with a game folder.
   std::error_code ec;
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
   zurik::SetDiscModuleFolder(programFolder);
   // The window's application is made before the first copy of an image's files, so a long copy
   // shows its progress in a window; the other ways to run tell it on standard error.
-  const bool desktop = !options.check && !options.doctor && !options.headless;
+  const bool desktop =
+      !options.check && !options.doctor && !options.headless && !options.extractText;
   std::unique_ptr<QApplication> desktopApp;
   if (desktop) desktopApp = zurik::MakeDesktopApplication(argc, argv);
   const auto progress = [desktop](const std::string& image) {
@@ -116,7 +120,15 @@ int main(int argc, char** argv) {
   if (options.check) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    return zurik::RunCheck(zurik::PlayedGameFolder(gameFolder, programFolder), options.json);
+    return zurik::RunCheck(zurik::PlayedGameFolder(gameFolder, programFolder), options.json,
+                           options.language);
+  }
+
+  if (options.extractText) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    return zurik::RunExtractText(zurik::PlayedGameFolder(gameFolder, programFolder), options.output,
+                                 options.merge);
   }
 
   if (options.doctor) {
@@ -145,7 +157,7 @@ int main(int argc, char** argv) {
     r.checkFrames = options.checkFrames;
     r.everyTick = options.everyTick;
     r.scale = options.scale;
-    r.language = options.language;
+    r.language = language;
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
     r.picturesFolder = options.pictures;
@@ -161,7 +173,7 @@ int main(int argc, char** argv) {
   d.scenario = options.scenario;
   d.timerMs = options.timerMs;
   d.scale = options.scale;
-  d.language = options.language;
+  d.language = language;
   d.soundFont = options.soundFont;
   d.disc = zurik::ChooseDisc(
       disc.named, [f = zurik::PlayedGameFolder(gameFolder, programFolder)] { return f; }, true);

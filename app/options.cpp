@@ -12,7 +12,8 @@ const char* const kUsage =
     "             [--log FILE]\n"
     "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
     "             [--time-limit SECONDS] [--pictures DIR] [--language LANG] [scenario-path]\n"
-    "       zurik --check [--game DIR | IMAGE] [--json]\n"
+    "       zurik --check [--game DIR | IMAGE] [--language LANG] [--json]\n"
+    "       zurik --extract-text [--game DIR | IMAGE] [-o FILE | --merge LANG]\n"
     "       zurik --doctor [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--soundfont FILE]\n"
     "       zurik --clear-cache | --help | --version\n";
 
@@ -25,7 +26,6 @@ const char* const kHelp =
     "  --timer-ms N          granularity of the game's timers, 1 to 1000 ms (default 16)\n"
     "  --soundfont FILE      the General MIDI soundfont for MIDI music\n"
     "  --cd DRIVE|IMAGE      the game's CD: a drive (/dev/sr0) or a disc image\n"
-    "  --language LANG       read the game in the translation LANG (ja: the original)\n"
     "  scenario-path         start with this scenario file, or play this game folder\n"
     "  IMAGE                 play the game on this disc image (.cue, .toc, .iso, .bin, .nrg)\n"
     "\n"
@@ -40,6 +40,11 @@ const char* const kHelp =
     "\n"
     "  --check               check the game's scenario files without playing them\n"
     "  --json                print the check's findings as JSON\n"
+    "  --language LANG       read the game in translations/LANG/ (ja: the original);\n"
+    "                        with --check, check that translation\n"
+    "  --extract-text        write the template (POT) of every text the player sees\n"
+    "  -o FILE               where --extract-text writes it (default: standard output)\n"
+    "  --merge LANG          bring translations/LANG/ up to date with the game's texts\n"
     "  --doctor              tell what this machine lacks to play the game\n"
     "  --clear-cache         remove the copies of disc images' files from the cache\n"
     "  -h, --help            print this help\n"
@@ -107,6 +112,12 @@ Options ParseOptions(int argc, char** argv) {
       o.check = true;
     else if (arg == "--json")
       o.json = true;
+    else if (arg == "--extract-text")
+      o.extractText = true;
+    else if (arg == "-o")
+      o.output = value();
+    else if (arg == "--merge")
+      o.merge = value();
     else if (arg == "--doctor")
       o.doctor = true;
     else if (arg == "--clear-cache")
@@ -133,9 +144,17 @@ Options ParseOptions(int argc, char** argv) {
   if (!o.headless && !o.pictures.empty())
     throw std::runtime_error("--pictures belongs to --headless");
   if (o.json && !o.check) throw std::runtime_error("--json belongs to --check");
-  if (o.check + o.doctor + o.headless + o.clearCache > 1)
+  if (o.check + o.doctor + o.headless + o.clearCache + o.extractText > 1)
     throw std::runtime_error(
-        "--check, --doctor, --headless and --clear-cache are different ways to run");
+        "--check, --doctor, --headless, --extract-text and --clear-cache are different ways to "
+        "run");
+  if (!o.extractText && (!o.output.empty() || !o.merge.empty()))
+    throw std::runtime_error("-o and --merge belong to --extract-text");
+  if (o.extractText && !o.language.empty())
+    throw std::runtime_error(
+        "--extract-text writes the template; --merge LANG updates a translation");
+  if (!o.output.empty() && !o.merge.empty())
+    throw std::runtime_error("--merge writes the translation's own files; -o is for the template");
   return o;
 }
 

@@ -22,7 +22,6 @@ struct Options {
   std::string cd;  // a CD drive or a disc image; empty: found by itself
   std::string scenario;
   std::string pictures;  // the runner's folder for screenshots; empty: the current folder
-  std::optional<std::string> language;  // a translation's tag, or "ja" for the original
 
   // The runner's time limit on the wall clock, in seconds; 0 is none.
   uint32_t timeLimitSeconds = 300;
@@ -30,6 +29,14 @@ struct Options {
   bool check = false;
   bool json = false;
   bool doctor = false;
+  // The language of a translation (translations/LANG/): the one `--check` checks, or the one
+  // the window and the runner show ("ja": the original); empty: none named.
+  std::string language;
+  // Writing the template of the game's texts (to `output`; empty: standard output), or bringing
+  // translations/`merge`/ up to date with them.
+  bool extractText = false;
+  std::string output;
+  std::string merge;
   // Removing the copies of disc images from the player's cache instead of playing.
   bool clearCache = false;
 };

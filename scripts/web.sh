@@ -43,6 +43,12 @@ cp "$out"/cmake/bin/zurik_web.{js,wasm} "$out"/cmake/bin/zurik_web_runner.{js,wa
 rm -rf "$site/game"
 mkdir -p "$site/game"
 find "$root/build/game" -maxdepth 1 -type f ! -name zurik ! -name '*.so' -exec cp {} "$site/game/" \;
+# The demo's translations, listed in translations/files.json by their paths below it.
+if [ -d "$root/build/game/translations" ]; then
+  cp -r "$root/build/game/translations" "$site/game/"
+  (cd "$site/game/translations" && find . -type f -name '*.po' | sed 's|^\./||' | sort |
+    python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin]))' >files.json)
+fi
 # The page's sound: FluidSynth compiled for the web (js-synthesizer, at the version the lock file
 # pins) and Debian's small General MIDI soundfont, each with its licence.
 modules="$out/sound-modules"
@@ -66,7 +72,8 @@ import json, os, sys
 site = sys.argv[1]
 for folder in ("game", "fonts"):
     names = sorted(n for n in os.listdir(os.path.join(site, folder))
-                   if n != "files.json" and not n.startswith("."))
+                   if n != "files.json" and not n.startswith(".")
+                   and os.path.isfile(os.path.join(site, folder, n)))
     with open(os.path.join(site, folder, "files.json"), "w") as f:
         json.dump(names, f)
 PY

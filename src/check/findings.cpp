@@ -52,8 +52,14 @@ std::string CheckReport::Json() const {
   std::string out = "{\"folder\": \"" + JsonEscape(folder) +
                     "\", \"readable\": " + (folderReadable ? "true" : "false") +
                     ", \"errors\": " + std::to_string(Count(Severity::Error)) +
-                    ", \"warnings\": " + std::to_string(Count(Severity::Warning)) +
-                    ", \"findings\": [";
+                    ", \"warnings\": " + std::to_string(Count(Severity::Warning));
+  if (translation)
+    out += ", \"language\": \"" + JsonEscape(translation->language) +
+           "\", \"texts\": " + std::to_string(translation->texts) +
+           ", \"translated\": " + std::to_string(translation->translated) +
+           ", \"untranslated\": " + std::to_string(translation->untranslated) +
+           ", \"fuzzy\": " + std::to_string(translation->fuzzy);
+  out += ", \"findings\": [";
   for (size_t i = 0; i < findings.size(); ++i) {
     const Finding& f = findings[i];
     out += std::string(i ? ", " : "") + "\n  {\"file\": \"" + JsonEscape(f.file) +

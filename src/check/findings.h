@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,16 @@ struct Finding {
   std::string message;
 };
 
+// How far a translation has come (`--check --language`): the game's texts, and how many of them
+// are translated, untranslated (no entry, or an empty one) and fuzzy.
+struct TranslationSummary {
+  std::string language;
+  int texts = 0;
+  int translated = 0;
+  int untranslated = 0;
+  int fuzzy = 0;
+};
+
 // What the check of a game folder found, sorted by file and line.
 struct CheckReport {
   std::string folder;
@@ -22,6 +33,8 @@ struct CheckReport {
   std::vector<Finding> findings;
   // Names the scenarios use that are found only by ignoring letter case: as written, as on disk.
   std::vector<std::pair<std::string, std::string>> caseOnlyNames;
+  // Set when a translation was checked.
+  std::optional<TranslationSummary> translation;
 
   int Count(Severity s) const;
   // 0 without errors, 1 with errors, 2 when the folder could not be read.
