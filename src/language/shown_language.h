@@ -9,6 +9,7 @@
 
 #include "base/image.h"
 #include "kernel/state.h"
+#include "kernel/surface.h"
 #include "translation/translation.h"
 #include "translation/translation_folders.h"
 
@@ -47,6 +48,8 @@ struct ShownLanguage {
   // it leaves the player's own choice stored.
   std::string stored;
   bool storedChanged = false;  // the reader chose in this run
+  // The text the bookmark screen's title picture was made with.
+  std::string bookmarkTitle;
   // The menu bar's captions as the game has them, by item, taken before the first translation.
   std::map<std::string, std::string> menuCaptions;
 
@@ -69,5 +72,7 @@ const std::string* TranslatedText(const Engine& e, std::string_view context,
                                   std::string_view source);
 // An engine's own text as the reader sees it: its translation on `screen`, else itself.
 std::string ScreenText(const Engine& e, std::string_view screen, const std::string& text);
+// Captions both surfaces of a label with `caption` as the reader sees it on `screen`.
+void CaptionLabel(Engine& e, LabelPair& label, std::string_view screen, const std::string& caption);
 
 }  // namespace zurik
