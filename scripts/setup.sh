@@ -6,9 +6,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-translations-l10n libfontconfig-dev
   libsdl2-mixer-dev libfluidsynth-dev fluid-soundfont-gm libsndfile1-dev libasound2-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
+  # The Unicode Character Database: the tables of line breaking and grapheme clusters.
+  unicode-data
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   libspeechd-dev

@@ -24,10 +24,17 @@ mkdir -p "$out/gen" "$site/fonts" "$site/game"
 cmp -s "$out/gen/cp932_table_data.inc.new" "$out/gen/cp932_table_data.inc" ||
   mv "$out/gen/cp932_table_data.inc.new" "$out/gen/cp932_table_data.inc"
 rm -f "$out/gen/cp932_table_data.inc.new"
-# The atlases are made again only when their maker changed.
-if [ ! -f "$site/fonts/.made" ] || [ "$root/build/bin/make_glyph_atlases" -nt "$site/fonts/.made" ]; then
+# The atlases hold the characters of the demo's translations too; they are made again only when
+# their maker or a translation changed.
+mapfile -t translations < <(find "$root/demo" -path '*/translations/*' -name '*.po' | sort)
+remake_atlases=0
+[ -f "$site/fonts/.made" ] || remake_atlases=1
+for input in "$root/build/bin/make_glyph_atlases" "${translations[@]}"; do
+  if [ "$input" -nt "$site/fonts/.made" ]; then remake_atlases=1; fi
+done
+if ((remake_atlases)); then
   rm -f "$site"/fonts/*.glyphs
-  QT_QPA_PLATFORM=offscreen "$root/build/bin/make_glyph_atlases" "$site/fonts"
+  QT_QPA_PLATFORM=offscreen "$root/build/bin/make_glyph_atlases" "$site/fonts" "${translations[@]}"
   touch "$site/fonts/.made"
 fi
 

@@ -18,6 +18,8 @@ std::optional<Image> LoadGamePicture(const std::string& path);
 void DrawGameText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
                   const Rect* clip);
 int GameTextWidth(std::string_view text, const FontSpec& font);
+// The language of the text drawn and measured from now on (empty: the original).
+void SetGameTextLanguage(std::string_view tag);
 std::vector<std::string> GameFontList();
 // The picture as the bytes of a PNG file; nothing when it cannot be encoded.
 std::optional<std::string> EncodeGamePng(const Image& picture);

@@ -20,6 +20,7 @@ class GraphicsPlatformBase : public DiskPlatform {
     return GameTextWidth(text, font);
   }
   std::vector<std::string> FontList() override { return GameFontList(); }
+  void SetTextLanguage(std::string_view tag) override { SetGameTextLanguage(tag); }
 
   std::optional<std::string> SaveScreenshot(const Image& frame, const std::string& game,
                                             std::string& error) override {

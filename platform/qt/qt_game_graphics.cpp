@@ -17,6 +17,10 @@ int GameTextWidth(std::string_view text, const FontSpec& font) {
   return QtTextWidth(text, font);
 }
 
+void SetGameTextLanguage(std::string_view tag) {
+  QtSetTextLanguage(tag);
+}
+
 std::vector<std::string> GameFontList() {
   return QtFontList();
 }

@@ -8,8 +8,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QString>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -30,13 +32,84 @@ const std::map<std::string, const char*>& FamilyMap() {
   return kMap;
 }
 
+// Fontconfig's best face for a pattern, already substituted; nullptr when there is none.
+FcPattern* Match(FcPattern* pattern) {
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  return match;
+}
+
+std::string FamilyOf(FcPattern* match) {
+  FcChar8* family = nullptr;
+  if (!match || FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch) return {};
+  return reinterpret_cast<const char*>(family);
+}
+
+// Whether the installed face `family` has the letters of `language` (fontconfig's tag).
+bool FamilyCoversLanguage(const std::string& family, const std::string& language) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPattern* match = Match(pattern);
+  FcLangSet* languages = nullptr;
+  const bool covers =
+      match && FamilyOf(match) == family &&
+      FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language.c_str())) !=
+          FcLangDifferentLang;
+  if (match) FcPatternDestroy(match);
+  return covers;
+}
+
+// The family fontconfig chooses for text in `language`.
+std::string LanguageFamily(const std::string& language) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+  FcPattern* match = Match(pattern);
+  std::string family = FamilyOf(match);
+  if (match) FcPatternDestroy(match);
+  return family;
+}
+
+// A language tag as fontconfig writes it: "pt-BR" is "pt-br", "zh-Hans" is "zh-cn".
+std::string FontconfigLanguage(std::string_view tag) {
+  std::string lang;
+  for (char c : tag)
+    lang += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lang == "zh" || lang.starts_with("zh-hans")) return "zh-cn";
+  if (lang.starts_with("zh-hant")) return "zh-tw";
+  return lang;
+}
+
 struct FontCache {
-  std::map<std::tuple<std::string, double, bool>, QFont> fonts;
+  std::string language;  // fontconfig's tag of the text's language; empty: the original
+  std::map<std::tuple<std::string, double, bool, std::string>, QFont> fonts;
+  std::map<std::pair<std::string, std::string>, std::string> languageFaces;
+
+  // The face that stands in front of the game's for the language: none when the game's own
+  // covers it.
+  const std::string& LanguageFace(const QString& gameFamily) {
+    const auto key = std::make_pair(gameFamily.toStdString(), language);
+    auto it = languageFaces.find(key);
+    if (it != languageFaces.end()) return it->second;
+    std::string face;
+    if (!FamilyCoversLanguage(key.first, language)) face = LanguageFamily(language);
+    if (face == key.first) face.clear();
+    return languageFaces.emplace(key, face).first->second;
+  }
+
   const QFont& Get(const FontSpec& spec) {
-    auto key = std::make_tuple(spec.name, spec.points, spec.bold);
+    auto key = std::make_tuple(spec.name, spec.points, spec.bold, language);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
-    QFont f(QtFamilyOf(spec.name));
+    const QString family = QtFamilyOf(spec.name);
+    QFont f(family);
+    // The game's face stays behind the language's, for the marks and names it has.
+    if (!language.empty())
+      if (const std::string& face = LanguageFace(family); !face.empty())
+        f.setFamilies({QString::fromStdString(face), family});
     f.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
     f.setBold(spec.bold);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap));
@@ -63,6 +136,14 @@ std::string MappedFamilyName(const std::string& name) {
 
 QFont GameFont(const FontSpec& font) {
   return Cache().Get(font);
+}
+
+void QtSetTextLanguage(std::string_view tag) {
+  Cache().language = FontconfigLanguage(tag);
+}
+
+std::string QtTextLanguageFamily(const FontSpec& font) {
+  return Cache().Get(font).families().value(0, QtFamilyOf(font.name)).toStdString();
 }
 
 void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,

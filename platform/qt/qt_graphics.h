@@ -18,6 +18,12 @@ namespace zurik {
 // The installed face that stands in for a font the game names (the Windows Japanese fonts map
 // to the metric-compatible IPA fonts), at `points` converted at 96 dpi, without antialiasing.
 QFont GameFont(const FontSpec& font);
+// The language of the text drawn and measured from now on (an IETF tag such as "en" or "ru";
+// empty: the original). For a language the game's face does not cover, fontconfig's choice of
+// face for it is put in front of the game's, at the same pixel size.
+void QtSetTextLanguage(std::string_view tag);
+// The family text in `font` is drawn in first, in the language set.
+std::string QtTextLanguageFamily(const FontSpec& font);
 // The installed family that stands in for a font name of the game (the name itself when it
 // is not one of the game's).
 QString QtFamilyOf(const std::string& name);

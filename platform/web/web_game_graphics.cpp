@@ -53,6 +53,10 @@ int GameTextWidth(std::string_view text, const FontSpec& font) {
   return atlas ? atlas->Width(text) : 0;
 }
 
+// The atlases were drawn by the desktop in the game's faces, with the faces Qt falls back on for
+// letters they lack: every language is drawn with them as they are.
+void SetGameTextLanguage(std::string_view) {}
+
 std::vector<std::string> GameFontList() {
   std::vector<std::string> names;
   for (const FontSpec& font : WebFonts())

@@ -97,6 +97,8 @@ struct Globals {
 // Variables of the main window.
 struct MainWindowState {
   std::u32string mText;  // the text line being shown, one element per character
+  // mText is a translation: laid out by the line-breaking rules within the window's width
+  // measured with the real font, typed one grapheme cluster a tick. Clear: the original's cells.
   bool mTextTranslated = false;
   int16_t mTypePos = 0;  // 0 idle, n > 0 next character (1-based), -1 waiting for the player
   Flag mPageBreak = kFalse;

@@ -46,6 +46,8 @@ struct Surface {
   int drawWidth = 1;
 
   std::string caption;
+  // The caption is a translation, fitted to the label's width by the line-breaking rules.
+  bool translated = false;
 
   // Children drawn over this surface, bottom first.
   std::vector<Surface*> children;

@@ -178,7 +178,10 @@ class Platform {
                         Rgb color, const Rect* clip = nullptr) = 0;
   virtual int TextWidth(std::string_view text, const FontSpec& font) = 0;
   virtual std::vector<std::string> FontList() = 0;
-  virtual void SetTextLanguage(std::string_view /*tag*/) {}
+  // The language of the text drawn and measured from now on: an IETF tag such as "en", or empty
+  // for the original. Text in a language the chosen font does not cover is drawn in a font that
+  // covers its script, at the same size.
+  virtual void SetTextLanguage([[maybe_unused]] std::string_view tag) {}
 
   // The game's dialogs. Each is modal to the main window, but the call returns at once: the
   // engine's timers keep running, and the player's actions come back through the engine's

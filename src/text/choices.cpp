@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "base/text_util.h"
 #include "script/numbers.h"
 #include "kernel/engine.h"
 #include "kernel/graphics_library.h"
 #include "kernel/raster.h"
 #include "language/shown_language.h"
 #include "text/text_window.h"
+#include "text/translated_layout.h"
 
 namespace zurik {
 
@@ -79,8 +81,19 @@ void Highlight(Engine& e, int row) {
 }  // namespace
 
 void SetChoiceCaption(Engine& e, int row, const std::string& caption, bool translated) {
-  for (Surface& label : Row(e, row)) label.caption = caption;
-  (void)translated;
+  LabelPair& labels = Row(e, row);
+  std::string shown = caption;
+  if (translated) {
+    const Surface& face = labels[1];
+    const TextMeasure measure = [&](std::u32string_view piece) {
+      return e.platform.TextWidth(ToUtf8(piece), face.font);
+    };
+    shown = ToUtf8(FitTranslatedCaption(ToUtf32(caption), face.width, measure));
+  }
+  for (Surface& label : labels) {
+    label.caption = shown;
+    label.translated = translated;
+  }
   e.MarkDirty();
 }
 

@@ -21,7 +21,9 @@ ChoiceRow ParseChoiceRow(int row, const std::string& argument);
 // SELECT's row number, where the next panel opens (0: under the text).
 int16_t ParseSelectRow(const std::string& argument);
 
-// Shows `caption` on choice row 1 to 3; `translated`: a translation's, fitted by words.
+// Sets the caption of choice row 1, 2 or 3 (both its shadow and face). A translated caption
+// (`translated`) that is wider than the row is cut at the last line-break opportunity that
+// leaves room for "…", as measured in the row's font; the original is kept as it is.
 void SetChoiceCaption(Engine& e, int row, const std::string& caption, bool translated);
 
 Then CmdSelect1(Engine& e, const std::string& argument);

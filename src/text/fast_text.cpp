@@ -8,6 +8,7 @@
 #include "text/next_mark.h"
 #include "text/text_layout.h"
 #include "text/text_window.h"
+#include "text/translated_layout.h"
 
 namespace zurik {
 
@@ -39,6 +40,30 @@ void ReportFailure(Engine& e) {
   QuitNow(e);
 }
 
+// A translation is laid out as the typewriter lays it out, all at once: the text up to the
+// first "^".
+void DrawTranslatedFast(Engine& e) {
+  MainWindowState& m = e.window;
+  const Surface& buffer = e.controls.PicTextBuffer;
+  const int lineStep = TextLineHeight(buffer.font) + kLineSpacing;
+  const TextMeasure measure = TranslatedMeasure(e);
+  TypewriterPen pen{e.globals.gTextX, e.globals.gTextY, false, m.mLineBreak == kTrue};
+  for (size_t pos = 0; pos < m.mText.size();) {
+    const TranslatedStep step = TypeTranslatedGrapheme(
+        pen, m.mText, pos, TranslatedLineWidth(buffer.width), lineStep, measure);
+    if (step.kind == TypedKind::PageEnd) break;
+    if (step.kind == TypedKind::Character)
+      DrawShadowedText(
+          e, ToUtf8(std::u32string_view(m.mText).substr(step.begin, step.end - step.begin)), step.x,
+          step.y);
+    pos = step.end;
+  }
+  e.globals.gTextX = static_cast<int16_t>(pen.x);
+  e.globals.gTextY = static_cast<int16_t>(pen.y);
+  m.mPageBreak = AsFlag(pen.pageBreak);
+  m.mLineBreak = AsFlag(pen.lineBreak);
+}
+
 }  // namespace
 
 void DrawTextFast(Engine& e) {
@@ -52,6 +77,15 @@ void DrawTextFast(Engine& e) {
   if (m.mPageBreak == kTrue) {
     ClearTextPage(e);
     m.mPageBreak = kFalse;
+  }
+  if (m.mTextTranslated) {
+    DrawTranslatedFast(e);
+    e.MarkDirty();
+    m.mTypePos = -1;
+    SetNextMarkCaption(e, m.mPageBreak == kTrue ? "■" : "▼");
+    PlaceNextMark(e);
+    m.mFastDrawing = kFalse;
+    return;
   }
   // Only the text before the first "^" is shown.
   if (const size_t caret = m.mText.find(U'^'); caret != std::u32string::npos) {

@@ -105,6 +105,17 @@ void ShowTextLine(Engine& e, const std::string& text, bool translated) {
     e.window.mTypePos = 1;
 }
 
+Then CmdText(Engine& e, const std::string& text, bool translated) {
+  ShowTextLine(e, text, translated);
+  return Then::Stop;
+}
+
+TextMeasure TranslatedMeasure(Engine& e) {
+  return [&e](std::u32string_view piece) {
+    return e.platform.TextWidth(ToUtf8(piece), e.controls.frmMainFont);
+  };
+}
+
 void mnuTxtSpeed_Click(Engine& e) {
   const bool fast = !FastTextDisplay(e);
   SetMenuChecked(e, "mnuTxtSpeed", fast);

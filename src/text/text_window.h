@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "script/reader.h"
+#include "text/translated_layout.h"
 
 namespace zurik {
 
@@ -14,8 +15,14 @@ struct Surface;
 // The line is shown in the reader's language: its translation where the chosen one has it.
 Then CmdText(Engine& e, const std::string& text);
 // Shows a text line (with its marks, the name not yet put in) from the text cursor on;
-// `translated`: it is a translation's, laid out by words rather than the original's cells.
+// `translated`: it is a translation's (mTextTranslated set), laid out by the line-breaking rules
+// rather than the original's cells.
 void ShowTextLine(Engine& e, const std::string& text, bool translated);
+// A text line shown as it is, a translation's (`translated`) or the original's, without looking
+// it up.
+Then CmdText(Engine& e, const std::string& text, bool translated);
+// Widths of translated text: each piece measured in the text font, as the platform draws it.
+TextMeasure TranslatedMeasure(Engine& e);
 
 // Rebuilds the text window from the scene under it, tinted, and the page's text.
 void RefreshTextWindow(Engine& e);

@@ -5,6 +5,7 @@
 #include "text/next_mark.h"
 #include "text/text_layout.h"
 #include "text/text_window.h"
+#include "text/translated_layout.h"
 
 namespace zurik {
 
@@ -14,6 +15,37 @@ void EndOfText(Engine& e, const char* caption) {
   SetNextMarkCaption(e, caption);
   PlaceNextMark(e);
   e.window.mTypePos = -1;
+}
+
+// A translation: one grapheme cluster a tick, laid out by the line-breaking rules.
+void TypeTranslated(Engine& e) {
+  MainWindowState& m = e.window;
+  const Surface& buffer = e.controls.PicTextBuffer;
+  const int lineStep = TextLineHeight(buffer.font) + kLineSpacing;
+  TypewriterPen pen{e.globals.gTextX, e.globals.gTextY, m.mPageBreak == kTrue,
+                    m.mLineBreak == kTrue};
+  const TranslatedStep step =
+      TypeTranslatedGrapheme(pen, m.mText, static_cast<size_t>(m.mTypePos - 1),
+                             TranslatedLineWidth(buffer.width), lineStep, TranslatedMeasure(e));
+  if (step.pageCleared) ClearTextPage(e);
+  e.globals.gTextX = static_cast<int16_t>(pen.x);
+  e.globals.gTextY = static_cast<int16_t>(pen.y);
+  m.mPageBreak = AsFlag(pen.pageBreak);
+  m.mLineBreak = AsFlag(pen.lineBreak);
+  switch (step.kind) {
+    case TypedKind::PageEnd:
+      EndOfText(e, "■");
+      return;
+    case TypedKind::LineBreak:
+      ++m.mTypePos;
+      return;
+    case TypedKind::Character:
+      DrawShadowedText(
+          e, ToUtf8(std::u32string_view(m.mText).substr(step.begin, step.end - step.begin)), step.x,
+          step.y);
+      m.mTypePos = static_cast<int16_t>(step.end + 1);
+      return;
+  }
 }
 
 }  // namespace
@@ -28,6 +60,10 @@ void tmrText_Timer(Engine& e) {
   HideNextMark(e);
   if (static_cast<size_t>(m.mTypePos) > m.mText.size()) {
     EndOfText(e, m.mPageBreak == kTrue ? "■" : "▼");
+    return;
+  }
+  if (m.mTextTranslated) {
+    TypeTranslated(e);
     return;
   }
 

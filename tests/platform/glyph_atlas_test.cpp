@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "platform/glyphs/atlas_characters.h"
 #include "platform/glyphs/glyph_atlas.h"
 #include "platform/qt/glyph_atlas_maker.h"
 #include "platform/qt/qt_graphics.h"
@@ -71,6 +72,20 @@ TEST(GlyphAtlas, RefusesWhatIsNotAnAtlas) {
 TEST(GlyphAtlas, NamesItsFilesInPlainLetters) {
   EXPECT_EQ(AtlasFileName({"ＭＳ ゴシック", 18}), "-FF2D-FF33-20-30B4-30B7-30C3-30AF-180.glyphs");
   EXPECT_EQ(AtlasFileName({"ＭＳ 明朝", 24, true}), "-FF2D-FF33-20-660E-671D-240-bold.glyphs");
+}
+
+TEST(GlyphAtlas, HoldsTheGamesCharactersTheLettersOfTranslationsAndThoseOfTheGivenTexts) {
+  const std::string translation =
+      "msgstr \"Đorđe und Ærøskøbing \u0218\u0165 \u01A0\u0301 \u0531\"\n";
+  const std::vector<uint32_t> list = AtlasCharacters({translation});
+  const std::set<uint32_t> held(list.begin(), list.end());
+  EXPECT_EQ(held.size(), list.size()) << "each once";
+  for (const char32_t c : std::u32string(U"あ漢ｱ■▼A~\u00E9\u00DF\u0151\u017E\u0301\u03A9\u03C9"
+                                         U"\u0416\u0451\u2014\u201E\u2026\u0218\u01A0\u0531"))
+    EXPECT_TRUE(held.count(c)) << std::hex << static_cast<uint32_t>(c);
+  for (const uint32_t c : {0x0Au, 0x1Fu, 0x85u, 0x9Fu, 0x0378u, 0x0530u})
+    EXPECT_FALSE(held.count(c)) << std::hex << c << ": a control or no character";
+  EXPECT_FALSE(held.count(0x0532)) << "only the Armenian letter the text has";
 }
 
 }  // namespace

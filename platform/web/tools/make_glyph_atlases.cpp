@@ -1,36 +1,36 @@
 // Writes the glyph atlases the web page draws its text from, made by the desktop's own text
-// drawing: every character of code page 932 in each font the page carries.
-//   make_glyph_atlases OUTPUT_FOLDER
+// drawing: in each font the page carries, every character of code page 932, the letters of
+// European translations, and every character of the given files (the translations' .po files).
+//   make_glyph_atlases OUTPUT_FOLDER [TEXT_FILE...]
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <fstream>
-#include <set>
+#include <sstream>
 
-#include "base/cp932.h"
-#include "base/text_util.h"
+#include "platform/glyphs/atlas_characters.h"
 #include "platform/qt/glyph_atlas_maker.h"
 #include "platform/web/web_fonts.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_glyph_atlases OUTPUT_FOLDER\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: make_glyph_atlases OUTPUT_FOLDER [TEXT_FILE...]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  std::set<uint32_t> characters;
-  for (int first = 0x20; first < 0x100; ++first) {
-    std::vector<std::string> sequences{std::string(1, static_cast<char>(first))};
-    for (int second = 0x40; second < 0x100; ++second)
-      sequences.push_back({static_cast<char>(first), static_cast<char>(second)});
-    for (const std::string& bytes : sequences) {
-      if (zurik::FirstInvalidCp932(bytes)) continue;
-      const std::u32string text = zurik::ToUtf32(zurik::DecodeCp932(bytes));
-      if (text.size() == 1 && text[0] >= 0x20) characters.insert(text[0]);
+  std::vector<std::string> texts;
+  for (int i = 2; i < argc; ++i) {
+    std::ifstream in(argv[i], std::ios::binary);
+    std::ostringstream text;
+    if (!in) {
+      std::fprintf(stderr, "make_glyph_atlases: cannot read %s\n", argv[i]);
+      return 1;
     }
+    text << in.rdbuf();
+    texts.push_back(text.str());
   }
-  const std::vector<uint32_t> all(characters.begin(), characters.end());
+  const std::vector<uint32_t> all = zurik::AtlasCharacters(texts);
   for (const zurik::FontSpec& font : zurik::WebFonts()) {
     const std::string path = std::string(argv[1]) + "/" + zurik::AtlasFileName(font);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
