@@ -160,7 +160,8 @@ void Translations(Report& r, const DoctorOptions& o) {
     }
     what += "; " + std::to_string(problems.size()) + " problems (their entries show the original):";
     for (const std::string& problem : problems) what += "\n  " + problem;
-    r.Missing(item, what, "mend the files named; zurik --check --language " + t.tag + " tells more");
+    r.Missing(item, what,
+              "mend the files named; zurik --check --language " + t.tag + " tells more");
   }
 }
 

@@ -47,9 +47,9 @@ class HeadlessPlatform : public GraphicsPlatformBase {
   bool fullScreenFails = false;
   bool logWindow = false;
   // The languages of the desktop's user, best first (the script's desktop-language).
-  std::vector<std::string> desktopLanguages;    // the log records the window's display calls
-  std::string configFolder;  // empty: no settings file is read or written
-  std::string dataHome;      // the player's data folder; empty: the XDG one
+  std::vector<std::string> desktopLanguages;  // the log records the window's display calls
+  std::string configFolder;                   // empty: no settings file is read or written
+  std::string dataHome;                       // the player's data folder; empty: the XDG one
   bool gameFolderReadOnly = false;
   // Where screenshots go; empty: the current folder.
   std::string picturesFolder;

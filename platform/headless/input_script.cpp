@@ -128,7 +128,8 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
       }
       if (a.verb == "menu" && !FindMenuItem(kMenus, a.text) && !IsLanguageMenuName(a.text))
         fail("unknown menu name");
-      if (a.verb == "desktop-language" && NormalTag(a.text).empty()) fail("expected a language tag");
+      if (a.verb == "desktop-language" && NormalTag(a.text).empty())
+        fail("expected a language tag");
       if (a.verb == "answer") {
         const std::string upper = UpperAscii(a.text);
         if (upper != "OK" && upper != "CANCEL") fail("answer is OK or Cancel");

@@ -25,8 +25,7 @@ void AddOnce(std::vector<std::string>& tags, const std::string& tag) {
 
 }  // namespace
 
-std::vector<std::string> DesktopLanguages(
-    const std::function<const char*(const char*)>& variable) {
+std::vector<std::string> DesktopLanguages(const std::function<const char*(const char*)>& variable) {
   const auto value = [&](const char* name) -> std::string_view {
     const char* v = variable(name);
     return v ? v : "";

@@ -21,7 +21,7 @@ namespace zurik {
 
 namespace {
 
-constexpr const char* kLanguageMenu = "mnuLanguage";
+constexpr const char* kLanguageMenu = kLanguageMenuName;
 constexpr const char* kLanguageKey = "Language";
 constexpr const char* kOriginalCaption = "日本語 (オリジナル)";
 
@@ -110,8 +110,8 @@ void Show(Engine& e, int index) {
 void ShowLineAgain(Engine& e) {
   ShownLanguage& l = e.Part<ShownLanguage>();
   MainWindowState& m = e.window;
-  if (!l.lineStart || m.mTypePos == 0 || m.mTextHidden == kTrue ||
-      m.mGclsMode != GclsMode::Idle || m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
+  if (!l.lineStart || m.mTypePos == 0 || m.mTextHidden == kTrue || m.mGclsMode != GclsMode::Idle ||
+      m.mShioriOpen == kTrue || m.mLinerMode == kTrue)
     return;
   const bool shownWhole = m.mTypePos < 0;
   const LineStart& start = *l.lineStart;
@@ -162,9 +162,9 @@ void StartLanguage(Engine& e) {
       if (index < 0) {
         std::string known;
         for (const FoundTranslation& t : l.found) known += " " + t.tag;
-        e.platform.Diagnostic("--language " + *l.commandLine + ": the game has no such translation" +
-                              (known.empty() ? "" : " (it has:" + known + ")") +
-                              "; the original is shown");
+        e.platform.Diagnostic(
+            "--language " + *l.commandLine + ": the game has no such translation" +
+            (known.empty() ? "" : " (it has:" + known + ")") + "; the original is shown");
       }
     }
   } else if (!l.stored.empty()) {

@@ -8,7 +8,9 @@ namespace zurik {
 class Engine;
 class ProfileFile;
 
-// "言語 / Language" in our menu: the original and each translation found, by its own name.
+// "言語 / Language" in our menu: the original and each translation found, by its own name. Its
+// captions are the same in every language, so a reader finds it whatever is shown.
+inline constexpr const char* kLanguageMenuName = "mnuLanguage";
 void AddLanguageMenuItems(MenuItem& menu);
 
 // At start, once the settings are read: finds the game's translations and shows the language

@@ -41,7 +41,8 @@ std::string ScreenText(const Engine& e, std::string_view screen, const std::stri
   return shown ? *shown : text;
 }
 
-void CaptionLabel(Engine& e, LabelPair& label, std::string_view screen, const std::string& caption) {
+void CaptionLabel(Engine& e, LabelPair& label, std::string_view screen,
+                  const std::string& caption) {
   const std::string shown = ScreenText(e, screen, caption);
   for (Surface& s : label) s.caption = shown;
   e.MarkDirty();

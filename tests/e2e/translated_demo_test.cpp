@@ -177,9 +177,16 @@ class TranslatedDemo : public testing::Test {
     const fs::path log = work_ / (name + ".jsonl");
     const fs::path errors = work_ / (name + ".err");
     std::ofstream(input) << script;
-    std::vector<std::string> args = {std::string(ZURIK_PROGRAM_DIR) + "/zurik", "--headless",
-                                     "--game", game().string(), "--input", input.string(),
-                                     "--log", log.string(), "--seed", std::to_string(seed),
+    std::vector<std::string> args = {std::string(ZURIK_PROGRAM_DIR) + "/zurik",
+                                     "--headless",
+                                     "--game",
+                                     game().string(),
+                                     "--input",
+                                     input.string(),
+                                     "--log",
+                                     log.string(),
+                                     "--seed",
+                                     std::to_string(seed),
                                      "--check-frames"};
     args.insert(args.end(), options.begin(), options.end());
     const test::ProgramRun run = test::RunProgram(args, kRunLimitSeconds, errors.string());
@@ -201,9 +208,9 @@ class TranslatedDemo : public testing::Test {
   // Plays every route in `tag` and holds each text line and caption against `expected`: it
   // must be there, and the log must give it as `shown` where it differs from the scenario's.
   // Gives how many lines were held.
-  int PlayEveryRouteIn(const std::string& tag,
-                       const std::function<const std::string*(const LineEvent&, const std::string&)>&
-                           expected) {
+  int PlayEveryRouteIn(
+      const std::string& tag,
+      const std::function<const std::string*(const LineEvent&, const std::string&)>& expected) {
     int held = 0;
     for (const test::Route& route : Routes()) {
       SCOPED_TRACE(route.name);

@@ -15,9 +15,10 @@ using Tags = std::vector<std::string>;
 
 TEST(LanguageMatch, TagsAreSpelledOneWay) {
   const std::pair<const char*, const char*> cases[] = {
-      {"en", "en"},          {"EN", "en"},        {"pt_br", "pt-BR"}, {"pt-BR", "pt-BR"},
-      {"zh-hant", "zh-Hant"}, {"zh_Hant_TW", "zh-Hant-TW"}, {"", ""}, {"en--US", ""},
-      {"en US", ""},         {"../en", ""},
+      {"en", "en"},       {"EN", "en"},           {"pt_br", "pt-BR"},
+      {"pt-BR", "pt-BR"}, {"zh-hant", "zh-Hant"}, {"zh_Hant_TW", "zh-Hant-TW"},
+      {"", ""},           {"en--US", ""},         {"en US", ""},
+      {"../en", ""},
   };
   for (const auto& [tag, normal] : cases) EXPECT_EQ(NormalTag(tag), normal) << tag;
   EXPECT_TRUE(SameTag("pt_br", "PT-BR"));
@@ -33,17 +34,17 @@ TEST(LanguageMatch, TheReaderGetsTheClosestTranslationOfTheFirstLanguageThatHasO
   };
   const Case cases[] = {
       {{"en"}, {"en", "pt-BR"}, "en"},
-      {{"pt-BR"}, {"pt", "pt-BR"}, "pt-BR"},         // the exact one first
-      {{"pt-BR"}, {"en", "pt"}, "pt"},               // then the language alone
-      {{"pt"}, {"en", "pt-BR"}, "pt-BR"},            // then a variant of it
-      {{"de", "en"}, {"en", "fr"}, "en"},            // the first preferred that has one
-      {{"fr-CA", "pt"}, {"pt", "fr"}, "fr"},         // the language of a region comes first
-      {{"ja", "en"}, {"en"}, std::nullopt},          // the original preferred first
+      {{"pt-BR"}, {"pt", "pt-BR"}, "pt-BR"},  // the exact one first
+      {{"pt-BR"}, {"en", "pt"}, "pt"},        // then the language alone
+      {{"pt"}, {"en", "pt-BR"}, "pt-BR"},     // then a variant of it
+      {{"de", "en"}, {"en", "fr"}, "en"},     // the first preferred that has one
+      {{"fr-CA", "pt"}, {"pt", "fr"}, "fr"},  // the language of a region comes first
+      {{"ja", "en"}, {"en"}, std::nullopt},   // the original preferred first
       {{"ja-JP"}, {"en"}, std::nullopt},
-      {{"en", "ja"}, {"de"}, std::nullopt},          // none translated
+      {{"en", "ja"}, {"de"}, std::nullopt},  // none translated
       {{"de"}, {}, std::nullopt},
       {{}, {"en"}, std::nullopt},
-      {{"EN_us"}, {"en-US", "en"}, "en-US"},         // letter case and "_" aside
+      {{"EN_us"}, {"en-US", "en"}, "en-US"},  // letter case and "_" aside
   };
   for (const Case& c : cases) {
     std::string what;

@@ -20,17 +20,17 @@ namespace zurik {
 namespace {
 
 constexpr const char* kStory =
-    "こんにちは、$さん\n"   // 1: translated, the name put in
-    "二行目です\n"           // 2: untranslated
-    "三行目です\n"           // 3: fuzzy
-    "SELECT1:はい|yes\n"    // 4
-    "SELECT2:いいえ|no\n"   // 5: untranslated
-    "SELECT3:|\n"           // 6
+    "こんにちは、$さん\n"  // 1: translated, the name put in
+    "二行目です\n"         // 2: untranslated
+    "三行目です\n"         // 3: fuzzy
+    "SELECT1:はい|yes\n"   // 4
+    "SELECT2:いいえ|no\n"  // 5: untranslated
+    "SELECT3:|\n"          // 6
     "*:yes\n"
-    "はいを選んだ\n"         // 8
+    "はいを選んだ\n"  // 8
     "EXIT:\n"
     "*:no\n"
-    "いいえを選んだ\n"       // 11
+    "いいえを選んだ\n"  // 11
     "EXIT:\n";
 
 constexpr const char* kEnglish =
@@ -155,7 +155,7 @@ TEST(TranslatedGame, ShowsEachLineAndCaptionFromTheChosenTranslationAndTheOrigin
   g.engine->CloseNow();
   // The log gives what was shown where it differs from the scenario's text.
   const std::vector<std::pair<int, std::string>> expected = {
-      {1, "Hello, $!"}, {2, ""}, {3, ""}, {4, "Yes, of course"}, {5, ""}, {6, ""},
+      {1, "Hello, $!"},    {2, ""}, {3, ""}, {4, "Yes, of course"}, {5, ""}, {6, ""},
       {8, "You said yes."}};
   EXPECT_EQ(g.ShownInLog(), expected);
 }
