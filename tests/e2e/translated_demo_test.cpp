@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cp932.h"
 #include "base/text_util.h"
 #include "build_paths.h"
 #include "e2e/demo_route_script.h"
@@ -90,9 +91,9 @@ std::optional<std::string> ShownSource(const LineEvent& l) {
 }
 
 // A pseudo-translation of `source`: the marks ("^", ";", "$") kept in their order, each run of
-// text between them replaced by words of accented Latin letters, 40 % longer in characters, and
-// now and then a long word.
-std::string Pseudo(const std::string& source) {
+// text between them replaced by words of accented Latin letters, `percent` as long in characters
+// (140: 40 % longer), and now and then a long word.
+std::string Pseudo(const std::string& source, int percent) {
   static const std::vector<std::string> kLetters = {"a", "à", "é", "e", "ï", "o", "ô", "u",
                                                     "ü", "ç", "ñ", "s", "t", "r", "l", "ø"};
   const std::u32string text = ToUtf32(source);
@@ -107,7 +108,7 @@ std::string Pseudo(const std::string& source) {
   const auto run = [&](size_t end) {
     const size_t length = end - start;
     if (length == 0) return;
-    const size_t wanted = (length * 14 + 9) / 10;
+    const size_t wanted = (length * static_cast<size_t>(percent) + 99) / 100;
     std::string words;
     size_t made = 0;
     bool longWord = next() % 5 == 0;
@@ -133,6 +134,36 @@ std::string Pseudo(const std::string& source) {
   }
   run(text.size());
   return out;
+}
+
+// Writes the template of the game in `game` and a pseudo-translation `tag` of every text in it,
+// each `percent` as long as its source; gives the pseudo-translation by context and source.
+std::map<std::pair<std::string, std::string>, std::string> PseudoTranslate(const fs::path& game,
+                                                                           const fs::path& work,
+                                                                           const std::string& tag,
+                                                                           int percent) {
+  std::map<std::pair<std::string, std::string>, std::string> pseudo;
+  const fs::path pot = work / (tag + ".pot");
+  const fs::path err = work / (tag + "-extract.err");
+  const test::ProgramRun run =
+      test::RunProgram({std::string(ZURIK_PROGRAM_DIR) + "/zurik", "--extract-text", "--game",
+                        game.string(), "-o", pot.string()},
+                       kRunLimitSeconds, err.string());
+  EXPECT_TRUE(run.finished && run.status == 0) << ReadFile(err);
+  std::vector<std::string> problems;
+  PoFile po = ReadPo(pot.string(), ReadFile(pot), problems);
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+  for (PoEntry& entry : po.entries) {
+    if (entry.IsHeader()) {
+      entry.strs = {"Content-Type: text/plain; charset=UTF-8\nLanguage: " + tag + "\n"};
+      continue;
+    }
+    entry.strs = {Pseudo(entry.id, percent)};
+    pseudo[{entry.context.value_or(""), entry.id}] = entry.strs[0];
+  }
+  fs::create_directories(game / "translations" / tag);
+  std::ofstream(game / "translations" / tag / "pseudo.po", std::ios::binary) << WritePo(po);
+  return pseudo;
 }
 
 class TranslatedDemo : public testing::Test {
@@ -259,30 +290,8 @@ TEST_F(TranslatedDemo, PlaysInEnglishWithEveryLineAndCaptionTranslated) {
 }
 
 TEST_F(TranslatedDemo, AnExtractedTemplateFilledWithAPseudoTranslationPlaysTranslated) {
-  const fs::path pot = work_ / "demo.pot";
-  const fs::path err = work_ / "extract.err";
-  const test::ProgramRun run =
-      test::RunProgram({std::string(ZURIK_PROGRAM_DIR) + "/zurik", "--extract-text", "--game",
-                        game().string(), "-o", pot.string()},
-                       kRunLimitSeconds, err.string());
-  ASSERT_TRUE(run.finished && run.status == 0) << ReadFile(err);
-  std::vector<std::string> problems;
-  PoFile po = ReadPo("demo.pot", ReadFile(pot), problems);
-  ASSERT_TRUE(problems.empty()) << problems.front();
-  std::map<std::pair<std::string, std::string>, std::string> pseudo;
-  int texts = 0;
-  for (PoEntry& entry : po.entries) {
-    if (entry.IsHeader()) {
-      entry.strs = {"Content-Type: text/plain; charset=UTF-8\nLanguage: eo\n"};
-      continue;
-    }
-    entry.strs = {Pseudo(entry.id)};
-    pseudo[{entry.context.value_or(""), entry.id}] = entry.strs[0];
-    ++texts;
-  }
-  ASSERT_GT(texts, 50) << "the template holds the demo's texts";
-  fs::create_directories(game() / "translations" / "eo");
-  std::ofstream(game() / "translations" / "eo" / "pseudo.po", std::ios::binary) << WritePo(po);
+  const auto pseudo = PseudoTranslate(game(), work_, "eo", 140);
+  ASSERT_GT(pseudo.size(), 50u) << "the template holds the demo's texts";
 
   PlayEveryRouteIn("eo", [&](const LineEvent& l, const std::string& source) -> const std::string* {
     const auto it = pseudo.find({ScenarioContext(OnDisk(game(), l.file), l.line), source});
@@ -303,6 +312,62 @@ TEST_F(TranslatedDemo, TheSameRoutesInTheOriginalShowNothingElse) {
       EXPECT_EQ(a.Where() + " " + a.command + ":" + a.argument,
                 b.Where() + " " + b.command + ":" + b.argument)
           << route.name << ": the translation changes the flow";
+    }
+  }
+}
+
+// Conformance cases played in a translation: the same lines run in the same order as the case
+// expects, and each text line and caption is shown translated. Their scripts wait fixed times
+// for each line to be typed, so the pseudo-translation keeps each text's length.
+TEST_F(TranslatedDemo, ConformanceCasesKeepTheirFlowInATranslation) {
+  for (const char* name : {"demo_reading_route", "goto_call_and_labels", "flags_set_and_test",
+                           "bookmark_save_keys_and_menu", "history_open_scroll_close"}) {
+    SCOPED_TRACE(name);
+    const fs::path source = fs::path(ZURIK_TEST_DATA) / "e2e" / "cases" / name;
+    const fs::path caseGame = work_ / name / "game";
+    fs::create_directories(caseGame);
+    for (const auto& entry : fs::directory_iterator(source / "game")) {
+      const std::string ext = FoldCase(entry.path().extension().string());
+      std::string bytes = ReadFile(entry.path());
+      if (ext == ".scn" || ext == ".ini") {
+        const Cp932Scenario sjis = EncodeCp932Scenario(bytes);
+        ASSERT_EQ(sjis.failedLine, 0) << entry.path() << ": " << sjis.problem;
+        bytes = sjis.bytes;
+      }
+      std::ofstream(caseGame / entry.path().filename(), std::ios::binary) << bytes;
+    }
+    const auto pseudo = PseudoTranslate(caseGame, work_ / name, "eo", 100);
+    const fs::path log = work_ / name / "log.jsonl";
+    const fs::path err = work_ / name / "run.err";
+    std::vector<std::string> args = {std::string(ZURIK_PROGRAM_DIR) + "/zurik",
+                                     "--headless",
+                                     "--game",
+                                     caseGame.string(),
+                                     "--log",
+                                     log.string(),
+                                     "--seed",
+                                     "1",
+                                     "--config",
+                                     (work_ / name / "config").string(),
+                                     "--language",
+                                     "eo",
+                                     "--input",
+                                     (source / "input.txt").string()};
+    const test::ProgramRun run = test::RunProgram(args, kRunLimitSeconds, err.string());
+    ASSERT_TRUE(run.finished && run.status == 0) << ReadFile(err);
+    const Played translated = ReadLog(log);
+    const Played expected = ReadLog(source / "expected.jsonl");
+    ASSERT_EQ(translated.lines.size(), expected.lines.size());
+    for (size_t i = 0; i < expected.lines.size(); ++i) {
+      const LineEvent& a = expected.lines[i];
+      const LineEvent& b = translated.lines[i];
+      ASSERT_EQ(a.Where() + " " + a.command + ":" + a.argument,
+                b.Where() + " " + b.command + ":" + b.argument);
+      const std::optional<std::string> shown = ShownSource(b);
+      if (!shown) continue;
+      const auto it = pseudo.find({ScenarioContext(OnDisk(caseGame, b.file), b.line), *shown});
+      ASSERT_NE(it, pseudo.end()) << b.Where() << " is not in the template";
+      EXPECT_EQ(b.shown.value_or("(none)"), it->second) << b.Where();
     }
   }
 }
