@@ -1,11 +1,18 @@
 #include "check/language_check.h"
 
 #include <map>
+#include <string_view>
 #include <regex>
 #include <set>
 #include <utility>
 
+#include "check/translation_fit.h"
 #include "extraction/game_texts.h"
+#include "kernel/geometry.h"
+#include "settings/settings.h"
+#include "text/text_layout.h"
+#include "text/translated_layout.h"
+#include "base/text_util.h"
 #include "port/platform.h"
 #include "translation/scenario_texts.h"
 #include "translation/screens.h"
@@ -37,6 +44,7 @@ class TranslationCheck {
   void Problem(const std::string& problem);
   void Entries(const Translation& translation);
   void Texts(const Translation& translation);
+  void Fit(const Translation& translation);
 
   Platform& platform_;
   std::string tag_;
@@ -112,6 +120,30 @@ void TranslationCheck::Texts(const Translation& translation) {
   }
 }
 
+// Laid out as the engine lays a translation out: in the story font at its size at start, in
+// the face the platform takes for the language, within the text window and the choice rows.
+void TranslationCheck::Fit(const Translation& translation) {
+  platform_.SetTextLanguage(tag_);
+  const FontSpec font{kDefaultFontName, 18};
+  const int lineHeight = TextLineHeight(font);
+  TranslatedTextRoom room;
+  room.textWidth = TranslatedLineWidth(kSceneWidth);
+  room.textLines = TranslatedPageLines(kSceneHeight, lineHeight, lineHeight + kLineSpacing);
+  room.captionWidth = geometry::SelectRow(0).width;
+  const std::string* name =
+      translation.Find(ScreenContext(screens::kNameDialog), kDefaultPlayerName);
+  room.playerName = name ? *name : kDefaultPlayerName;
+  std::map<std::u32string, int> widths;
+  room.measure = [&](std::u32string_view piece) {
+    const auto [it, fresh] = widths.try_emplace(std::u32string(piece), 0);
+    if (fresh) it->second = platform_.TextWidth(ToUtf8(piece), font);
+    return it->second;
+  };
+  room.shown = [this](const std::string& path) { return Shown(path); };
+  ReportTranslatedOverflow(texts_, translation, room, findings_);
+  platform_.SetTextLanguage("");
+}
+
 CheckReport TranslationCheck::Run() {
   CheckReport report;
   report.folder = folder_;
@@ -137,6 +169,7 @@ CheckReport TranslationCheck::Run() {
     for (const std::string& p : problems) Problem(p);
     Entries(translation);
     Texts(translation);
+    Fit(translation);
   }
   report.findings = findings_.Sorted();
   report.translation = summary_;

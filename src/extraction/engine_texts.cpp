@@ -6,6 +6,7 @@
 #include "game/language_menu.h"
 #include "game/menu_bar.h"
 #include "kernel/surface.h"
+#include "settings/settings.h"
 #include "translation/screens.h"
 #include "translation/translation.h"
 
@@ -85,6 +86,8 @@ std::vector<GameText> EngineTexts() {
   // The dialogs as the window draws them.
   for (const char* text : {"名前の変更", "名前：", "Ｏ Ｋ", "ｷｬﾝｾﾙ"})
     Add(texts, screens::kNameDialog, text);
+  // The hero's name until the player gives another: "$" in the story shows it.
+  Add(texts, screens::kNameDialog, kDefaultPlayerName);
   for (const char* text : {"★フォントの変更★", "正しく表示できるフォントを選んで下さい。", "ＯＫ",
                            "ｷｬﾝｾﾙ", "ﾌﾟﾚﾋﾞｭｰ", "サンプル"})
     Add(texts, screens::kFontDialog, text);

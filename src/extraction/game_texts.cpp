@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "base/cp932.h"
 #include "base/text_util.h"
 #include "extraction/engine_texts.h"
 #include "game/command_table.h"
+#include "liner/liner_files.h"
+#include "settings/profile_file.h"
+#include "translation/liner_places.h"
 #include "port/platform.h"
 #include "translation/marks.h"
 #include "translation/scenario_texts.h"
@@ -31,6 +35,11 @@ std::string Describe(const GameText& t) {
     }
     case GameText::Kind::Caption:
       return t.file + " line " + std::to_string(t.line) + ": a choice, one line of the panel";
+    case GameText::Kind::LinerText:
+      return t.file + " line " + std::to_string(t.line) +
+             ": a text of the liner notes, shown in a box that scrolls; its line ends are kept";
+    case GameText::Kind::LinerCaption:
+      return t.file + " line " + std::to_string(t.line) + ": an entry of the liner notes' list";
     case GameText::Kind::Engine:
       break;
   }
@@ -45,6 +54,37 @@ std::string Describe(const GameText& t) {
   if (screen == screens::kHelp)
     return "The title of the help page (" + std::string(kHelpPage) + ").";
   return "The dialog \"" + screen + "\".";
+}
+
+// The liner notes' list of entries (liner.ini) and their texts (liner.scn), as the liner screen
+// reads them.
+void AddLinerTexts(Platform& platform, std::vector<GameText>& texts) {
+  const std::string folder = platform.GameFolder();
+  const auto read = [&](const char* name) -> std::optional<std::pair<std::string, std::string>> {
+    const auto path = platform.FindFile(folder, name);
+    if (!path) return std::nullopt;
+    const auto bytes = platform.ReadFileBytes(*path);
+    if (!bytes) return std::nullopt;
+    return std::pair{ScenarioPlace(*path, folder), *bytes};
+  };
+  if (const auto index = read("liner.ini")) {
+    const ProfileFile file(index->second);
+    const LinerIndex liner = ReadLinerIndex(file);
+    for (size_t k = 0; k < liner.names.size(); ++k) {
+      const int line = file.KeyLine("liner", "name" + std::to_string(k)).value_or(0);
+      if (!liner.names[k].empty())
+        texts.push_back({GameText::Kind::LinerCaption, ScenarioContext(index->first, line),
+                         liner.names[k], index->first, line});
+    }
+  }
+  if (const auto notes = read("liner.scn")) {
+    const std::vector<std::string> blocks = LinerBlocks(notes->second);
+    const std::vector<int> lines = LinerBlockLines(notes->second);
+    for (size_t k = 0; k < blocks.size() && k < lines.size(); ++k)
+      if (!blocks[k].empty())
+        texts.push_back({GameText::Kind::LinerText, ScenarioContext(notes->first, lines[k]),
+                         blocks[k], notes->first, lines[k]});
+  }
 }
 
 }  // namespace
@@ -62,6 +102,7 @@ std::string HtmlTitle(const std::string& page) {
 
 std::vector<GameText> GameTexts(Platform& platform) {
   std::vector<GameText> texts = GameScenarioTexts(platform, GameCommands());
+  AddLinerTexts(platform, texts);
   for (GameText& t : EngineTexts()) texts.push_back(std::move(t));
   if (const auto path = platform.FindFile(platform.GameFolder(), kHelpPage))
     if (const auto page = platform.ReadFileBytes(*path)) {

@@ -9,6 +9,8 @@
 #include "kernel/menu.h"
 #include "kernel/raster.h"
 #include "language/shown_language.h"
+#include "settings/settings.h"
+#include "translation/screens.h"
 #include "text/text_layout.h"
 
 namespace zurik {
@@ -85,11 +87,16 @@ Then CmdText(Engine& e, const std::string& text) {
 }
 
 void ShowTextLine(Engine& e, const std::string& text, bool translated) {
+  // The hero's name until the player gives another is the translation's too.
+  const std::string& given = e.globals.gPlayerName;
+  const std::string name = translated && given == kDefaultPlayerName
+                               ? ScreenText(e, screens::kNameDialog, given)
+                               : given;
   // One pass, so a "$" inside the name stays as it is.
   std::string line;
   for (char ch : text) {
     if (ch == '$')
-      line += e.globals.gPlayerName;
+      line += name;
     else
       line += ch;
   }

@@ -6,7 +6,7 @@ namespace zurik {
 
 // One text a player sees, where it stands, as a template entry gets it.
 struct GameText {
-  enum class Kind { TextLine, Caption, Engine };
+  enum class Kind { TextLine, Caption, Engine, LinerText, LinerCaption };
   Kind kind = Kind::TextLine;
   std::string context;  // msgctxt
   std::string source;   // msgid: the text exactly as the scenario or the engine has it

@@ -120,7 +120,7 @@ bool PoReader::Quoted(std::string_view text, std::string& out) {
       int v = 0;
       while (i + 1 < inner.size() && std::isxdigit(static_cast<unsigned char>(inner[i + 1]))) {
         const char h = inner[++i];
-        v = v * 16 + (h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
+        v = (v * 16 + (h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10)) & 0xFF;
       }
       out += static_cast<char>(v);
     } else {

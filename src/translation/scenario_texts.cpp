@@ -8,12 +8,17 @@
 #include "script/command_table.h"
 #include "script/line.h"
 #include "script/scenario_file.h"
+#include "settings/profile_file.h"
+#include "translation/liner_places.h"
 #include "translation/screens.h"
 #include "translation/translation.h"
 
 namespace zurik {
 
 namespace {
+
+// As many entries as the liner screen can hold.
+constexpr int kMaxLinerEntries = 10;
 
 bool IsScenarioName(const std::string& name) {
   const std::string folded = FoldCase(name);
@@ -81,6 +86,20 @@ std::vector<GameText> GameScenarioTexts(Platform& platform, const CommandTable& 
 
 std::vector<std::string> GamePlaces(Platform& platform, const CommandTable& commands) {
   std::vector<std::string> places = ContextsOf(GameScenarioTexts(platform, commands));
+  const std::string folder = platform.GameFolder();
+  // The liner notes' captions and texts.
+  if (const auto path = platform.FindFile(folder, "liner.ini"))
+    if (const auto bytes = platform.ReadFileBytes(*path)) {
+      const ProfileFile file(*bytes);
+      const int count = file.ReadInt("liner", "count", 1);
+      for (int k = 0; k < count && k < kMaxLinerEntries; ++k)
+        if (const auto line = file.KeyLine("liner", "name" + std::to_string(k)))
+          places.push_back(ScenarioContext(ScenarioPlace(*path, folder), *line));
+    }
+  if (const auto path = platform.FindFile(folder, "liner.scn"))
+    if (const auto bytes = platform.ReadFileBytes(*path))
+      for (const int line : LinerBlockLines(*bytes))
+        places.push_back(ScenarioContext(ScenarioPlace(*path, folder), line));
   for (const std::string_view screen : screens::kAll) places.push_back(ScreenContext(screen));
   return places;
 }

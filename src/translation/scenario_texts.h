@@ -20,7 +20,8 @@ std::vector<GameText> ScenarioTexts(std::string_view file, std::string_view byte
 // the order of their names; files that cannot be read are passed over.
 std::vector<GameText> GameScenarioTexts(Platform& platform, const CommandTable& commands);
 
-// Every context that names a place in the game: each scenario text's, and each screen's. A
+// Every context that names a place in the game: each scenario text's, the liner notes'
+// captions' and texts', and each screen's. A
 // translation keeps only entries at these (Translation::KeepKnownPlaces).
 std::vector<std::string> GamePlaces(Platform& platform, const CommandTable& commands);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "translation/liner_places.h"
 #include "translation/marks.h"
 #include "translation/po_file.h"
 
@@ -22,7 +23,7 @@ void Translation::AddPoFile(std::string_view name, std::string_view bytes,
     // A scenario text is shown as its marks say; a translation that loses or adds one would
     // end pages and lines elsewhere than the story does.
     bool marksDiffer = false;
-    if (!e.fuzzy && !e.Str().empty() && !IsScreenContext(context))
+    if (!e.fuzzy && !e.Str().empty() && ContextKeepsMarks(context))
       if (const auto differ = MarksDiffer(e.id, e.Str())) {
         problems.push_back(std::string(name) + ":" + std::to_string(e.line) + ": the translation " +
                            *differ + "; the original is shown");

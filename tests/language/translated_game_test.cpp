@@ -58,7 +58,11 @@ constexpr const char* kEnglish =
     "\n"
     "msgctxt \"open.scn:8\"\n"
     "msgid \"はいを選んだ\"\n"
-    "msgstr \"You said yes.\"\n";
+    "msgstr \"You said yes.\"\n"
+    "\n"
+    "msgctxt \"screen:message\"\n"
+    "msgid \"終了します。よろしいですか？\"\n"
+    "msgstr \"Quit the game?\"\n";
 
 constexpr const char* kGerman =
     "msgid \"\"\n"
@@ -280,6 +284,25 @@ TEST(TranslatedGame, ReadsAloudInTheLanguageShown) {
       << "an untranslated line still goes to the translation's voice";
   g.engine->MenuCommand("mnuLanguage:ja");
   EXPECT_EQ(g.platform.spoken.back(), "say ja 三行目です") << "the line shown again is read again";
+}
+
+TEST(TranslatedGame, TheEngineTextsAndTheHerosNameFollowTheLanguage) {
+  TranslatedGame g;
+  g.WriteTranslation("en", "engine.po",
+                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                     "msgctxt \"screen:name-dialog\"\nmsgid \"晴彦\"\nmsgstr \"Haruhiko\"\n\n"
+                     "msgctxt \"screen:menu\"\nmsgid \"オプション(&O)\"\nmsgstr \"Options(&O)\"\n");
+  g.StartIn("en");
+  EXPECT_EQ(g.Shown(), "Hello, Haruhiko!") << "the hero's name until the player gives one";
+  EXPECT_EQ(g.Item("mnuPlayer")->caption, "Options(&O)");
+  EXPECT_EQ(g.Item("mnuLanguage")->caption, "言語 / Language(&N)") << "the same in every language";
+  g.platform.answers.push_back(MsgAnswer::Cancel);
+  g.engine->MenuCommand("mnuEnd");
+  ASSERT_FALSE(g.platform.messages.empty());
+  EXPECT_EQ(g.platform.messages.back().text, "Quit the game?");
+  g.engine->MenuCommand("mnuLanguage:ja");
+  EXPECT_EQ(g.Shown(), "こんにちは、晴彦さん");
+  EXPECT_EQ(g.Item("mnuPlayer")->caption, "オプション(&O)");
 }
 
 TEST(TranslatedGame, TheHistoryKeepsWhatWasShown) {

@@ -91,13 +91,25 @@ TEST(Extraction, TheDemosTemplateHoldsEveryTextAPlayerSees) {
            {"screen:liner", "もどる"},
            {"screen:hidden-window", "ゲームを終了する"},
            {"screen:font-dialog", "正しく表示できるフォントを選んで下さい。"},
-           {"screen:help", "夕凪の坂 — Zu.Rik engine demo"}})
+           {"screen:help", "夕凪の坂 — Zu.Rik engine demo"},
+           {"liner.ini:4", "あとがき"},
+           {"liner.ini:8", "音と絵のこと"}})
     EXPECT_TRUE(entries.count({context, source})) << context << " " << source;
+  // The liner notes' texts, block by block as the liner screen shows them, line ends and all.
+  const auto notes = entries.find({"liner.scn:14",
+                                   "晴彦（はるひこ）\r\n\r\n　この物語の「ぼく」。"
+                                   "五年ぶりに、祖母の住む海辺の町へ帰ってきた。"
+                                   "名前は「環境設定」の「名前」で変えられます。"
+                                   "\r\n\r\n\r\n灯（あかり）\r\n\r\n　坂の途中で"
+                                   "出会う少女。夕凪の時間が好きで、港の祭りの夜を"
+                                   "楽しみにしている。\r\n\r\n　表情の絵が二枚あり、"
+                                   "場面に合わせて入れかわります。"});
+  EXPECT_NE(notes, entries.end());
   // Nothing the player never sees (commands, labels, memos, titles): the scenario's entries are
   // those texts and no more.
   size_t scenarioEntries = 0;
   for (const auto& [key, entry] : entries)
-    if (!IsScreenContext(key.first)) ++scenarioEntries;
+    if (!IsScreenContext(key.first) && key.first.rfind("liner.", 0) != 0) ++scenarioEntries;
   EXPECT_EQ(scenarioEntries, texts.size());
 }
 

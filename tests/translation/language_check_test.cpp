@@ -37,6 +37,12 @@ int LineOf(const std::string& file, const std::string& text) {
   return 1 + static_cast<int>(std::count(file.begin(), file.begin() + at, '\n'));
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 bool Has(const std::string& out, const std::string& line) {
   return out.find(line) != std::string::npos;
 }
@@ -52,12 +58,16 @@ class LanguageCheck : public ::testing::Test {
                         "川だ。^\n"
                         "SELECT1:行く|a\n"
                         "*:a\n"
-                        "EXIT:\n");
+                        "EXIT:\n"
+                        "長い。^\n"
+                        "SELECT1:短い|a\n");
     story_ = kHeader + Entry("open.scn:1", "海だ。^", "The sea.^") +
              Entry("open.scn:2", "空だ。;雲だ。^", "The sky. Clouds.^") +
              Entry("open.scn:3", "風だ。^", "Wind.^", true) + Entry("open.scn:4", "山だ。^", "") +
-             Entry("open.scn:6", "行く", "Go") + Entry("open.scn:9", "星だ。^", "Stars.^") +
-             Entry("open.scn:5", "川の音。^", "The river's sound.^");
+             Entry("open.scn:6", "行く", "Go") + Entry("open.scn:99", "星だ。^", "Stars.^") +
+             Entry("open.scn:5", "川の音。^", "The river's sound.^") +
+             Entry("open.scn:9", "長い。^", Repeated("It goes on and on. ", 120) + "^") +
+             Entry("open.scn:10", "短い", Repeated("A choice far too long ", 8));
     broken_ = kHeader + "msgctxt \"screen:menu\"\nmsgid \"終了(&Q)\"\nmsgstr \"&Quit\n";
     latin1_ =
         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
@@ -103,13 +113,23 @@ TEST_F(LanguageCheck, NamesEachFaultWithItsFileAndLine) {
       Has(out, "open.scn:5: warning: untranslated, no entry in translations/en/: \"川だ。^\"\n"))
       << out;
   // What the game no longer has.
-  EXPECT_TRUE(Has(out, at("a.po", story_, "msgctxt \"open.scn:9\"") +
-                           "warning: the context \"open.scn:9\" names no place in the game "
+  EXPECT_TRUE(Has(out, at("a.po", story_, "msgctxt \"open.scn:99\"") +
+                           "warning: the context \"open.scn:99\" names no place in the game "
                            "(zurik --extract-text --merge en brings it up to date)\n"))
       << out;
   EXPECT_TRUE(Has(out, at("a.po", story_, "msgctxt \"open.scn:5\"") +
                            "warning: the source text \"川の音。^\" no longer stands at open.scn:5"))
       << out;
+  // What does not fit, laid out with the real font.
+  EXPECT_TRUE(Has(out, at("a.po", story_, "msgctxt \"open.scn:9\"") +
+                           "warning: the page from open.scn:9 to open.scn:9 runs below the text "
+                           "window\n"))
+      << out;
+  EXPECT_TRUE(Has(out, at("a.po", story_, "msgctxt \"open.scn:10\"") +
+                           "warning: the choice of open.scn:10 is too wide for its row; it shows "
+                           "as \"A choice far too long"))
+      << out;
+  EXPECT_TRUE(Has(out, "…\"\n")) << out;
   // The two that are well are not named.
   EXPECT_FALSE(Has(out, "open.scn:1 ")) << out;
   EXPECT_FALSE(Has(out, "open.scn:6 ")) << out;
@@ -122,17 +142,17 @@ TEST_F(LanguageCheck, CountsAsJson) {
   EXPECT_EQ(printed.status, 1);
   const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(printed.out)).object();
   EXPECT_EQ(root["language"].toString(), "en");
-  // The five story texts and the caption, and the engine's own texts (none translated here).
+  // The six story texts and two captions, and the engine's own texts (none translated here).
   const int texts = root["texts"].toInt();
-  EXPECT_GT(texts, 6);
-  EXPECT_EQ(root["translated"].toInt(), 2);
+  EXPECT_GT(texts, 8);
+  EXPECT_EQ(root["translated"].toInt(), 4);
   EXPECT_EQ(root["fuzzy"].toInt(), 1);
-  EXPECT_EQ(root["untranslated"].toInt(), texts - 3);
+  EXPECT_EQ(root["untranslated"].toInt(), texts - 5);
   EXPECT_EQ(root["errors"].toInt(), 3);
   int placed = 0;
   for (const QJsonValue& f : root["findings"].toArray())
     if (f.toObject()["file"].toString() == "translations/en/a.po") ++placed;
-  EXPECT_EQ(placed, 5);
+  EXPECT_EQ(placed, 7);
 }
 
 TEST(LanguageCheckOfTheDemo, TheEnglishTranslationIsClean) {

@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "support/game_folder.h"
+#include "translation/liner_places.h"
 #include "translation/screens.h"
 #include "translation/translation.h"
 #include "translation/translation_folders.h"
@@ -70,8 +71,10 @@ TEST(Translation, AMarkDroppedOrAddedLeavesTheOriginal) {
               Po(Entry("a.scn:1", "海だ。;空だ。^", "The sea. The sky.^") +
                  Entry("a.scn:2", "$くん", "Mr. $ and $") + Entry("a.scn:3", "坂^", "Slope") +
                  Entry("a.scn:4", "ok;^", "fine;^") +
-                 // The engine's own texts carry no marks: a semicolon there is a semicolon.
-                 Entry("screen:message", "よろしいですか？", "Sure; really?")),
+                 // The engine's own texts and the liner notes carry no marks: a semicolon
+                 // there is a semicolon.
+                 Entry("screen:message", "よろしいですか？", "Sure; really?") +
+                 Entry("liner.scn:3", "あとがき", "After; words $")),
               problems);
   ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[0],
@@ -83,6 +86,18 @@ TEST(Translation, AMarkDroppedOrAddedLeavesTheOriginal) {
   EXPECT_EQ(t.Find("a.scn:3", "坂^"), nullptr);
   EXPECT_NE(t.Find("a.scn:4", "ok;^"), nullptr);
   EXPECT_NE(t.Find("screen:message", "よろしいですか？"), nullptr);
+  EXPECT_NE(t.Find("liner.scn:3", "あとがき"), nullptr);
+}
+
+TEST(LinerPlaces, EachBlockAtItsFirstText) {
+  // Empty lines open the first block; "*" lines end blocks, one of them with no text at all.
+  const std::string notes = "\r\n\r\nあとがき\r\n\r\n本文\r\n*\r\n人物\r\n* *\r\n*\r\n\r\n最後";
+  EXPECT_EQ(LinerBlockLines(notes), (std::vector<int>{3, 7, 9, 11}));
+  EXPECT_EQ(LinerBlockLines(""), std::vector<int>{1});
+  EXPECT_TRUE(ContextKeepsMarks("rik.scn:12"));
+  EXPECT_FALSE(ContextKeepsMarks("screen:menu"));
+  EXPECT_FALSE(ContextKeepsMarks("LINER.SCN:3"));
+  EXPECT_FALSE(ContextKeepsMarks("liner.ini:4"));
 }
 
 TEST(Translation, AContextThatNamesNoPlaceIsLeftOut) {
