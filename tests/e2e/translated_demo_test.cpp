@@ -269,6 +269,23 @@ class TranslatedDemo : public testing::Test {
     return held;
   }
 
+  // The check lays every page and choice of the translation out with the real font: none may
+  // run below the text window or be too wide for its row.
+  void ExpectNothingOverflows(const std::string& tag) {
+    const fs::path out = work_ / (tag + "-check.txt");
+    const fs::path err = work_ / (tag + "-check.err");
+    const test::ProgramRun run =
+        test::RunProgram({std::string(ZURIK_PROGRAM_DIR) + "/zurik", "--check", "--game",
+                          game().string(), "--language", tag},
+                         kRunLimitSeconds, err.string(), out.string());
+    ASSERT_TRUE(run.finished) << run.error;
+    std::istringstream findings(ReadFile(out));
+    for (std::string finding; std::getline(findings, finding);)
+      EXPECT_TRUE(finding.find("runs below the text window") == std::string::npos &&
+                  finding.find("too wide for its row") == std::string::npos)
+          << finding;
+  }
+
   fs::path work_;
 };
 
@@ -287,11 +304,13 @@ TEST_F(TranslatedDemo, PlaysInEnglishWithEveryLineAndCaptionTranslated) {
     return english.Find(ScenarioContext(OnDisk(game(), l.file), l.line), source);
   });
   EXPECT_GT(held, 50) << "the routes read the demo's text";
+  ExpectNothingOverflows("en");
 }
 
 TEST_F(TranslatedDemo, AnExtractedTemplateFilledWithAPseudoTranslationPlaysTranslated) {
   const auto pseudo = PseudoTranslate(game(), work_, "eo", 140);
   ASSERT_GT(pseudo.size(), 50u) << "the template holds the demo's texts";
+  ExpectNothingOverflows("eo");
 
   PlayEveryRouteIn("eo", [&](const LineEvent& l, const std::string& source) -> const std::string* {
     const auto it = pseudo.find({ScenarioContext(OnDisk(game(), l.file), l.line), source});
