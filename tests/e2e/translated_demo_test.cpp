@@ -335,6 +335,31 @@ TEST_F(TranslatedDemo, TheSameRoutesInTheOriginalShowNothingElse) {
   }
 }
 
+// The runner's desktop reads English: the first start shows the demo in it; the menu switches
+// to the original, which is kept and outweighs the desktop at the next start.
+TEST_F(TranslatedDemo, TheFirstStartFollowsTheDesktopAndTheMenuChoiceIsKept) {
+  const std::string config = (work_ / "config-runs").string();
+  const auto texts = [](const Played& played) {
+    std::vector<bool> shown;
+    for (const LineEvent& l : played.lines)
+      if (l.command.empty()) shown.push_back(l.shown.has_value());
+    return shown;
+  };
+  const Played first = Play("first-start",
+                            "desktop-language fr\ndesktop-language en\nwait 5000\n"
+                            "menu mnuLanguage:ja\nclick 50 433\nwait 500\nkey 1\nwait 5000\n",
+                            1, {"--config", config});
+  const std::vector<bool> firstTexts = texts(first);
+  ASSERT_GE(firstTexts.size(), 2u);
+  EXPECT_TRUE(firstTexts.front()) << "the desktop's English";
+  EXPECT_FALSE(firstTexts.back()) << "the original, chosen in the menu";
+  EXPECT_NE(ReadFile(fs::path(config) / "QIRSOFT.INI").find("Language=ja"), std::string::npos);
+
+  const Played again =
+      Play("next-start", "desktop-language en\nwait 5000\n", 1, {"--config", config});
+  for (const bool shown : texts(again)) EXPECT_FALSE(shown) << "the choice outweighs the desktop";
+}
+
 // Conformance cases played in a translation: the same lines run in the same order as the case
 // expects, and each text line and caption is shown translated. Their scripts wait fixed times
 // for each line to be typed, so the pseudo-translation keeps each text's length.
