@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
       std::cout << "zurik: kept " << cleared.kept << " that a running game plays\n";
     return 0;
   }
+  // The language named for this run, if any.
+  const std::optional<std::string> language =
+      options.language.empty() ? std::nullopt : std::optional(options.language);
   // A folder given where a scenario path may stand is the game to play: the desktop's file
   // manager starts the program so with a game folder.
   std::error_code ec;
@@ -154,6 +157,7 @@ int main(int argc, char** argv) {
     r.checkFrames = options.checkFrames;
     r.everyTick = options.everyTick;
     r.scale = options.scale;
+    r.language = language;
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
     r.picturesFolder = options.pictures;
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
   d.scenario = options.scenario;
   d.timerMs = options.timerMs;
   d.scale = options.scale;
+  d.language = language;
   d.soundFont = options.soundFont;
   d.disc = zurik::ChooseDisc(
       disc.named, [f = zurik::PlayedGameFolder(gameFolder, programFolder)] { return f; }, true);

@@ -7,11 +7,11 @@ namespace zurik {
 
 const char* const kUsage =
     "usage: zurik [--game DIR] [--config DIR] [--scale N] [--timer-ms N] [--soundfont FILE]\n"
-    "             [--cd DRIVE|IMAGE] [scenario-path | IMAGE]\n"
+    "             [--cd DRIVE|IMAGE] [--language LANG] [scenario-path | IMAGE]\n"
     "       zurik --headless [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--input FILE]\n"
     "             [--log FILE]\n"
     "             [--seed N] [--timer-ms N] [--scale N] [--check-frames] [--every-tick]\n"
-    "             [--time-limit SECONDS] [--pictures DIR] [scenario-path]\n"
+    "             [--time-limit SECONDS] [--pictures DIR] [--language LANG] [scenario-path]\n"
     "       zurik --check [--game DIR | IMAGE] [--language LANG] [--json]\n"
     "       zurik --extract-text [--game DIR | IMAGE] [-o FILE | --merge LANG]\n"
     "       zurik --doctor [--game DIR] [--cd DRIVE|IMAGE] [--config DIR] [--soundfont FILE]\n"
@@ -40,7 +40,8 @@ const char* const kHelp =
     "\n"
     "  --check               check the game's scenario files without playing them\n"
     "  --json                print the check's findings as JSON\n"
-    "  --language LANG       the translation in translations/LANG/ (--check: check it)\n"
+    "  --language LANG       read the game in translations/LANG/ (ja: the original);\n"
+    "                        with --check, check that translation\n"
     "  --extract-text        write the template (POT) of every text the player sees\n"
     "  -o FILE               where --extract-text writes it (default: standard output)\n"
     "  --merge LANG          bring translations/LANG/ up to date with the game's texts\n"
@@ -111,8 +112,6 @@ Options ParseOptions(int argc, char** argv) {
       o.check = true;
     else if (arg == "--json")
       o.json = true;
-    else if (arg == "--language")
-      o.language = value();
     else if (arg == "--extract-text")
       o.extractText = true;
     else if (arg == "-o")
@@ -126,6 +125,8 @@ Options ParseOptions(int argc, char** argv) {
     // Where the runner's screenshots (F12) go.
     else if (arg == "--pictures")
       o.pictures = value();
+    else if (arg == "--language")
+      o.language = value();
     else if (arg.size() > 1 && arg[0] == '-' && arg != "-")
       throw std::runtime_error("unknown option " + arg);
     else if (scenarioSeen)

@@ -29,7 +29,8 @@ struct Options {
   bool check = false;
   bool json = false;
   bool doctor = false;
-  // The language of a translation (translations/LANG/): the one `--check` checks.
+  // The language of a translation (translations/LANG/): the one `--check` checks, or the one
+  // the window and the runner show ("ja": the original); empty: none named.
   std::string language;
   // Writing the template of the game's texts (to `output`; empty: standard output), or bringing
   // translations/`merge`/ up to date with them.

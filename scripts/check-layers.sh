@@ -6,8 +6,8 @@ set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 
 # Bottom to top: a folder may include its own headers and those of folders before it.
-layers=(base unicode port kernel settings script translation text flow effects sound bookmarks liner
-  display dialogs help comforts game extraction check)
+layers=(base unicode port kernel settings script translation language text flow effects sound
+  bookmarks liner display dialogs help comforts game extraction check)
 
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done

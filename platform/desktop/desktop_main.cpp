@@ -10,6 +10,8 @@
 #include "game/game.h"
 #include "kernel/engine.h"
 #include "display/display.h"
+#include "language/shown_language.h"
+#include "platform/host/desktop_languages.h"
 
 namespace zurik {
 
@@ -41,6 +43,7 @@ int RunDesktop(int argc, char** argv, const DesktopOptions& options) {
   DesktopPlatform platform(options);
   Game engine(platform);
   ApplyEngineOptions(engine, options);
+  engine.Part<ShownLanguage>().desktop = DesktopLanguages();
   platform.Attach(engine);
   engine.Start(options.scenario);
   if (engine.Ended()) return 0;

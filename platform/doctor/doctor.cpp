@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "check/check.h"
 #include "platform/disc/disc_module.h"
@@ -14,6 +15,8 @@
 #include "platform/module/device_library.h"
 #include "platform/qt/qt_graphics.h"
 #include "settings/settings.h"
+#include "translation/translation.h"
+#include "translation/translation_folders.h"
 
 namespace zurik {
 
@@ -126,6 +129,42 @@ void GameFiles(Report& r, const DoctorOptions& o) {
   }
 }
 
+// Each translation found, with its entries counted and every problem reading it.
+void Translations(Report& r, const DoctorOptions& o) {
+  HeadlessPlatform platform;
+  platform.gameFolder = o.gameFolder;
+  const std::vector<FoundTranslation> found = FindTranslations(platform);
+  if (found.empty()) {
+    r.Found("translations", "none (the original text only)");
+    return;
+  }
+  for (const FoundTranslation& t : found) {
+    std::vector<std::string> problems;
+    const Translation entries = LoadTranslation(platform, t.tag, problems);
+    int translated = 0, fuzzy = 0, total = 0;
+    for (const TranslationEntry& entry : entries.Entries()) {
+      ++total;
+      if (entry.fuzzy)
+        ++fuzzy;
+      else if (!entry.text.empty())
+        ++translated;
+    }
+    std::string what = LanguageOwnName(t.tag);
+    for (const std::string& folder : t.folders) what += ", " + folder;
+    what += ": " + std::to_string(translated) + " of " + std::to_string(total) +
+            " entries translated, " + std::to_string(fuzzy) + " fuzzy";
+    const std::string item = "translation " + t.tag;
+    if (problems.empty()) {
+      r.Found(item, what);
+      continue;
+    }
+    what += "; " + std::to_string(problems.size()) + " problems (their entries show the original):";
+    for (const std::string& problem : problems) what += "\n  " + problem;
+    r.Missing(item, what,
+              "mend the files named; zurik --check --language " + t.tag + " tells more");
+  }
+}
+
 void Folders(Report& r, const DoctorOptions& o) {
   const std::string saves =
       ChooseSaveFolder(o.gameFolder, MayWriteGameFolder(o.gameFolder), XdgDataHome());
@@ -160,6 +199,7 @@ int RunDoctor(const DoctorOptions& options) {
   GameFiles(r, options);
   Fonts(r);
   Sound(r, options);
+  Translations(r, options);
   Folders(r, options);
   GraphicsLibrary(r, options);
   return r.AnythingMissing() ? 1 : 0;

@@ -16,11 +16,29 @@ class EventLog {
     Value value;
   };
 
-  void SetStream(std::ostream* out) { out_ = out; }
+  EventLog() = default;
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+  ~EventLog() { Flush(); }
+
+  void SetStream(std::ostream* out) {
+    Flush();
+    out_ = out;
+  }
   void Write(uint64_t t, const char* ev, std::initializer_list<Field> fields = {});
+  // Like Write, but the event stays open for fields learnt while it goes on (what a scenario
+  // line shows is known only once it runs): it is written before the next event, or at Flush.
+  void Hold(uint64_t t, const char* ev, std::initializer_list<Field> fields = {});
+  // A field for the held event; nothing when none is held.
+  void AddToHeld(const char* key, const Value& value);
+  void Flush();
 
  private:
+  static std::string Open(uint64_t t, const char* ev, std::initializer_list<Field> fields);
+  static void Append(std::string& line, const char* key, const Value& value);
+
   std::ostream* out_ = nullptr;
+  std::string held_;  // the held event, without its closing brace
 };
 
 }  // namespace zurik

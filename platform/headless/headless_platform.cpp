@@ -282,8 +282,13 @@ void HeadlessPlatform::TraceLine(const std::string& file, int line, const std::s
                                  const std::string& argument) {
   ++linesRun;
   if (recordLines) lines.push_back({file, line, command, argument});
-  log.Write(now, "line",
-            {{"file", file}, {"line", int64_t{line}}, {"cmd", command}, {"arg", argument}});
+  // Held open: what the line shows is added once it has run, where it differs.
+  log.Hold(now, "line",
+           {{"file", file}, {"line", int64_t{line}}, {"cmd", command}, {"arg", argument}});
+}
+
+void HeadlessPlatform::TraceShown(const std::string& shown) {
+  log.AddToHeld("shown", shown);
 }
 
 }  // namespace zurik

@@ -45,9 +45,11 @@ class HeadlessPlatform : public GraphicsPlatformBase {
   bool anotherInstance = false;
   Size desktop{1920, 1080};
   bool fullScreenFails = false;
-  bool logWindow = false;    // the log records the window's display calls
-  std::string configFolder;  // empty: no settings file is read or written
-  std::string dataHome;      // the player's data folder; empty: the XDG one
+  bool logWindow = false;
+  // The languages of the desktop's user, best first (the script's desktop-language).
+  std::vector<std::string> desktopLanguages;  // the log records the window's display calls
+  std::string configFolder;                   // empty: no settings file is read or written
+  std::string dataHome;                       // the player's data folder; empty: the XDG one
   bool gameFolderReadOnly = false;
   // Where screenshots go; empty: the current folder.
   std::string picturesFolder;
@@ -190,6 +192,7 @@ class HeadlessPlatform : public GraphicsPlatformBase {
   void Diagnostic(const std::string& message) override;
   void TraceLine(const std::string& file, int line, const std::string& command,
                  const std::string& argument) override;
+  void TraceShown(const std::string& shown) override;
   void TraceMci(const std::string& command, int code, const std::string& reply) override;
   void TraceWave(const std::string& op, const std::string& path) override;
   // Delivers the pending events, as DoEvents does, then looks at the time limit.

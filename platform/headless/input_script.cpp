@@ -6,8 +6,10 @@
 
 #include "base/keys.h"
 #include "base/text_util.h"
+#include "game/language_menu.h"
 #include "game/menu_bar.h"
 #include "kernel/menu.h"
+#include "language/language_match.h"
 #include "platform/gamepad/pad_map.h"
 
 namespace zurik {
@@ -54,6 +56,7 @@ const std::map<std::string, int>& Arity() {
       {"desktop", 2},
       {"full-screen", 1},
       {"log-window", 0},
+      {"desktop-language", 1},
       // The liner screen: an entry of its list, the wheel over its text.
       {"choose", 1},
       {"wheel", 3},
@@ -123,7 +126,10 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
         a.text = UpperAscii(a.text);
         if (a.text != "REFUSE" && a.text != "ALLOW") fail("full-screen is refuse or allow");
       }
-      if (a.verb == "menu" && !FindMenuItem(kMenus, a.text)) fail("unknown menu name");
+      if (a.verb == "menu" && !FindMenuItem(kMenus, a.text) && !IsLanguageMenuName(a.text))
+        fail("unknown menu name");
+      if (a.verb == "desktop-language" && NormalTag(a.text).empty())
+        fail("expected a language tag");
       if (a.verb == "answer") {
         const std::string upper = UpperAscii(a.text);
         if (upper != "OK" && upper != "CANCEL") fail("answer is OK or Cancel");
@@ -138,7 +144,8 @@ std::vector<InputAction> ParseInputScript(std::istream& in) {
 }
 
 bool IsDesktopSetup(const InputAction& a) {
-  return a.verb == "desktop" || a.verb == "full-screen" || a.verb == "log-window";
+  return a.verb == "desktop" || a.verb == "full-screen" || a.verb == "log-window" ||
+         a.verb == "desktop-language";
 }
 
 int KeyCodeOf(const std::string& name) {

@@ -9,7 +9,7 @@ namespace zurik {
 struct InputAction {
   // wait, click, rclick, press, rpress, move, key, menu, answer, shot, close, stop-at, choose,
   // wheel, dialog, dialog-shot, hold, release, pad, pad-hold, pad-release; and the desktop the run
-  // plays on: desktop, full-screen, log-window
+  // plays on: desktop, full-screen, log-window, desktop-language
   std::string verb;
   int x = 0;
   int y = 0;

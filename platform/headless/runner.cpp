@@ -19,6 +19,7 @@
 #include "kernel/engine.h"
 #include "liner/liner_widgets.h"
 #include "display/display.h"
+#include "language/shown_language.h"
 
 namespace zurik {
 
@@ -71,6 +72,8 @@ void SetUpDesktop(HeadlessPlatform& platform, const InputAction& a) {
     platform.fullScreenFails = a.text == "REFUSE";
   else if (a.verb == "log-window")
     platform.logWindow = true;
+  else if (a.verb == "desktop-language")
+    platform.desktopLanguages.push_back(a.text);
 }
 
 // The player's hand in a dialog: types the name or clicks the font, then presses the button.
@@ -232,6 +235,8 @@ int RunHeadless(const RunnerOptions& options) {
     size_t first = 0;
     for (; first < actions.size() && IsDesktopSetup(actions[first]); ++first)
       SetUpDesktop(platform, actions[first]);
+    // The runner's desktop reads no language unless the script gives it one.
+    engine.Part<ShownLanguage>().desktop = platform.desktopLanguages;
     engine.Start(options.scenario);
     // The first line is read one timer tick after start-up.
     if (!engine.Ended()) AdvanceClock(engine, platform, options.timerMs);

@@ -3,6 +3,7 @@
 #include "display/display.h"
 #include "game/game.h"
 #include "kernel/engine.h"
+#include "language/shown_language.h"
 
 namespace zurik {
 
@@ -11,6 +12,7 @@ void ApplyEngineOptions(Game& engine, const EngineOptions& options) {
   engine.checkFrames = options.checkFrames;
   engine.skipIdleTicks = !options.everyTick;
   engine.Part<DisplayState>().windowScaleArgument = options.scale;
+  engine.Part<ShownLanguage>().commandLine = options.language;
 }
 
 std::optional<NextTick> NextTickFrom(const Engine& engine, uint64_t now) {

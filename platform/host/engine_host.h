@@ -22,6 +22,9 @@ struct EngineOptions {
   bool checkFrames = false;
   // Runs every timer tick, also those that would change nothing.
   bool everyTick = false;
+  // The language shown in this run (a translation's tag, or "ja" for the original); none: the
+  // one chosen before, else the desktop's.
+  std::optional<std::string> language;
 };
 
 // Sets the options on an engine before it starts.

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "comforts/comforts.h"
 #include "game/game.h"
 #include "game/settings_sections.h"
+#include "language/shown_language.h"
 #include "platform/files/user_folders.h"
 #include "platform/web/web_platform.h"
 
@@ -22,6 +25,25 @@ zurik::Game* game = nullptr;
 
 EM_JS(void, js_save_folder, (const char* folder),
       { Module.page.call("saveFolder", UTF8ToString(folder)); });
+
+// The browser's languages, best first, separated by commas, into a buffer of `room` bytes.
+EM_JS(void, js_reader_languages, (char* list, int room), {
+  stringToUTF8(typeof ZurikTranslations == = "object" ? ZurikTranslations.readerLanguages() : "",
+               list, room);
+});
+
+std::vector<std::string> ReaderLanguages() {
+  char list[512];
+  js_reader_languages(list, sizeof list);
+  std::vector<std::string> tags;
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    if (comma != 0) tags.emplace_back(rest.substr(0, comma));
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
+  return tags;
+}
 
 // Emscripten's C library starts with a mask that leaves new files no permissions at all, so a
 // file the game wrote could not be written again; files stored that way get back the
@@ -56,6 +78,7 @@ EMSCRIPTEN_KEEPALIVE void zurik_start(const char* gameFolder) {
   platform = new zurik::WebPlatform;
   platform->SetGameFolder(gameFolder);
   game = new zurik::Game(*platform);
+  game->Part<zurik::ShownLanguage>().desktop = ReaderLanguages();
   platform->Attach(*game);
   platform->SetKeeper(Keep);
   // Where the bookmarks lie, for the page's export and import of them.

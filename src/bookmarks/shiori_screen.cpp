@@ -9,6 +9,8 @@
 #include "kernel/graphics_library.h"
 #include "kernel/raster.h"
 #include "kernel/files.h"
+#include "language/shown_language.h"
+#include "translation/screens.h"
 #include "text/text_window.h"
 
 namespace zurik {
@@ -19,8 +21,9 @@ constexpr const char* kNoData = "データがありません";
 constexpr int kTintLevel = 100;
 
 std::string SlotText(const Engine& e, int i) {
-  return "しおり" + std::to_string(i + 1) + "　　" +
-         e.window.mShioriCaption[static_cast<size_t>(i)] + "　　";
+  const std::string& caption = e.window.mShioriCaption[static_cast<size_t>(i)];
+  return ScreenText(e, screens::kBookmarks, "しおり" + std::to_string(i + 1)) + "　　" +
+         (caption == kNoData ? ScreenText(e, screens::kBookmarks, caption) : caption) + "　　";
 }
 
 std::string ClearText(const Engine& e, int i) {
@@ -59,7 +62,11 @@ void DrawFace(Engine& e, int i, Rgb color) {
 
 void DrawTitle(Engine& e) {
   Surface& title = e.controls.PicShioriTitle;
-  if (!title.picture) SetPicture(title, MakeShioriTitle(e.platform));
+  // Made at the first opening, and again when the language shown has changed since.
+  const std::string text = ScreenText(e, screens::kBookmarks, kShioriTitle);
+  std::string& made = e.Part<ShownLanguage>().bookmarkTitle;
+  if (!title.picture || made != text) SetPicture(title, MakeShioriTitle(e.platform, text));
+  made = text;
   // The letters are laid over the scene afresh at every opening; composing the image of an
   // earlier opening again would keep that opening's scene behind them.
   Cls(title);
@@ -160,6 +167,8 @@ void OpenShiori(Engine& e) {
   c.PicSelect.visible = false;
   for (LabelPair* pair : {&c.lblPrev, &c.lblInit})
     for (Surface& label : *pair) label.visible = true;
+  CaptionLabel(e, c.lblPrev, screens::kBookmarks, kPrevCaption);
+  CaptionLabel(e, c.lblInit, screens::kBookmarks, kInitCaption);
   DrawTitle(e);
   for (int i = 0; i < kShioriSlots; ++i) DrawSlot(e, i);
   e.globals.gSelCursor = 0;

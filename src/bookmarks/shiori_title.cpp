@@ -5,10 +5,9 @@
 
 namespace zurik {
 
-Image MakeShioriTitle(Platform& platform) {
+Image MakeShioriTitle(Platform& platform, const std::string& text) {
   constexpr Rgb kOutline = MakeRgb(0x52, 0x63, 0xEF);
   constexpr int kOutlineWidth = 2;
-  const std::string text = "しおりを選択してください";
   // Twelve letters of 26 pixels and the outline on both sides fill most of the 327 pixels.
   const FontSpec font{"ＭＳ ゴシック", 19.5};
   Image title(327, 33, kShioriTitleKey);

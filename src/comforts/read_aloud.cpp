@@ -4,6 +4,7 @@
 #include "comforts/comforts.h"
 #include "comforts/skip.h"
 #include "kernel/engine.h"
+#include "language/shown_language.h"
 
 namespace zurik {
 
@@ -36,7 +37,7 @@ void SpeakLine(Engine& e, const std::u32string& text) {
   if (!e.Part<Comforts>().readAloud || SkipOn(e) || !ReadAloudAvailable(e)) return;
   const std::string words = SpokenText(text);
   if (words.empty()) return;
-  e.platform.Speak(words, kReadAloudLanguage);
+  e.platform.Speak(words, ShownLanguageTag(e));
   e.Part<Comforts>().speaking = true;
 }
 

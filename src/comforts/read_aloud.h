@@ -5,13 +5,11 @@ namespace zurik {
 
 class Engine;
 
-// The language the game's text is read in.
-inline constexpr const char* kReadAloudLanguage = "ja";
-
 // Whether reading aloud can be used here; asked of the platform once.
 bool ReadAloudAvailable(Engine& e);
 void SetReadAloud(Engine& e, bool on);
-// Reads a text line as shown (marks left out); nothing while off or while skipping.
+// Reads a text line as shown (marks left out) in the language shown (the original's "ja", or
+// the translation's tag); nothing while off or while skipping.
 void SpeakLine(Engine& e, const std::u32string& text);
 // The reader goes on: what is being said stops.
 void StopSpeakingLine(Engine& e);

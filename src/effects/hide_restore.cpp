@@ -4,6 +4,8 @@
 #include "kernel/engine.h"
 #include "kernel/graphics_library.h"
 #include "kernel/raster.h"
+#include "language/shown_language.h"
+#include "translation/screens.h"
 
 namespace zurik {
 
@@ -16,6 +18,7 @@ void HideEffectTick(Engine& e) {
     VorColorBlt(e, scene, scene.width, scene.height, m.mGclsStep);
   EndGclsActivity(e);
   for (Surface& label : e.controls.lblExit) label.visible = true;
+  CaptionLabel(e, e.controls.lblExit, screens::kHiddenWindow, kExitCaption);
   e.MarkDirty();
 }
 

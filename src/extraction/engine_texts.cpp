@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/language_menu.h"
 #include "game/menu_bar.h"
 #include "kernel/surface.h"
 #include "settings/settings.h"
@@ -23,6 +24,7 @@ void Add(std::vector<GameText>& texts, std::string_view screen, const std::strin
 
 void AddMenu(std::vector<GameText>& texts, const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items) {
+    if (item.name == kLanguageMenuName) continue;  // the same in every language
     Add(texts, screens::kMenu, item.caption);
     AddMenu(texts, item.items);
   }

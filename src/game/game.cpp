@@ -17,6 +17,8 @@
 #include "game/startup.h"
 #include "game/timer_table.h"
 #include "kernel/compositor.h"
+#include "language/shown_language.h"
+#include "translation/screens.h"
 #include "liner/liner_widgets.h"
 #include "script/scenario_file.h"
 #include "sound/mci.h"
@@ -42,6 +44,12 @@ class ComfortsFollowStory : public StoryObserver {
   TextHistory& history_;
 };
 
+// Once the story goes on from a text line, a change of language no longer shows it again.
+class LanguageFollowsStory : public StoryObserver {
+ public:
+  void LeavingLine(Engine& e) override { e.Part<ShownLanguage>().lineStart.reset(); }
+};
+
 }  // namespace
 
 Game::Game(Platform& platform) : Engine(platform) {
@@ -55,6 +63,7 @@ Game::Game(Platform& platform) : Engine(platform) {
   parts_.Add<SoundVolumes>();
   parts_.Add<LinerWidgets>();
   parts_.Add<Comforts>();
+  parts_.Add<ShownLanguage>();
   TextHistory& history = parts_.Add<TextHistory>();
   parts_.Add<HistoryScreen>();
   AddTimers(timers);
@@ -63,6 +72,8 @@ Game::Game(Platform& platform) : Engine(platform) {
   AttachHistoryScreen(*this);
   follower_ = std::make_unique<ComfortsFollowStory>(history);
   observers.push_back(follower_.get());
+  languageFollower_ = std::make_unique<LanguageFollowsStory>();
+  observers.push_back(languageFollower_.get());
 }
 
 Game::~Game() = default;
@@ -73,6 +84,10 @@ bool Game::QueryUnload() {
 
 void Game::Unload() {
   Form_Unload(*this);
+}
+
+std::string Game::ShownMessage(const std::string& text) const {
+  return ScreenText(*this, screens::kMessage, text);
 }
 
 void Game::OnStart(const std::string& scenarioArgument) {

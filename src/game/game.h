@@ -15,6 +15,7 @@ class Game : public Engine {
   ~Game() override;
 
   bool QueryUnload() override;
+  std::string ShownMessage(const std::string& text) const override;
   void Unload() override;
 
  protected:
@@ -32,6 +33,7 @@ class Game : public Engine {
 
  private:
   std::unique_ptr<StoryObserver> follower_;
+  std::unique_ptr<StoryObserver> languageFollower_;
   // The control a press landed on, and its button: the release on the same control clicks it.
   Surface* pressed_ = nullptr;
   int pressedButton_ = 0;

@@ -10,6 +10,7 @@
 #include "dialogs/name_dialog.h"
 #include "display/display.h"
 #include "display/player_menu.h"
+#include "game/language_menu.h"
 #include "game/startup.h"
 #include "help/help.h"
 #include "kernel/engine.h"
@@ -24,14 +25,15 @@ namespace zurik {
 std::vector<MenuItem> MakeMenuBar() {
   MenuItem midi = MenuEntry("mnuMidi", "MIDI演奏(&M)");
   midi.visible = false;
-  // Ours, after the game's own: display, the reader's history, the reader's comforts and the
-  // volumes.
+  // Ours, after the game's own: display, the reader's history, the reader's comforts, the
+  // volumes and the language.
   MenuItem player = MenuEntry("mnuPlayer", "オプション(&O)");
   AddDisplayMenuItems(player);
   player.items.push_back(MenuSeparator("mnuPlayerSepHistory"));
   player.items.push_back(MenuEntry("mnuHistory", "履歴を見る(&L)\tPage Up"));
   AddComfortMenuItems(player);
   AddVolumeMenuItems(player);
+  AddLanguageMenuItems(player);
   return {
       MenuEntry(
           "mnuDisplay", "画面サイズ(&D)",
@@ -78,6 +80,7 @@ void RouteMenu(Engine& e, const std::string& name) {
   if (RoutePlayerMenu(e, name)) return;
   if (RouteComfortMenu(e, name)) return;
   if (RouteVolumeMenu(e, name)) return;
+  if (RouteLanguageMenu(e, name)) return;
   // The reader's history.
   if (name == "mnuHistory") return mnuHistory_Click(e);
   if (FindMenuItem(e.menus, name))

@@ -5,6 +5,7 @@
 
 #include "comforts/comfort_options.h"
 #include "dialogs/name_dialog.h"
+#include "game/language_menu.h"
 #include "display/player_options.h"
 #include "kernel/engine.h"
 #include "settings/profile_file.h"
@@ -21,6 +22,7 @@ void LoadSettings(Engine& e) {
   LoadPlayerOptions(e, file);
   LoadComfortOptions(e, file);
   LoadVolumes(e, file);
+  LoadLanguageSetting(e, file);
   e.settingsLoaded = true;
 }
 
@@ -35,6 +37,7 @@ void SaveSettings(Engine& e) {
   SavePlayerOptions(e, file);
   SaveComfortOptions(e, file);
   SaveVolumes(e, file);
+  SaveLanguageSetting(e, file);
   const std::string bytes = file.Bytes();
   if (old == bytes) return;
   std::string error;

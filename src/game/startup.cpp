@@ -16,6 +16,7 @@
 #include "display/display.h"
 #include "dialogs/name_dialog.h"
 #include "game/settings_sections.h"
+#include "game/language_menu.h"
 #include "sound/sound.h"
 
 namespace zurik {
@@ -82,6 +83,7 @@ void Form_Load(Engine& e, const std::string& scenarioArgument) {
 
   CreateNameDialog(e);
   LoadSettings(e);
+  StartLanguage(e);
 
   const Size desktop = e.platform.DesktopSize();
   e.globals.gScreenW = desktop.width;

@@ -51,7 +51,8 @@ void Engine::ServeWindow() {
 
 MsgAnswer Engine::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
-  const MsgAnswer answer = platform.MessageBox(text, title, icon, buttons);
+  const MsgAnswer answer =
+      platform.MessageBox(ShownMessage(text), ShownMessage(title), icon, buttons);
   ThrowIfEnded();
   return answer;
 }

@@ -113,6 +113,9 @@ class Engine {
                        MsgButtons buttons);
   // Unwinds with EngineQuit once the window has closed.
   void ThrowIfEnded() const;
+  // A message box's text or title as the reader sees it: in the language shown (the wiring
+  // module knows the translations), else as the engine has it.
+  virtual std::string ShownMessage(const std::string& text) const { return text; }
   // Lets the window answer a close during a long run of commands (Platform::ServeWindow);
   // unwinds with EngineQuit when it closed.
   void ServeWindow();

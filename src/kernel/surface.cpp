@@ -53,11 +53,11 @@ Controls::Controls() {
               true);
   // Lowest first: the labels and the liner picture lie below the surfaces.
   InitLabel(lblExit, "lblExit", &MainPicture, geometry::ExitLabel(),
-            geometry::Face(geometry::ExitLabel()), kSystemText, "ゲームを終了する", false);
+            geometry::Face(geometry::ExitLabel()), kSystemText, kExitCaption, false);
   InitLabel(lblInit, "lblInit", &MainPicture, {444, 425, 168, 24}, {442, 423, 168, 24}, kSystemText,
-            "しおりの初期化", false);
+            kInitCaption, false);
   InitLabel(lblPrev, "lblPrev", &MainPicture, {18, 425, 81, 33}, {16, 423, 81, 33}, kSystemText,
-            "もどる", false);
+            kPrevCaption, false);
   InitSurface(imgStaff, "imgStaff", ControlKind::Picture, &MainPicture, {328, 40, 283, 400},
               kSystemWindow, kSystemText, false);
   InitSurface(PicShioriTitle, "PicShioriTitle", ControlKind::Picture, &MainPicture,

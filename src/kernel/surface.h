@@ -57,6 +57,11 @@ struct Surface {
 
 using LabelPair = std::array<Surface, 2>;  // (0) shadow, (1) face
 
+// The captions of the screens' labels as the controls are made.
+inline constexpr const char* kExitCaption = "ゲームを終了する";
+inline constexpr const char* kInitCaption = "しおりの初期化";
+inline constexpr const char* kPrevCaption = "もどる";
+
 // Every control of the main window by its name.
 struct Controls {
   Surface MainPicture;

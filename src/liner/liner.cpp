@@ -10,6 +10,8 @@
 #include "script/line.h"
 #include "kernel/engine.h"
 #include "liner/liner_widgets.h"
+#include "language/shown_language.h"
+#include "translation/screens.h"
 
 namespace zurik {
 
@@ -50,6 +52,7 @@ void OpenLiner(Engine& e) {
   LoadLinerIndex(e);
   for (Surface* s : {&c.cmbLiner, &c.txtLiner, &c.imgStaff, &c.lblPrev[0], &c.lblPrev[1]})
     s->visible = true;
+  CaptionLabel(e, c.lblPrev, screens::kLiner, kPrevCaption);
   e.Part<LinerWidgets>().focus = LinerFocus::List;
   drop_down::SetDropped(c.cmbLiner, e.Part<LinerWidgets>().list, false);
   e.Part<LinerWidgets>().text.held = ScrollPart::None;

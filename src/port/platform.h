@@ -222,6 +222,9 @@ class Platform {
   // Each scenario line run, for the playback log.
   virtual void TraceLine(const std::string& file, int line, const std::string& command,
                          const std::string& argument) = 0;
+  // What the line being run shows where it differs from the line's own text (a translation's:
+  // a text line's whole text, or a choice row's caption), for the playback log.
+  virtual void TraceShown(const std::string& /*shown*/) {}
   // Each MCI command string with its return code and reply, and each wave call ("play" with
   // the file, "stop"), for the playback log.
   virtual void TraceMci(const std::string& command, int code, const std::string& reply) = 0;

@@ -7,6 +7,7 @@
 #include "kernel/engine.h"
 #include "kernel/graphics_library.h"
 #include "kernel/raster.h"
+#include "language/shown_language.h"
 #include "text/text_window.h"
 #include "text/translated_layout.h"
 
@@ -30,9 +31,16 @@ std::string& RowLabel(Engine& e, int row) {
 
 void DefineRow(Engine& e, int row, const std::string& argument) {
   ChoiceRow parsed = ParseChoiceRow(row, argument);
-  SetChoiceCaption(e, row, parsed.caption, false);
+  ShownLanguage& language = e.Part<ShownLanguage>();
+  const std::string* translated = nullptr;
+  if (!language.found.empty()) {
+    ChoiceSource& source = language.choices[static_cast<size_t>(row - 1)];
+    source = {parsed.caption, CurrentLineContext(e)};
+    translated = TranslatedText(e, source.context, source.caption);
+  }
+  if (translated && *translated != parsed.caption) e.platform.TraceShown(*translated);
+  SetChoiceCaption(e, row, translated ? *translated : parsed.caption, translated != nullptr);
   RowLabel(e, row) = std::move(parsed.label);
-  e.MarkDirty();
 }
 
 void OpenChoicePanel(Engine& e) {

@@ -8,6 +8,9 @@
 #include "kernel/graphics_library.h"
 #include "kernel/menu.h"
 #include "kernel/raster.h"
+#include "language/shown_language.h"
+#include "settings/settings.h"
+#include "translation/screens.h"
 #include "text/text_layout.h"
 
 namespace zurik {
@@ -64,16 +67,42 @@ void ClearTextPage(Engine& e) {
 }
 
 Then CmdText(Engine& e, const std::string& text) {
+  ShownLanguage& language = e.Part<ShownLanguage>();
+  const std::string* translated = nullptr;
+  // Games without translations go on exactly as before: nothing is looked up or kept.
+  if (!language.found.empty()) {
+    std::string context = CurrentLineContext(e);
+    translated = TranslatedText(e, context, text);
+    language.lineStart = LineStart{text,
+                                   std::move(context),
+                                   e.globals.gTextX,
+                                   e.globals.gTextY,
+                                   e.window.mPageBreak,
+                                   e.window.mLineBreak,
+                                   e.controls.PicTextBuffer.image};
+  }
+  if (translated && *translated != text) e.platform.TraceShown(*translated);
+  ShowTextLine(e, translated ? *translated : text, translated != nullptr);
+  return Then::Stop;
+}
+
+void ShowTextLine(Engine& e, const std::string& text, bool translated) {
+  // The hero's name until the player gives another is the translation's too.
+  const std::string& given = e.globals.gPlayerName;
+  const std::string name = translated && given == kDefaultPlayerName
+                               ? ScreenText(e, screens::kNameDialog, given)
+                               : given;
   // One pass, so a "$" inside the name stays as it is.
   std::string line;
   for (char ch : text) {
     if (ch == '$')
-      line += e.globals.gPlayerName;
+      line += name;
     else
       line += ch;
   }
   e.window.mText = ToUtf32(line);
   if (e.window.mText.size() > kMaxLineChars) e.window.mText.resize(kMaxLineChars);
+  e.window.mTextTranslated = translated;
   TellTextLineShown(e, e.window.mText);
   e.controls.PicText.visible = true;
   e.MarkDirty();
@@ -81,12 +110,11 @@ Then CmdText(Engine& e, const std::string& text) {
     DrawTextFast(e);
   else
     e.window.mTypePos = 1;
-  return Then::Stop;
 }
 
 Then CmdText(Engine& e, const std::string& text, bool translated) {
-  e.window.mTextTranslated = translated;
-  return CmdText(e, text);
+  ShowTextLine(e, text, translated);
+  return Then::Stop;
 }
 
 TextMeasure TranslatedMeasure(Engine& e) {

@@ -12,9 +12,14 @@ struct Surface;
 
 // A line of story text: the player's name put in for "$", then typed out (or drawn at once
 // under fast text display). Stops the chain; the reader's click goes on.
+// The line is shown in the reader's language: its translation where the chosen one has it.
 Then CmdText(Engine& e, const std::string& text);
-// The same for a line whose text is a translation (`translated`: mTextTranslated is set for it)
-// or the original (cleared); the one above leaves mTextTranslated as it is.
+// Shows a text line (with its marks, the name not yet put in) from the text cursor on;
+// `translated`: it is a translation's (mTextTranslated set), laid out by the line-breaking rules
+// rather than the original's cells.
+void ShowTextLine(Engine& e, const std::string& text, bool translated);
+// A text line shown as it is, a translation's (`translated`) or the original's, without looking
+// it up.
 Then CmdText(Engine& e, const std::string& text, bool translated);
 // Widths of translated text: each piece measured in the text font, as the platform draws it.
 TextMeasure TranslatedMeasure(Engine& e);

@@ -398,7 +398,7 @@ TEST(BookmarkScreen, ADiskThatFillsDuringASaveLeavesTheOldBookmark) {
 TEST(BookmarkScreen, TheTitleIsLaidOverTheSceneAtEveryOpening) {
   AtSavePoint g;
   const Surface& title = g.engine->controls.PicShioriTitle;
-  const Image letters = MakeShioriTitle(g.platform);
+  const Image letters = MakeShioriTitle(g.platform, kShioriTitle);
   const auto check = [&](const Image& tintedScene, const char* when) {
     int keyed = 0, lettered = 0;
     for (int y = 0; y < title.height; ++y)

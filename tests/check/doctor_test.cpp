@@ -80,3 +80,40 @@ TEST(Doctor, ReportsTheDemoAndItsDiscTracks) {
 
 }  // namespace
 }  // namespace zurik
+
+namespace zurik {
+namespace {
+
+TEST(Doctor, ListsTheTranslationsFoundWithTheirEntriesAndProblems) {
+  test::GameFolder game;
+  game.WriteScenario("open.scn", "一行目\n二行目\nEXIT:\n");
+  const std::string header =
+      "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+  game.WriteRaw("translations/en/game.po",
+                header + "msgctxt \"open.scn:1\"\nmsgid \"一行目\"\nmsgstr \"The first\"\n\n" +
+                    "#, fuzzy\nmsgctxt \"open.scn:2\"\nmsgid \"二行目\"\nmsgstr \"Second\"\n");
+  game.WriteRaw("translations/de/kaputt.po", header + "msgctxt \"open.scn:1\"\nmsgid \"一行目\n");
+  DoctorOptions options;
+  options.programFolder = "/nonexistent/zurik-doctor/";
+  options.gameFolder = game.Path();
+  options.configFolder = game.Path();
+  int status = 0;
+  const std::string said = DoctorSays(options, status);
+  for (const std::string& expected : {
+           "translation en: English, " + game.Path() +
+               "translations/en/: 1 of 2 entries translated, 1 fuzzy\n",
+           "translation de: Deutsch, " + game.Path() + "translations/de/",
+           game.Path() + "translations/de/kaputt.po:",
+           std::string("  fix: mend the files named; zurik --check --language de tells more"),
+       })
+    EXPECT_NE(said.find(expected), std::string::npos) << expected << "\nin:\n" << said;
+
+  test::GameFolder untranslated;
+  untranslated.WriteScenario("open.scn", "一行目\nEXIT:\n");
+  options.gameFolder = untranslated.Path();
+  EXPECT_NE(DoctorSays(options, status).find("translations: none (the original text only)\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace zurik

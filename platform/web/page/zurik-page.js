@@ -396,7 +396,8 @@ const ZurikPage = (() => {
     module = await factory({ page });
     window.zurikModule = module;
     window.zurikSound = ZurikSound;
-    await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/")]);
+    await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/"),
+                       ZurikTranslations.loadBuiltIn(module, "game/translations/", "/game/translations/")]);
     const { folder, name } = await loadStored();
     // The graphics library is linked in; its file in the program folder says it is there.
     module.FS.mkdirTree("/program");
