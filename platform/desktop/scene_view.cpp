@@ -1,6 +1,7 @@
 #include "platform/desktop/scene_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWheelEvent>
@@ -31,8 +32,6 @@ SceneView::SceneView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  frame_ = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
-  frame_.fill(Qt::black);
 }
 
 void SceneView::SetScaling(ScaleMode mode, bool smooth) {
@@ -44,10 +43,7 @@ void SceneView::SetScaling(ScaleMode mode, bool smooth) {
 }
 
 void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
-  if (frame_.width() != frame.width || frame_.height() != frame.height) {
-    frame_ = QImage(frame.width, frame.height, QImage::Format_RGB32);
-    frame_.fill(Qt::black);
-  }
+  frame_ = &frame;
   const SceneGeometry geometry = Geometry();
   const Rect& target = geometry.Target();
   const auto toView = [](int v, int viewSize, int sceneSize, bool up) {
@@ -63,12 +59,6 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
     int right = std::min(r.left + r.width, frame.width);
     int bottom = std::min(r.top + r.height, frame.height);
     if (right <= left || bottom <= top) continue;
-    // Format_RGB32 wants the top byte set; the engine's pixels keep it 0.
-    for (int y = top; y < bottom; ++y) {
-      auto* out = reinterpret_cast<uint32_t*>(frame_.scanLine(y));
-      const Rgb* in = frame.Row(y);
-      for (int x = left; x < right; ++x) out[x] = 0xFF000000u | in[x];
-    }
     left = std::max(left - reach, 0);
     top = std::max(top - reach, 0);
     right = std::min(right + reach, frame.width);
@@ -81,9 +71,10 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
     views.push_back(view);
   }
   if (views.empty()) return;
-  // One region for the whole change: Qt merges it once, not once a rectangle.
+  // One region for the whole change, so Qt's paint is asked for once. The parts may overlap
+  // (smooth scaling reaches into neighbours) and need not lie in rows, so they are united.
   QRegion region;
-  region.setRects(views.data(), static_cast<int>(views.size()));
+  for (const QRect& view : views) region += view;
   pending_ += region;
   update(region);
 }
@@ -93,6 +84,29 @@ void SceneView::PaintPending() {
   repaint(pending_);
 }
 
+namespace {
+
+// The engine's pixels keep their top byte 0, which Format_RGB32 leaves alone where it is copied
+// into an image of the same format (the window's on X11), but counts as alpha elsewhere: there
+// the part shown is copied with the byte set.
+void DrawFrame(QPainter& painter, const QRect& target, const QImage& frame, const QRect& source) {
+  const QPaintDevice* device =
+      painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (device && device->devType() == QInternal::Image &&
+      static_cast<const QImage*>(device)->format() == QImage::Format_RGB32) {
+    painter.drawImage(target, frame, source);
+    return;
+  }
+  QImage opaque = frame.copy(source);
+  for (int y = 0; y < opaque.height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(opaque.scanLine(y));
+    for (int x = 0; x < opaque.width(); ++x) row[x] |= 0xFF000000u;
+  }
+  painter.drawImage(target, opaque);
+}
+
+}  // namespace
+
 void SceneView::paintEvent(QPaintEvent* event) {
   pending_ -= event->region();
   QPainter painter(this);
@@ -100,11 +114,17 @@ void SceneView::paintEvent(QPaintEvent* event) {
   const QRect target(r.left, r.top, r.width, r.height);
   const QRegion bars = QRegion(rect()).subtracted(target);
   for (const QRect& bar : bars) painter.fillRect(bar, Qt::black);
-  const int scale = target.width() / frame_.width();
-  if (smooth_ || scale * frame_.width() != target.width() ||
-      scale * frame_.height() != target.height()) {
+  if (!frame_ || frame_->Empty()) {
+    painter.fillRect(target, Qt::black);
+    return;
+  }
+  const QImage frame(reinterpret_cast<const uchar*>(frame_->Data()), frame_->width, frame_->height,
+                     frame_->width * 4, QImage::Format_RGB32);
+  const int scale = target.width() / frame.width();
+  if (smooth_ || scale * frame.width() != target.width() ||
+      scale * frame.height() != target.height()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
-    painter.drawImage(target, frame_);
+    DrawFrame(painter, target, frame, frame.rect());
     return;
   }
   // A whole-pixel scale maps every part of the view to whole scene pixels: each part asked for
@@ -118,9 +138,10 @@ void SceneView::paintEvent(QPaintEvent* event) {
     const int right = (inView.right() - target.left()) / scale;
     const int bottom = (inView.bottom() - target.top()) / scale;
     const QRect source(QPoint(left, top), QPoint(right, bottom));
-    painter.drawImage(QRect(target.left() + left * scale, target.top() + top * scale,
-                            source.width() * scale, source.height() * scale),
-                      frame_, source);
+    DrawFrame(painter,
+              QRect(target.left() + left * scale, target.top() + top * scale,
+                    source.width() * scale, source.height() * scale),
+              frame, source);
   }
 }
 
