@@ -21,6 +21,18 @@ int GameButtons(Qt::MouseButtons buttons) {
 
 namespace {
 
+// Whether the rectangles are as a QRegion keeps them: in rows top to bottom, the rectangles of a
+// row of equal height, left to right, apart.
+bool InRows(const std::vector<QRect>& rects) {
+  for (size_t i = 1; i < rects.size(); ++i) {
+    const QRect& a = rects[i - 1];
+    const QRect& b = rects[i];
+    const bool sameRow = b.top() == a.top() && b.height() == a.height() && b.left() > a.right() + 1;
+    if (!sameRow && b.top() <= a.bottom()) return false;
+  }
+  return true;
+}
+
 Point ViewPoint(const QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   return {p.x(), p.y()};
@@ -71,10 +83,14 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
     views.push_back(view);
   }
   if (views.empty()) return;
-  // One region for the whole change, so Qt's paint is asked for once. The parts may overlap
-  // (smooth scaling reaches into neighbours) and need not lie in rows, so they are united.
+  // One region for the whole change, so Qt's paint is asked for once. The engine hands on its
+  // parts in rows of equal height, which Qt takes as they are; scaled, they may overlap
+  // (smooth scaling reaches into neighbours) and are united one by one.
   QRegion region;
-  for (const QRect& view : views) region += view;
+  if (InRows(views))
+    region.setRects(views.data(), static_cast<int>(views.size()));
+  else
+    for (const QRect& view : views) region += view;
   pending_ += region;
   update(region);
 }

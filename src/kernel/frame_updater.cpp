@@ -15,8 +15,11 @@ namespace {
 // pixels really changed (snow copies the whole saved scene back at every tick).
 constexpr int kNarrowArea = 64 * 64;
 constexpr int kTile = 32;
-// More rectangles than this are handed on as their bounding box.
-constexpr size_t kMaxRects = 64;
+// More rectangles than this (most of the scene's 300 tiles changed) are handed on as their
+// bounding box.
+constexpr size_t kMaxRects = 200;
+// Changed columns of one band this close together are handed on as one rectangle.
+constexpr int kMergeGap = 16;
 
 Rect ToRect(const PixelBox& b) {
   return {b.left, b.top, b.right - b.left, b.bottom - b.top};
@@ -105,37 +108,49 @@ void FrameUpdater::Compose(Image& target, const PixelBox& box, int top, Platform
 }
 
 std::vector<Rect> FrameUpdater::ComposeByBands(const PixelBox& box, Platform& platform) {
-  // Each band of tiles is composed aside, and only the tiles whose pixels differ from the shown
-  // frame are copied into it: one pass over the frame instead of saving, composing and comparing.
+  // Each band of tiles is composed aside, and only the pixels that differ from the shown frame
+  // are copied into it: one pass over the frame instead of saving, composing and comparing. A
+  // band hands on the columns that differ over the rows that differ, so snow uploads its flakes,
+  // not their tiles; the rectangles lie in rows of equal height, side by side without touching,
+  // as a window's region keeps them.
   if (band_.width != kSceneWidth || band_.height != kTile) band_ = Image(kSceneWidth, kTile);
   std::vector<Rect> rects;
   for (int top = box.top - box.top % kTile; top < box.bottom; top += kTile) {
     const PixelBox band{box.left, std::max(top, box.top), box.right,
                         std::min(top + kTile, box.bottom)};
     Compose(band_, band, top, platform);
-    int runLeft = -1;
-    // Changed tiles next to each other in a row make one rectangle.
-    for (int left = box.left - box.left % kTile; left < box.right + kTile; left += kTile) {
+    // The band's changed rows, and in them the columns that changed, merged where they lie close.
+    int rowTop = band.bottom, rowBottom = band.top;
+    const size_t firstSpan = spans_.size();
+    for (int left = box.left - box.left % kTile; left < box.right; left += kTile) {
       const int tileLeft = std::max(left, box.left);
       const int tileRight = std::min(left + kTile, box.right);
-      bool changed = false;
-      if (tileLeft < tileRight) {
-        const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tileRight - tileLeft);
-        for (int y = band.top; y < band.bottom; ++y) {
-          Rgb* shown = frame_.Row(y) + tileLeft;
-          const Rgb* composed = band_.Row(y - top) + tileLeft;
-          if (std::memcmp(shown, composed, bytes) == 0) continue;
-          std::memcpy(shown, composed, bytes);
-          changed = true;
-        }
+      const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tileRight - tileLeft);
+      int spanLeft = tileRight, spanRight = tileLeft;
+      for (int y = band.top; y < band.bottom; ++y) {
+        Rgb* shown = frame_.Row(y);
+        const Rgb* composed = band_.Row(y - top);
+        if (std::memcmp(shown + tileLeft, composed + tileLeft, bytes) == 0) continue;
+        int first = tileLeft, last = tileRight - 1;
+        while (shown[first] == composed[first]) ++first;
+        while (shown[last] == composed[last]) --last;
+        std::memcpy(shown + first, composed + first,
+                    sizeof(Rgb) * static_cast<size_t>(last + 1 - first));
+        spanLeft = std::min(spanLeft, first);
+        spanRight = std::max(spanRight, last + 1);
+        rowTop = std::min(rowTop, y);
+        rowBottom = std::max(rowBottom, y + 1);
       }
-      if (changed && runLeft < 0) runLeft = tileLeft;
-      if (!changed && runLeft >= 0) {
-        rects.push_back(
-            {runLeft, band.top, std::min(tileLeft, box.right) - runLeft, band.bottom - band.top});
-        runLeft = -1;
-      }
+      if (spanLeft >= spanRight) continue;
+      if (spans_.size() > firstSpan && spanLeft - spans_.back().second <= kMergeGap)
+        spans_.back().second = spanRight;
+      else
+        spans_.emplace_back(spanLeft, spanRight);
     }
+    for (size_t i = firstSpan; i < spans_.size(); ++i)
+      rects.push_back(
+          {spans_[i].first, rowTop, spans_[i].second - spans_[i].first, rowBottom - rowTop});
+    spans_.resize(firstSpan);
   }
   if (rects.size() <= kMaxRects) return rects;
   PixelBox all;
