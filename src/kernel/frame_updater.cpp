@@ -26,9 +26,12 @@ Rect ToRect(const PixelBox& b) {
 }
 
 void ClearChanges(Surface& s) {
-  s.image.changed = {};
+  s.image.ClearChanges();
   for (Surface* child : s.children) ClearChanges(*child);
 }
+
+constexpr int kTilesAcross = (kSceneWidth + kTile - 1) / kTile;
+constexpr int kTilesDown = (kSceneHeight + kTile - 1) / kTile;
 
 }  // namespace
 
@@ -60,20 +63,38 @@ std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
     frame_ = Image(kSceneWidth, kSceneHeight);
     box = scene;
   }
+  dirty_.assign(static_cast<size_t>(kTilesAcross) * kTilesDown, PixelBox{});
+  const auto add = [&](const PixelBox& b) {
+    if (b.Empty()) return;
+    box = box.Union(b);
+    for (int ty = b.top / kTile; ty * kTile < b.bottom; ++ty)
+      for (int tx = b.left / kTile; tx * kTile < b.right; ++tx) {
+        PixelBox& tile = dirty_[static_cast<size_t>(ty) * kTilesAcross + tx];
+        tile =
+            tile.Union(b.Intersect({tx * kTile, ty * kTile, (tx + 1) * kTile, (ty + 1) * kTile}));
+      }
+  };
   // What appeared, went, moved or looks different now.
   for (size_t i = 0; i < std::max(drawn_.size(), lastDrawn_.size()); ++i) {
     const bool now = i < drawn_.size(), before = i < lastDrawn_.size();
     if (now && before && drawn_[i] == lastDrawn_[i]) continue;
-    if (now) box = box.Union(drawn_[i].clip);
-    if (before) box = box.Union(lastDrawn_[i].clip);
+    if (now) add(drawn_[i].clip);
+    if (before) add(lastDrawn_[i].clip);
   }
-  // What was drawn on the surfaces that are shown.
+  // What was drawn on the surfaces that are shown, tile by tile where the image kept them.
+  const auto inScene = [](const PixelBox& b, const Drawn& d) {
+    return PixelBox{b.left + d.x, b.top + d.y, b.right + d.x, b.bottom + d.y}.Intersect(d.clip);
+  };
   for (const Drawn& d : drawn_) {
-    const PixelBox& changed = d.surface->image.changed;
-    if (d.surface->kind == ControlKind::Label || changed.Empty()) continue;
-    const PixelBox inScene{changed.left + d.x, changed.top + d.y, changed.right + d.x,
-                           changed.bottom + d.y};
-    box = box.Union(inScene.Intersect(d.clip));
+    const Image& image = d.surface->image;
+    if (d.surface->kind == ControlKind::Label || image.changed.Empty()) continue;
+    const std::vector<PixelBox>& tiles = image.TileChanges();
+    if (tiles.empty()) {
+      add(inScene(image.changed, d));
+      continue;
+    }
+    for (const PixelBox& tile : tiles)
+      if (!tile.Empty()) add(inScene(tile, d));
   }
   for (Surface* s : c.windowChildren) ClearChanges(*s);
   std::swap(drawn_, lastDrawn_);
@@ -118,20 +139,22 @@ std::vector<Rect> FrameUpdater::ComposeByBands(const PixelBox& box, Platform& pl
   for (int top = box.top - box.top % kTile; top < box.bottom; top += kTile) {
     const PixelBox band{box.left, std::max(top, box.top), box.right,
                         std::min(top + kTile, box.bottom)};
-    Compose(band_, band, top, platform);
     // The band's changed rows, and in them the columns that changed, merged where they lie close.
     int rowTop = band.bottom, rowBottom = band.top;
     const size_t firstSpan = spans_.size();
     for (int left = box.left - box.left % kTile; left < box.right; left += kTile) {
-      const int tileLeft = std::max(left, box.left);
-      const int tileRight = std::min(left + kTile, box.right);
-      const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tileRight - tileLeft);
-      int spanLeft = tileRight, spanRight = tileLeft;
-      for (int y = band.top; y < band.bottom; ++y) {
+      // Only what changed in this tile is composed and compared.
+      const PixelBox tile =
+          dirty_[static_cast<size_t>(top / kTile) * kTilesAcross + left / kTile].Intersect(band);
+      if (tile.Empty()) continue;
+      Compose(band_, tile, top, platform);
+      const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tile.right - tile.left);
+      int spanLeft = tile.right, spanRight = tile.left;
+      for (int y = tile.top; y < tile.bottom; ++y) {
         Rgb* shown = frame_.Row(y);
         const Rgb* composed = band_.Row(y - top);
-        if (std::memcmp(shown + tileLeft, composed + tileLeft, bytes) == 0) continue;
-        int first = tileLeft, last = tileRight - 1;
+        if (std::memcmp(shown + tile.left, composed + tile.left, bytes) == 0) continue;
+        int first = tile.left, last = tile.right - 1;
         while (shown[first] == composed[first]) ++first;
         while (shown[last] == composed[last]) --last;
         std::memcpy(shown + first, composed + first,

@@ -43,6 +43,7 @@ class FrameUpdater {
 
   Image frame_;
   Image band_;                              // one band of tiles, composed aside
+  std::vector<PixelBox> dirty_;             // what changed in each tile of the scene, row after row
   std::vector<std::pair<int, int>> spans_;  // a band's changed columns, left and right
   std::vector<Drawn> drawn_, lastDrawn_;
   std::vector<Surface*> touched_;
