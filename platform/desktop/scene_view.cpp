@@ -1,10 +1,13 @@
 #include "platform/desktop/scene_view.h"
 
 #include <QMouseEvent>
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -102,14 +105,25 @@ void SceneView::PaintPending() {
 
 namespace {
 
-// The engine's pixels keep their top byte 0, which Format_RGB32 leaves alone where it is copied
-// into an image of the same format (the window's on X11), but counts as alpha elsewhere: there
-// the part shown is copied with the byte set.
-void DrawFrame(QPainter& painter, const QRect& target, const QImage& frame, const QRect& source) {
-  const QPaintDevice* device =
-      painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+// The engine's pixels keep their top byte 0. Format_RGB32 leaves it alone where it is copied into
+// an image of the same format, and an X11 window without alpha drops it when the window's
+// backing store (premultiplied ARGB there) is sent; anywhere else it would count as alpha, so
+// there the part shown is copied with the byte set.
+bool TopByteIgnored(const QPaintDevice* device, const QWidget& widget) {
   if (device && device->devType() == QInternal::Image &&
-      static_cast<const QImage*>(device)->format() == QImage::Format_RGB32) {
+      static_cast<const QImage*>(device)->format() == QImage::Format_RGB32)
+    return true;
+  const QWindow* window = widget.window()->windowHandle();
+  // Painted for the window itself, not rendered into some other image.
+  const bool forWindow = device == &widget ||
+                         (widget.backingStore() && device == widget.backingStore()->paintDevice());
+  return forWindow && window && !window->format().hasAlpha() &&
+         QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void DrawFrame(QPainter& painter, bool topByteIgnored, const QRect& target, const QImage& frame,
+               const QRect& source) {
+  if (topByteIgnored) {
     painter.drawImage(target, frame, source);
     return;
   }
@@ -134,13 +148,15 @@ void SceneView::paintEvent(QPaintEvent* event) {
     painter.fillRect(target, Qt::black);
     return;
   }
+  const bool topByteIgnored =
+      TopByteIgnored(painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr, *this);
   const QImage frame(reinterpret_cast<const uchar*>(frame_->Data()), frame_->width, frame_->height,
                      frame_->width * 4, QImage::Format_RGB32);
   const int scale = target.width() / frame.width();
   if (smooth_ || scale * frame.width() != target.width() ||
       scale * frame.height() != target.height()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
-    DrawFrame(painter, target, frame, frame.rect());
+    DrawFrame(painter, topByteIgnored, target, frame, frame.rect());
     return;
   }
   // A whole-pixel scale maps every part of the view to whole scene pixels: each part asked for
@@ -154,7 +170,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
     const int right = (inView.right() - target.left()) / scale;
     const int bottom = (inView.bottom() - target.top()) / scale;
     const QRect source(QPoint(left, top), QPoint(right, bottom));
-    DrawFrame(painter,
+    DrawFrame(painter, topByteIgnored,
               QRect(target.left() + left * scale, target.top() + top * scale,
                     source.width() * scale, source.height() * scale),
               frame, source);
