@@ -30,9 +30,20 @@ struct Folder {
   }
 };
 
+// The headless platform as a window takes frames: it counts them and the pixels it would upload,
+// without the headless check of every frame against the last, a comparison of the whole scene
+// that would hide what the engine itself spends on a small change.
+struct WindowPlatform : HeadlessPlatform {
+  int64_t pixelsPresented = 0;
+  void PresentFrame(const Image&, const std::vector<Rect>& changed) override {
+    ++framesPresented;
+    for (const Rect& r : changed) pixelsPresented += int64_t{r.width} * r.height;
+  }
+};
+
 // An engine over a folder, quiet, not recording lines.
 struct Game {
-  HeadlessPlatform platform;
+  WindowPlatform platform;
   std::unique_ptr<Engine> engine;
   explicit Game(const Folder& folder) {
     platform.programFolder = folder.path;

@@ -2,6 +2,8 @@
 // the scene, and the share of one core the engine takes while snow falls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench/bench_game.h"
 #include "bench/memcpy_baseline.h"
 #include "effects/effects.h"
@@ -43,13 +45,18 @@ BENCHMARK(BM_SnowTick);
 void BM_SnowFallingTenSeconds(benchmark::State& state) {
   SnowGame snow(static_cast<uint32_t>(state.range(0)));
   const int framesBefore = snow.game.platform.framesPresented;
+  const int64_t pixelsBefore = snow.game.platform.pixelsPresented;
   const double start = bench::ThreadCpuNs();
   for (auto _ : state) snow.RunTimers(10'000);
   const double seconds = 10.0 * static_cast<double>(state.iterations());
+  const int frames = snow.game.platform.framesPresented - framesBefore;
   const double cpuNsPerSecond = (bench::ThreadCpuNs() - start) / seconds;
   state.counters["cpu_ms_per_s_snowing"] = cpuNsPerSecond / 1e6;
   state.counters["core_share_pct"] = cpuNsPerSecond / 1e9 * 100.0;
-  state.counters["frames_per_s"] = (snow.game.platform.framesPresented - framesBefore) / seconds;
+  state.counters["frames_per_s"] = frames / seconds;
+  // What the window uploads: the flakes' tiles, not the scene.
+  state.counters["pixels_per_frame"] =
+      static_cast<double>(snow.game.platform.pixelsPresented - pixelsBefore) / std::max(frames, 1);
 }
 BENCHMARK(BM_SnowFallingTenSeconds)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
 

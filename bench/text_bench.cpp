@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,7 +25,7 @@ using bench::Folder;
 // the window, in Shift_JIS ("あ" is 82 A0).
 struct Game {
   Folder folder;
-  HeadlessPlatform platform;
+  bench::WindowPlatform platform;
   std::unique_ptr<Engine> engine;
   Game() {
     std::string line;
@@ -70,11 +71,15 @@ void BM_WaitingWithBlinkingMark(benchmark::State& state) {
   Game game;
   game.RunTimers(400 * 16);
   const int framesBefore = game.platform.framesPresented;
+  const int64_t pixelsBefore = game.platform.pixelsPresented;
   const double start = bench::ThreadCpuNs();
   for (auto _ : state) game.RunTimers(10'000);
   const double seconds = 10.0 * static_cast<double>(state.iterations());
+  const int frames = game.platform.framesPresented - framesBefore;
   state.counters["cpu_us_per_s_waited"] = (bench::ThreadCpuNs() - start) / 1e3 / seconds;
-  state.counters["frames_per_s_waited"] = (game.platform.framesPresented - framesBefore) / seconds;
+  state.counters["frames_per_s_waited"] = frames / seconds;
+  state.counters["pixels_per_frame"] =
+      static_cast<double>(game.platform.pixelsPresented - pixelsBefore) / std::max(frames, 1);
 }
 BENCHMARK(BM_WaitingWithBlinkingMark)->Unit(benchmark::kMillisecond);
 
@@ -82,6 +87,7 @@ BENCHMARK(BM_WaitingWithBlinkingMark)->Unit(benchmark::kMillisecond);
 void BM_TypingOneSecond(benchmark::State& state) {
   Game game;
   const double start = bench::ThreadCpuNs();
+  const int64_t pixelsBefore = game.platform.pixelsPresented;
   int frames = 0;
   for (auto _ : state) {
     if (game.engine->window.mTypePos <= 0) {
@@ -95,6 +101,8 @@ void BM_TypingOneSecond(benchmark::State& state) {
   const double seconds = static_cast<double>(state.iterations());
   state.counters["cpu_us_per_s_typed"] = (bench::ThreadCpuNs() - start) / 1e3 / seconds;
   state.counters["frames_per_s_typed"] = frames / seconds;
+  state.counters["pixels_per_frame"] =
+      static_cast<double>(game.platform.pixelsPresented - pixelsBefore) / std::max(frames, 1);
 }
 BENCHMARK(BM_TypingOneSecond)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,13 @@
 #include "platform/desktop/scene_view.h"
 
 #include <QMouseEvent>
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +24,18 @@ int GameButtons(Qt::MouseButtons buttons) {
 
 namespace {
 
+// Whether the rectangles are as a QRegion keeps them: in rows top to bottom, the rectangles of a
+// row of equal height, left to right, apart.
+bool InRows(const std::vector<QRect>& rects) {
+  for (size_t i = 1; i < rects.size(); ++i) {
+    const QRect& a = rects[i - 1];
+    const QRect& b = rects[i];
+    const bool sameRow = b.top() == a.top() && b.height() == a.height() && b.left() > a.right() + 1;
+    if (!sameRow && b.top() <= a.bottom()) return false;
+  }
+  return true;
+}
+
 Point ViewPoint(const QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   return {p.x(), p.y()};
@@ -31,8 +47,6 @@ SceneView::SceneView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  frame_ = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
-  frame_.fill(Qt::black);
 }
 
 void SceneView::SetScaling(ScaleMode mode, bool smooth) {
@@ -44,10 +58,7 @@ void SceneView::SetScaling(ScaleMode mode, bool smooth) {
 }
 
 void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
-  if (frame_.width() != frame.width || frame_.height() != frame.height) {
-    frame_ = QImage(frame.width, frame.height, QImage::Format_RGB32);
-    frame_.fill(Qt::black);
-  }
+  frame_ = &frame;
   const SceneGeometry geometry = Geometry();
   const Rect& target = geometry.Target();
   const auto toView = [](int v, int viewSize, int sceneSize, bool up) {
@@ -63,12 +74,6 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
     int right = std::min(r.left + r.width, frame.width);
     int bottom = std::min(r.top + r.height, frame.height);
     if (right <= left || bottom <= top) continue;
-    // Format_RGB32 wants the top byte set; the engine's pixels keep it 0.
-    for (int y = top; y < bottom; ++y) {
-      auto* out = reinterpret_cast<uint32_t*>(frame_.scanLine(y));
-      const Rgb* in = frame.Row(y);
-      for (int x = left; x < right; ++x) out[x] = 0xFF000000u | in[x];
-    }
     left = std::max(left - reach, 0);
     top = std::max(top - reach, 0);
     right = std::min(right + reach, frame.width);
@@ -81,9 +86,14 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
     views.push_back(view);
   }
   if (views.empty()) return;
-  // One region for the whole change: Qt merges it once, not once a rectangle.
+  // One region for the whole change, so Qt's paint is asked for once. The engine hands on its
+  // parts in rows of equal height, which Qt takes as they are; scaled, they may overlap
+  // (smooth scaling reaches into neighbours) and are united one by one.
   QRegion region;
-  region.setRects(views.data(), static_cast<int>(views.size()));
+  if (InRows(views))
+    region.setRects(views.data(), static_cast<int>(views.size()));
+  else
+    for (const QRect& view : views) region += view;
   pending_ += region;
   update(region);
 }
@@ -93,6 +103,40 @@ void SceneView::PaintPending() {
   repaint(pending_);
 }
 
+namespace {
+
+// The engine's pixels keep their top byte 0. Format_RGB32 leaves it alone where it is copied into
+// an image of the same format, and an X11 window without alpha drops it when the window's
+// backing store (premultiplied ARGB there) is sent; anywhere else it would count as alpha, so
+// there the part shown is copied with the byte set.
+bool TopByteIgnored(const QPaintDevice* device, const QWidget& widget) {
+  if (device && device->devType() == QInternal::Image &&
+      static_cast<const QImage*>(device)->format() == QImage::Format_RGB32)
+    return true;
+  const QWindow* window = widget.window()->windowHandle();
+  // Painted for the window itself, not rendered into some other image.
+  const bool forWindow = device == &widget ||
+                         (widget.backingStore() && device == widget.backingStore()->paintDevice());
+  return forWindow && window && !window->format().hasAlpha() &&
+         QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void DrawFrame(QPainter& painter, bool topByteIgnored, const QRect& target, const QImage& frame,
+               const QRect& source) {
+  if (topByteIgnored) {
+    painter.drawImage(target, frame, source);
+    return;
+  }
+  QImage opaque = frame.copy(source);
+  for (int y = 0; y < opaque.height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(opaque.scanLine(y));
+    for (int x = 0; x < opaque.width(); ++x) row[x] |= 0xFF000000u;
+  }
+  painter.drawImage(target, opaque);
+}
+
+}  // namespace
+
 void SceneView::paintEvent(QPaintEvent* event) {
   pending_ -= event->region();
   QPainter painter(this);
@@ -100,11 +144,19 @@ void SceneView::paintEvent(QPaintEvent* event) {
   const QRect target(r.left, r.top, r.width, r.height);
   const QRegion bars = QRegion(rect()).subtracted(target);
   for (const QRect& bar : bars) painter.fillRect(bar, Qt::black);
-  const int scale = target.width() / frame_.width();
-  if (smooth_ || scale * frame_.width() != target.width() ||
-      scale * frame_.height() != target.height()) {
+  if (!frame_ || frame_->Empty()) {
+    painter.fillRect(target, Qt::black);
+    return;
+  }
+  const bool topByteIgnored =
+      TopByteIgnored(painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr, *this);
+  const QImage frame(reinterpret_cast<const uchar*>(frame_->Data()), frame_->width, frame_->height,
+                     frame_->width * 4, QImage::Format_RGB32);
+  const int scale = target.width() / frame.width();
+  if (smooth_ || scale * frame.width() != target.width() ||
+      scale * frame.height() != target.height()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
-    painter.drawImage(target, frame_);
+    DrawFrame(painter, topByteIgnored, target, frame, frame.rect());
     return;
   }
   // A whole-pixel scale maps every part of the view to whole scene pixels: each part asked for
@@ -118,9 +170,10 @@ void SceneView::paintEvent(QPaintEvent* event) {
     const int right = (inView.right() - target.left()) / scale;
     const int bottom = (inView.bottom() - target.top()) / scale;
     const QRect source(QPoint(left, top), QPoint(right, bottom));
-    painter.drawImage(QRect(target.left() + left * scale, target.top() + top * scale,
-                            source.width() * scale, source.height() * scale),
-                      frame_, source);
+    DrawFrame(painter, topByteIgnored,
+              QRect(target.left() + left * scale, target.top() + top * scale,
+                    source.width() * scale, source.height() * scale),
+              frame, source);
   }
 }
 

@@ -25,8 +25,8 @@ class SceneView : public QWidget {
   explicit SceneView(QWidget* parent = nullptr);
 
   void SetMouseHandler(MouseHandler handler) { onMouse_ = std::move(handler); }
-  // Takes the changed parts of the frame and asks for them to be painted when the event loop
-  // next runs.
+  // Asks for the changed parts of the frame to be painted when the event loop next runs. The
+  // view paints straight from `frame`, which must live as long as the view shows it.
   void SetFrame(const Image& frame, const std::vector<Rect>& changed);
   // Paints what SetFrame asked for now, for a blocking effect that will not return to the event
   // loop before its next frame.
@@ -42,7 +42,8 @@ class SceneView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  QImage frame_;
+  // The engine's frame, shown without a copy of its own.
+  const Image* frame_ = nullptr;
   QRegion pending_;  // asked for and not painted yet
   MouseHandler onMouse_;
   int pressed_ = 0;      // buttons whose press the game was given

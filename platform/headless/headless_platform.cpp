@@ -192,6 +192,7 @@ void HeadlessPlatform::MoveWindow(Point topLeft) {
 
 void HeadlessPlatform::PresentFrame(const Image& frame, const std::vector<Rect>& changed) {
   ++framesPresented;
+  lastChanged = changed;
   // Brought up to date from the changed parts alone, as a window would be; anything they left
   // out is a part the window would show stale.
   if (lastFrame.width != frame.width || lastFrame.height != frame.height)

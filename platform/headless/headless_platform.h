@@ -96,8 +96,9 @@ class HeadlessPlatform : public GraphicsPlatformBase {
   Scaling scaling;
   int beeps = 0;
   int framesPresented = 0;
-  Image lastFrame;      // the frame as a window would show it
-  int staleFrames = 0;  // frames whose changed parts did not cover every change
+  Image lastFrame;                // the frame as a window would show it
+  int staleFrames = 0;            // frames whose changed parts did not cover every change
+  std::vector<Rect> lastChanged;  // the changed parts handed on with the last frame
   Point cursor;
   bool cursorMoved = false;
   bool echoDiagnostics = true;

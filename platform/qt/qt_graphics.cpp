@@ -15,8 +15,10 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/files/path_resolver.h"
+#include "platform/qt/text_stamps.h"
 
 namespace zurik {
 
@@ -85,8 +87,15 @@ std::string FontconfigLanguage(std::string_view tag) {
 
 struct FontCache {
   std::string language;  // fontconfig's tag of the text's language; empty: the original
-  std::map<std::tuple<std::string, double, bool, std::string>, QFont> fonts;
+  struct Font {
+    QFont font;
+    std::string key;  // names the font among the stamps
+  };
+  std::map<std::tuple<std::string, double, bool, std::string>, Font> fonts;
   std::map<std::pair<std::string, std::string>, std::string> languageFaces;
+  TextStamps stamps;
+  // Widths of short text: the typewriter measures every character it types.
+  std::unordered_map<std::string, int> widths;
 
   // The face that stands in front of the game's for the language: none when the game's own
   // covers it.
@@ -100,7 +109,7 @@ struct FontCache {
     return languageFaces.emplace(key, face).first->second;
   }
 
-  const QFont& Get(const FontSpec& spec) {
+  const Font& Get(const FontSpec& spec) {
     auto key = std::make_tuple(spec.name, spec.points, spec.bold, language);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
@@ -114,7 +123,7 @@ struct FontCache {
     f.setBold(spec.bold);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap));
     f.setHintingPreference(QFont::PreferFullHinting);
-    return fonts.emplace(key, f).first->second;
+    return fonts.emplace(key, Font{f, std::to_string(fonts.size())}).first->second;
   }
 };
 
@@ -135,7 +144,7 @@ std::string MappedFamilyName(const std::string& name) {
 }
 
 QFont GameFont(const FontSpec& font) {
-  return Cache().Get(font);
+  return Cache().Get(font).font;
 }
 
 void QtSetTextLanguage(std::string_view tag) {
@@ -143,43 +152,60 @@ void QtSetTextLanguage(std::string_view tag) {
 }
 
 std::string QtTextLanguageFamily(const FontSpec& font) {
-  return Cache().Get(font).families().value(0, QtFamilyOf(font.name)).toStdString();
+  return Cache().Get(font).font.families().value(0, QtFamilyOf(font.name)).toStdString();
 }
 
 void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec& font, Rgb color,
                 const Rect* clip) {
   if (dst.Empty() || text.empty()) return;
-  const QFont& f = Cache().Get(font);
-  const QFontMetrics metrics(f);
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  QRect area(x, y, metrics.horizontalAdvance(s) + metrics.maxWidth(), metrics.height());
+  FontCache& cache = Cache();
+  const FontCache::Font& f = cache.Get(font);
+  const TextStamp* stamp = cache.stamps.Get(f.key, f.font, text);
+  QRect area;
+  if (stamp) {
+    area = QRect(x, y, stamp->width, stamp->height);
+  } else {
+    const QFontMetrics metrics(f.font);
+    area = QRect(x, y,
+                 metrics.horizontalAdvance(
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) +
+                     metrics.maxWidth(),
+                 metrics.height());
+  }
   if (clip) area &= QRect(clip->left, clip->top, clip->width, clip->height);
   area &= QRect(0, 0, dst.width, dst.height);
   if (area.isEmpty()) return;
   dst.Touch(area.left(), area.top(), area.width(), area.height());
-
-  QImage target(reinterpret_cast<uchar*>(dst.Data()), dst.width, dst.height, dst.width * 4,
-                QImage::Format_RGB32);
-  {
-    QPainter p(&target);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setClipRect(area);
-    p.setFont(f);
-    p.setPen(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
-    p.drawText(x, y + metrics.ascent(), s);
+  const PixelBox box{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+  if (!stamp) {
+    PaintTextDirect(dst, x, y, text, f.font, color, box);
+    return;
   }
-  // Qt writes an opaque alpha byte; the engine's pixels keep it 0.
-  for (int row = area.top(); row <= area.bottom(); ++row) {
+  for (const TextStamp::Run& run : stamp->runs) {
+    const int row = y + run.y;
+    if (row < box.top || row >= box.bottom) continue;
+    const int left = std::max(x + run.left, box.left);
+    const int right = std::min(x + run.right, box.right);
+    if (left >= right) continue;
     Rgb* px = dst.Row(row);
-    for (int col = area.left(); col <= area.right(); ++col) px[col] &= kColorMask;
+    std::fill(px + left, px + right, color & kColorMask);
   }
 }
 
 int QtTextWidth(std::string_view text, const FontSpec& font) {
-  const QFontMetrics metrics(Cache().Get(font));
-  return metrics.horizontalAdvance(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  FontCache& cache = Cache();
+  const FontCache::Font& f = cache.Get(font);
+  const auto measure = [&] {
+    return QFontMetrics(f.font).horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  constexpr size_t kMaxBytes = 32, kMaxWidths = 4096;
+  if (text.size() > kMaxBytes) return measure();
+  std::string key = f.key;
+  key.append(1, '\0').append(text);
+  if (const auto it = cache.widths.find(key); it != cache.widths.end()) return it->second;
+  if (cache.widths.size() >= kMaxWidths) cache.widths.clear();
+  return cache.widths.emplace(std::move(key), measure()).first->second;
 }
 
 std::vector<std::string> QtFontList() {

@@ -4,6 +4,8 @@
 
 namespace zurik {
 
+const std::vector<PixelBox> Image::kNoTiles;
+
 PixelBox PixelBox::Union(const PixelBox& other) const {
   if (Empty()) return other;
   if (other.Empty()) return *this;
@@ -83,7 +85,37 @@ void Image::Fill(Rgb c) {
 
 void Image::Touch(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return;
-  changed = changed.Union(PixelBox{x, y, x + w, y + h}.Intersect({0, 0, width, height}));
+  const PixelBox box = PixelBox{x, y, x + w, y + h}.Intersect({0, 0, width, height});
+  if (box.Empty()) return;
+  // Tiles are kept from the first clearing on, and only while they agree with `changed`.
+  const bool tiled = !tiles_.empty() && changed == tiledBox_;
+  changed = changed.Union(box);
+  if (!tiled) return;
+  const int across = TilesAcross();
+  for (int ty = box.top / kChangeTile; ty * kChangeTile < box.bottom; ++ty)
+    for (int tx = box.left / kChangeTile; tx * kChangeTile < box.right; ++tx) {
+      PixelBox& tile = tiles_[static_cast<size_t>(ty) * across + tx];
+      tile = tile.Union(box.Intersect(
+          {tx * kChangeTile, ty * kChangeTile, (tx + 1) * kChangeTile, (ty + 1) * kChangeTile}));
+    }
+  tiledBox_ = changed;
+}
+
+void Image::TouchAll() {
+  changed = {0, 0, width, height};
+  // The box says it all; the tiles no longer agree with it.
+  tiledBox_ = {};
+}
+
+void Image::ClearChanges() {
+  changed = {};
+  tiledBox_ = {};
+  // Sized anew: the image may have been given another size since.
+  const size_t count =
+      width > kChangeTile || height > kChangeTile
+          ? static_cast<size_t>(TilesAcross()) * ((height + kChangeTile - 1) / kChangeTile)
+          : 0;
+  tiles_.assign(count, PixelBox{});
 }
 
 void Image::Resize(int w, int h, Rgb fill) {

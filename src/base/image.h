@@ -82,7 +82,20 @@ struct Image {
   void Resize(int w, int h, Rgb fill);
   // Records that the pixels of a rectangle (clipped to the image) were written.
   void Touch(int x, int y, int w, int h);
-  void TouchAll() { changed = {0, 0, width, height}; }
+  void TouchAll();
+  // Forgets what changed, `changed` and the tiles' changes alike.
+  void ClearChanges();
+
+  // Beside `changed`, an image larger than one tile keeps the box changed in each tile of
+  // kChangeTile pixels square, row after row of tiles, so that changes far apart (snow's
+  // flakes) need not be composed again as the one box around them. They hold only while
+  // `changed` has not been set from outside since; TileChanges() is then empty, and `changed`
+  // is what changed.
+  static constexpr int kChangeTile = 32;
+  int TilesAcross() const { return (width + kChangeTile - 1) / kChangeTile; }
+  const std::vector<PixelBox>& TileChanges() const {
+    return changed == tiledBox_ ? tiles_ : kNoTiles;
+  }
   // Two images are equal when their pixels are; what changed last does not count.
   bool operator==(const Image& other) const;
 
@@ -94,6 +107,11 @@ struct Image {
 
   mutable std::vector<Rgb> pixels_;
   Rgb fill_ = kBlack;  // every pixel's colour while pixels_ is empty
+  // The changed box of each tile, and the `changed` they agree with; after a change all over
+  // they do not (the box alone tells it).
+  std::vector<PixelBox> tiles_;
+  PixelBox tiledBox_;
+  static const std::vector<PixelBox> kNoTiles;
 };
 
 }  // namespace zurik

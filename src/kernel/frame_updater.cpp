@@ -15,17 +15,23 @@ namespace {
 // pixels really changed (snow copies the whole saved scene back at every tick).
 constexpr int kNarrowArea = 64 * 64;
 constexpr int kTile = 32;
-// More rectangles than this are handed on as their bounding box.
-constexpr size_t kMaxRects = 64;
+// More rectangles than this (most of the scene's 300 tiles changed) are handed on as their
+// bounding box.
+constexpr size_t kMaxRects = 200;
+// Changed columns of one band this close together are handed on as one rectangle.
+constexpr int kMergeGap = 16;
 
 Rect ToRect(const PixelBox& b) {
   return {b.left, b.top, b.right - b.left, b.bottom - b.top};
 }
 
 void ClearChanges(Surface& s) {
-  s.image.changed = {};
+  s.image.ClearChanges();
   for (Surface* child : s.children) ClearChanges(*child);
 }
+
+constexpr int kTilesAcross = (kSceneWidth + kTile - 1) / kTile;
+constexpr int kTilesDown = (kSceneHeight + kTile - 1) / kTile;
 
 }  // namespace
 
@@ -57,20 +63,38 @@ std::vector<Rect> FrameUpdater::Update(Controls& c, Platform& platform) {
     frame_ = Image(kSceneWidth, kSceneHeight);
     box = scene;
   }
+  dirty_.assign(static_cast<size_t>(kTilesAcross) * kTilesDown, PixelBox{});
+  const auto add = [&](const PixelBox& b) {
+    if (b.Empty()) return;
+    box = box.Union(b);
+    for (int ty = b.top / kTile; ty * kTile < b.bottom; ++ty)
+      for (int tx = b.left / kTile; tx * kTile < b.right; ++tx) {
+        PixelBox& tile = dirty_[static_cast<size_t>(ty) * kTilesAcross + tx];
+        tile =
+            tile.Union(b.Intersect({tx * kTile, ty * kTile, (tx + 1) * kTile, (ty + 1) * kTile}));
+      }
+  };
   // What appeared, went, moved or looks different now.
   for (size_t i = 0; i < std::max(drawn_.size(), lastDrawn_.size()); ++i) {
     const bool now = i < drawn_.size(), before = i < lastDrawn_.size();
     if (now && before && drawn_[i] == lastDrawn_[i]) continue;
-    if (now) box = box.Union(drawn_[i].clip);
-    if (before) box = box.Union(lastDrawn_[i].clip);
+    if (now) add(drawn_[i].clip);
+    if (before) add(lastDrawn_[i].clip);
   }
-  // What was drawn on the surfaces that are shown.
+  // What was drawn on the surfaces that are shown, tile by tile where the image kept them.
+  const auto inScene = [](const PixelBox& b, const Drawn& d) {
+    return PixelBox{b.left + d.x, b.top + d.y, b.right + d.x, b.bottom + d.y}.Intersect(d.clip);
+  };
   for (const Drawn& d : drawn_) {
-    const PixelBox& changed = d.surface->image.changed;
-    if (d.surface->kind == ControlKind::Label || changed.Empty()) continue;
-    const PixelBox inScene{changed.left + d.x, changed.top + d.y, changed.right + d.x,
-                           changed.bottom + d.y};
-    box = box.Union(inScene.Intersect(d.clip));
+    const Image& image = d.surface->image;
+    if (d.surface->kind == ControlKind::Label || image.changed.Empty()) continue;
+    const std::vector<PixelBox>& tiles = image.TileChanges();
+    if (tiles.empty()) {
+      add(inScene(image.changed, d));
+      continue;
+    }
+    for (const PixelBox& tile : tiles)
+      if (!tile.Empty()) add(inScene(tile, d));
   }
   for (Surface* s : c.windowChildren) ClearChanges(*s);
   std::swap(drawn_, lastDrawn_);
@@ -105,37 +129,51 @@ void FrameUpdater::Compose(Image& target, const PixelBox& box, int top, Platform
 }
 
 std::vector<Rect> FrameUpdater::ComposeByBands(const PixelBox& box, Platform& platform) {
-  // Each band of tiles is composed aside, and only the tiles whose pixels differ from the shown
-  // frame are copied into it: one pass over the frame instead of saving, composing and comparing.
+  // Each band of tiles is composed aside, and only the pixels that differ from the shown frame
+  // are copied into it: one pass over the frame instead of saving, composing and comparing. A
+  // band hands on the columns that differ over the rows that differ, so snow uploads its flakes,
+  // not their tiles; the rectangles lie in rows of equal height, side by side without touching,
+  // as a window's region keeps them.
   if (band_.width != kSceneWidth || band_.height != kTile) band_ = Image(kSceneWidth, kTile);
   std::vector<Rect> rects;
   for (int top = box.top - box.top % kTile; top < box.bottom; top += kTile) {
     const PixelBox band{box.left, std::max(top, box.top), box.right,
                         std::min(top + kTile, box.bottom)};
-    Compose(band_, band, top, platform);
-    int runLeft = -1;
-    // Changed tiles next to each other in a row make one rectangle.
-    for (int left = box.left - box.left % kTile; left < box.right + kTile; left += kTile) {
-      const int tileLeft = std::max(left, box.left);
-      const int tileRight = std::min(left + kTile, box.right);
-      bool changed = false;
-      if (tileLeft < tileRight) {
-        const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tileRight - tileLeft);
-        for (int y = band.top; y < band.bottom; ++y) {
-          Rgb* shown = frame_.Row(y) + tileLeft;
-          const Rgb* composed = band_.Row(y - top) + tileLeft;
-          if (std::memcmp(shown, composed, bytes) == 0) continue;
-          std::memcpy(shown, composed, bytes);
-          changed = true;
-        }
+    // The band's changed rows, and in them the columns that changed, merged where they lie close.
+    int rowTop = band.bottom, rowBottom = band.top;
+    const size_t firstSpan = spans_.size();
+    for (int left = box.left - box.left % kTile; left < box.right; left += kTile) {
+      // Only what changed in this tile is composed and compared.
+      const PixelBox tile =
+          dirty_[static_cast<size_t>(top / kTile) * kTilesAcross + left / kTile].Intersect(band);
+      if (tile.Empty()) continue;
+      Compose(band_, tile, top, platform);
+      const size_t bytes = sizeof(Rgb) * static_cast<size_t>(tile.right - tile.left);
+      int spanLeft = tile.right, spanRight = tile.left;
+      for (int y = tile.top; y < tile.bottom; ++y) {
+        Rgb* shown = frame_.Row(y);
+        const Rgb* composed = band_.Row(y - top);
+        if (std::memcmp(shown + tile.left, composed + tile.left, bytes) == 0) continue;
+        int first = tile.left, last = tile.right - 1;
+        while (shown[first] == composed[first]) ++first;
+        while (shown[last] == composed[last]) --last;
+        std::memcpy(shown + first, composed + first,
+                    sizeof(Rgb) * static_cast<size_t>(last + 1 - first));
+        spanLeft = std::min(spanLeft, first);
+        spanRight = std::max(spanRight, last + 1);
+        rowTop = std::min(rowTop, y);
+        rowBottom = std::max(rowBottom, y + 1);
       }
-      if (changed && runLeft < 0) runLeft = tileLeft;
-      if (!changed && runLeft >= 0) {
-        rects.push_back(
-            {runLeft, band.top, std::min(tileLeft, box.right) - runLeft, band.bottom - band.top});
-        runLeft = -1;
-      }
+      if (spanLeft >= spanRight) continue;
+      if (spans_.size() > firstSpan && spanLeft - spans_.back().second <= kMergeGap)
+        spans_.back().second = spanRight;
+      else
+        spans_.emplace_back(spanLeft, spanRight);
     }
+    for (size_t i = firstSpan; i < spans_.size(); ++i)
+      rects.push_back(
+          {spans_[i].first, rowTop, spans_[i].second - spans_[i].first, rowBottom - rowTop});
+    spans_.resize(firstSpan);
   }
   if (rects.size() <= kMaxRects) return rects;
   PixelBox all;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/image.h"
@@ -41,7 +42,9 @@ class FrameUpdater {
   std::vector<Rect> ComposeByBands(const PixelBox& box, Platform& platform);
 
   Image frame_;
-  Image band_;  // one band of tiles, composed aside
+  Image band_;                              // one band of tiles, composed aside
+  std::vector<PixelBox> dirty_;             // what changed in each tile of the scene, row after row
+  std::vector<std::pair<int, int>> spans_;  // a band's changed columns, left and right
   std::vector<Drawn> drawn_, lastDrawn_;
   std::vector<Surface*> touched_;
   bool composed_ = false;

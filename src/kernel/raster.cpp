@@ -78,6 +78,43 @@ void RepeatEach(Rgb* d, const Rgb* s, int count) {
     for (int k = 0; k < F; ++k) d[F * i + k] = s[i];
 }
 
+// Whether two short rows hold the same pixels: one loop the compiler vectorises, cheaper than a
+// call of memcmp for a row of one tile.
+ZURIK_ROW_LOOP bool SameRow(const Rgb* a, const Rgb* b, int n) {
+  Rgb differ = 0;
+  for (int i = 0; i < n; ++i) differ |= a[i] ^ b[i];
+  return differ == 0;
+}
+
+// A copy at least this large between two images writes only the tiles whose pixels differ.
+constexpr int kCompareArea = 64 * 64;
+
+// Copies tile by tile of the destination, writing and recording only the rows of a tile that
+// differ: snow puts the whole saved scene back at every tick, over a scene that differs from it
+// only where the flakes were.
+void CopyDiffering(Image& dest, const Image& source, const Span& s) {
+  constexpr int kTile = Image::kChangeTile;
+  for (int top = s.y; top < s.y + s.h;) {
+    const int bottom = std::min(s.y + s.h, (top / kTile + 1) * kTile);
+    for (int left = s.x; left < s.x + s.w;) {
+      const int right = std::min(s.x + s.w, (left / kTile + 1) * kTile);
+      const size_t bytes = sizeof(Rgb) * static_cast<size_t>(right - left);
+      int first = bottom, last = top - 1;
+      for (int y = top; y < bottom; ++y) {
+        Rgb* d = dest.Row(y) + left;
+        const Rgb* from = source.Row(s.sy + y - s.y) + s.sx + (left - s.x);
+        if (SameRow(d, from, right - left)) continue;
+        std::memcpy(d, from, bytes);
+        first = std::min(first, y);
+        last = y;
+      }
+      if (first <= last) dest.Touch(left, first, right - left, last + 1 - first);
+      left = right;
+    }
+    top = bottom;
+  }
+}
+
 }  // namespace
 
 PatternBrush MakePatternBrush(const Image& source) {
@@ -91,6 +128,11 @@ void BitBlt(Image& dest, int x, int y, int width, int height, const Image& sourc
             RasterOp op, const PatternBrush* brush) {
   Span s;
   if (!Clip(dest, source, x, y, width, height, sx, sy, s)) return;
+  if (op == RasterOp::SrcCopy && &dest != &source && s.w * s.h >= kCompareArea &&
+      !dest.TileChanges().empty()) {
+    CopyDiffering(dest, source, s);
+    return;
+  }
   dest.Touch(s.x, s.y, s.w, s.h);
   if (op == RasterOp::MergeCopy && !brush) {
     // Without a brush the pattern is black, and S AND black is black.

@@ -6,6 +6,7 @@
 #include "effects/snow.h"
 #include "effects/snow_sprites.h"
 #include "kernel/engine.h"
+#include "kernel/geometry.h"
 #include "support/harness.h"
 #include "support/golden.h"
 #include "support/image_match.h"
@@ -153,6 +154,34 @@ TEST(Snow, EachTickRedrawsTheSavedSceneWithEveryFlakeSwayed) {
   EXPECT_EQ(e.window.mSnow[0].y, 110);
   EXPECT_EQ(e.window.mSnow[1].y, 71);
   EXPECT_EQ(e.window.mSnow[2].y, 62);
+}
+
+// A tick changes the flakes' old and new places only: what is handed on to the window is about
+// them, not the scene, and lies in rows of rectangles of equal height, apart, top to bottom (the
+// harness checks that it covers every change).
+TEST(Snow, EachTickHandsOnTheFlakesNotTheScene) {
+  SnowGame g("SNOW:\nEXIT:\n", 77, [](Image& s) {
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) s.At(x, y) = MakeRgb(x, y, 3 * x + y);
+  });
+  for (int tick = 0; tick < 20; ++tick) {
+    g.Advance(10);
+    const std::vector<Rect>& rects = g.platform.lastChanged;
+    ASSERT_FALSE(rects.empty());
+    int64_t pixels = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      const Rect& r = rects[i];
+      pixels += int64_t{r.width} * r.height;
+      if (i == 0) continue;
+      const Rect& before = rects[i - 1];
+      const bool sameRow =
+          r.top == before.top && r.height == before.height && r.left > before.left + before.width;
+      EXPECT_TRUE(sameRow || r.top >= before.top + before.height)
+          << "tick " << tick << " part " << i;
+    }
+    // 100 flakes of at most 16x16, each where it was and where it is, rows shared by neighbours.
+    EXPECT_LT(pixels, kSceneWidth * kSceneHeight / 5) << "tick " << tick;
+  }
 }
 
 TEST(Snow, AFlakeExactlyAtTheBottomFallsOnceMoreThenWrapsToTheTop) {

@@ -423,3 +423,57 @@ TEST(RasterOperations, MatchDrawingPixelByPixelAtRandom) {
 
 }  // namespace
 }  // namespace zurik
+
+namespace zurik {
+namespace {
+
+// Where an image keeps its changes tile by tile, a large copy writes and records only the tiles
+// whose pixels differ; the pixels come out as a plain copy's. What changed before stays recorded.
+TEST(RasterTiles, ALargeCopyRecordsOnlyTheTilesThatDiffer) {
+  Image saved = Tagged(200, 100);
+  Image scene = saved;
+  scene.ClearChanges();
+  FillBox(scene, 40, 10, 44, 12, kWhite);    // tile (1, 0)
+  FillBox(scene, 100, 70, 130, 75, kWhite);  // tiles (3, 2) and (4, 2)
+  scene.ClearChanges();
+  FillBox(scene, 5, 90, 6, 91, kYellow);  // drawn since the frame: tile (0, 2), kept
+  FillBox(saved, 5, 90, 6, 91, kYellow);
+  BitBlt(scene, 0, 0, 200, 100, saved, 0, 0, RasterOp::SrcCopy);
+  ExpectPixels(
+      scene, [&](int x, int y) { return saved.At(x, y); }, "the copy");
+  const std::vector<PixelBox>& tiles = scene.TileChanges();
+  ASSERT_EQ(tiles.size(), 7u * 4u);
+  const auto tile = [&](int tx, int ty) { return tiles[static_cast<size_t>(ty) * 7 + tx]; };
+  EXPECT_EQ(tile(1, 0), (PixelBox{32, 10, 64, 13}));
+  EXPECT_EQ(tile(3, 2), (PixelBox{96, 70, 128, 76}));
+  EXPECT_EQ(tile(4, 2), (PixelBox{128, 70, 160, 76}));
+  EXPECT_EQ(tile(0, 2), (PixelBox{5, 90, 7, 92}));
+  int changedTiles = 0;
+  for (const PixelBox& t : tiles) changedTiles += !t.Empty();
+  EXPECT_EQ(changedTiles, 4);
+  EXPECT_EQ(scene.changed, (PixelBox{5, 10, 160, 92}));
+}
+
+// The tiles hold only while they agree with `changed`: a change all over, a box set from outside
+// or a new size leaves `changed` alone to tell what changed.
+TEST(RasterTiles, TilesGiveWayToTheBoxWhenTheyNoLongerAgree) {
+  Image img(100, 70);
+  EXPECT_TRUE(img.TileChanges().empty()) << "nothing kept before the first clearing";
+  img.ClearChanges();
+  FillBox(img, 0, 0, 3, 3, kWhite);
+  EXPECT_FALSE(img.TileChanges().empty());
+  img.TouchAll();
+  EXPECT_TRUE(img.TileChanges().empty());
+  img.ClearChanges();
+  FillBox(img, 0, 0, 3, 3, kWhite);
+  img.changed = {0, 0, 100, 70};
+  EXPECT_TRUE(img.TileChanges().empty());
+  img = Image(300, 40);
+  img.ClearChanges();
+  FillBox(img, 290, 35, 299, 39, kWhite);
+  ASSERT_EQ(img.TileChanges().size(), 10u * 2u);
+  EXPECT_EQ(img.TileChanges()[19], (PixelBox{290, 35, 300, 40}));
+}
+
+}  // namespace
+}  // namespace zurik

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "base/keys.h"
+#include "kernel/raster.h"
 #include "platform/desktop/main_window.h"
 
 namespace zurik {
@@ -159,6 +160,35 @@ TEST(DesktopSceneView, PressesOnTheBarsAreNotTheGamesAndReleasesFollowPresses) {
       {MouseAction::Up, 1, {639, 0}},
   };
   EXPECT_EQ(calls, expected);
+}
+
+// The view paints straight from the engine's frame, whose pixels keep their top byte 0: into an
+// image of the window's own format and into one with alpha, the picture must come out opaque
+// and the same, and later changes to the frame must show.
+TEST(DesktopSceneView, ShowsTheEnginesFrameOpaqueAtTheWindowScale) {
+  SceneView view;
+  view.resize(1280, 960);
+  Image frame(kSceneWidth, kSceneHeight);
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) frame.At(x, y) = MakeRgb(x, y, x ^ y);
+  view.SetFrame(frame, {{0, 0, kSceneWidth, kSceneHeight}});
+  const auto check = [&](const char* when) {
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage shot(view.size(), format);
+      shot.fill(Qt::red);
+      view.render(&shot);
+      for (const Point p : {Point{0, 0}, Point{639, 479}, Point{17, 300}, Point{320, 33}}) {
+        const QRgb shown = shot.pixel(2 * p.x + 1, 2 * p.y + 1);
+        EXPECT_EQ(shown, 0xFF000000u | frame.At(p.x, p.y))
+            << when << ", format " << format << " at " << p.x << "," << p.y;
+      }
+    }
+  };
+  check("first frame");
+  FillBox(frame, 10, 290, 30, 310, MakeRgb(1, 2, 3));
+  view.SetFrame(frame, {{10, 290, 21, 21}});
+  check("after a change");
 }
 
 TEST(DesktopSceneView, WheelTurnsAreAddedUpToWholeNotchesTowardsThePlayer) {
