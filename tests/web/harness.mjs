@@ -16,15 +16,17 @@ export const web = { address: "", browser: null };
 let server;
 
 // The site served on 127.0.0.1 at a port of its own: { address, requests (the paths asked for,
-// in order), close() (which ends open connections too, as a server gone away does) }.
+// in order), replace(path, text) (serves text for a file of the site from then on, as a new
+// build would), close() (which ends open connections too, as a server gone away does) }.
 export async function serveSite() {
   const requests = [];
+  const replaced = new Map();
   const server = createServer(async (req, res) => {
     requests.push(new URL(req.url, "http://x").pathname);
     const asked = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
     const path = asked.endsWith("/") ? asked + "index.html" : asked;
     try {
-      const body = await readFile(join(site, path));
+      const body = replaced.get(path) ?? await readFile(join(site, path));
       res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
       res.end(body);
     } catch {
@@ -36,6 +38,7 @@ export async function serveSite() {
   return {
     address: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    replace: (path, text) => replaced.set(normalize("/" + path), Buffer.from(text)),
     close: () => new Promise((resolve) => {
       server.close(resolve);
       server.closeAllConnections();

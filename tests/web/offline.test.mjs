@@ -137,6 +137,42 @@ test("the manifest is valid, the page installs, and its cache is named after the
   await page.close();
 });
 
+test("a new build's worker replaces the old one's cache once the old page is gone", async () => {
+  const server = await serveSite();
+  const { page, problems } = await openPage("index.html", null, server.address);
+  await gameShown(page);
+  await workerKeeps(page);
+  const cachesOf = (p) => p.evaluate(() => caches.keys());
+  const build = await workerBuild();
+  assert.deepEqual(await cachesOf(page), ["zurik-" + build.version]);
+
+  // A new build: the worker's list names another version.
+  const worker = await readFile(join(site, "zurik-service-worker.js"), "utf8");
+  server.replace("zurik-service-worker.js", worker.replace(`"version": "${build.version}"`, '"version": "next"'));
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const installing = registration.installing || registration.waiting;
+    if (installing && installing.state !== "installed")
+      await new Promise((resolve) => installing.addEventListener("statechange", () => {
+        if (installing.state === "installed" || installing.state === "activated") resolve();
+      }));
+  });
+  // While the old build's page is open, its cache stays.
+  assert.ok((await cachesOf(page)).includes("zurik-" + build.version));
+  // Once it is gone, the next visit is the new build's, and only its cache is left.
+  await page.goto("about:blank");
+  await page.goto(server.address + "index.html");
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    return names.length === 1 && names[0] === "zurik-next";
+  }, { timeout: 30000, polling: 200 });
+  await gameShown(page);
+  assert.deepEqual(problems, []);
+  await page.close();
+  await server.close();
+});
+
 test("the scene fills a 1280x720 and a 390x844 tab, centred, and a click acts where it lands", async () => {
   const { page, problems } = await openPage("index.html");
   await page.setViewport({ width: 1280, height: 720 });

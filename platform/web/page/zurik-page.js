@@ -333,8 +333,10 @@ const ZurikPage = (() => {
   const storeSoon = () => store().catch(() => {});
 
   const page = {
+    // `bytes` lies in the game's memory: the canvas copies it from there, with no copy between.
     present(bytes, x, y, w, h) {
-      ctx.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), x, y);
+      const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+      ctx.putImageData(new ImageData(pixels, w, h), x, y);
       status.framesShown++;
       if (status.firstFrameMs === null) status.firstFrameMs = performance.now() - status.started;
     },

@@ -2,9 +2,9 @@
 // The page's sound (platform/web/web_sound.cpp calls Module.page.sound): the game's silent
 // devices keep its time, and this makes them heard through Web Audio. MIDI plays through
 // FluidSynth compiled for the web (js-synthesizer, in an audio worklet, so it renders off the
-// page's thread) with Debian's TimGM6mb soundfont, fetched when a piece is first to sound; the CD's track files stream through audio
-// elements; waves are decoded once and kept. Music and effects have a volume each, and the mix
-// is bent softly towards full scale, as on the desktop.
+// page's thread) with Debian's TimGM6mb soundfont, both fetched when a piece is first to sound;
+// the CD's track files stream through audio elements; waves are decoded once and kept. Music and
+// effects have a volume each, and the mix is bent softly towards full scale, as on the desktop.
 //
 // Browsers start sound only after the player's first click or key. Until then the game plays
 // on in silence; at that moment the CD starts where the game's drive is by then and the open
