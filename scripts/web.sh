@@ -46,6 +46,12 @@ cmake --build "$out/cmake" -j2
 
 # The page: its own files, the two programs, the demo and a list of the files to load.
 cp "$root"/platform/web/page/* "$site/"
+# Its icons for app launchers: the window's icon, drawn at the sizes they ask for.
+cp "$root/packaging/zurik.svg" "$site/zurik-icon.svg"
+if [ ! -f "$site/zurik-icon-512.png" ] ||
+    [ "$root/platform/web/tools/make_web_icons.py" -nt "$site/zurik-icon-512.png" ]; then
+  python3 "$root/platform/web/tools/make_web_icons.py" "$site" 192 512
+fi
 cp "$out"/cmake/bin/zurik_web.{js,wasm} "$out"/cmake/bin/zurik_web_runner.{js,wasm} "$site/"
 rm -rf "$site/game"
 mkdir -p "$site/game"
@@ -75,7 +81,7 @@ cp /usr/share/sounds/sf2/TimGM6mb.sf2 "$site/sound/"
 cp /usr/share/doc/timgm6mb-soundfont/copyright "$site/sound/COPYING.TimGM6mb.txt"
 
 python3 - "$site" <<'PY'
-import json, os, sys
+import hashlib, json, os, sys
 site = sys.argv[1]
 for folder in ("game", "fonts"):
     names = sorted(n for n in os.listdir(os.path.join(site, folder))
@@ -83,6 +89,37 @@ for folder in ("game", "fonts"):
                    and os.path.isfile(os.path.join(site, folder, n)))
     with open(os.path.join(site, folder, "files.json"), "w") as f:
         json.dump(names, f)
+
+# The service worker's list: what every start needs, kept at its install, and what only some
+# games fetch (atlases, the MIDI synthesizer and soundfont), kept when fetched; its cache is
+# named after the whole of it, so a new build replaces it.
+def listed(folder, keep=lambda name: True):
+    return sorted(folder + "/" + n for n in os.listdir(os.path.join(site, folder))
+                  if not n.startswith(".") and keep(n)
+                  and os.path.isfile(os.path.join(site, folder, n)))
+at_start = (["index.html", "zurik.css", "zurik.webmanifest", "zurik-icon.svg",
+             "zurik-icon-192.png", "zurik-icon-512.png", "zurik_web.js", "zurik_web.wasm",
+             "fonts/files.json"] +
+            sorted(n for n in os.listdir(site) if n.startswith("zurik-") and n.endswith(".js")
+                   and n not in ("zurik-service-worker.js", "zurik-replay.js")) +
+            listed("game") +
+            (listed("game/translations") + sorted(
+                "game/translations/" + n
+                for n in json.load(open(os.path.join(site, "game/translations/files.json"))))
+             if os.path.isdir(os.path.join(site, "game/translations")) else []))
+on_demand = listed("fonts", lambda n: n.endswith(".glyphs")) + listed("sound", lambda n: n.endswith((".js", ".sf2")))
+worker_path = os.path.join(site, "zurik-service-worker.js")
+worker = open(worker_path).read()
+digest = hashlib.sha256(worker.encode())
+for name in at_start + on_demand:
+    digest.update(name.encode() + b"\0")
+    with open(os.path.join(site, name), "rb") as f:
+        digest.update(f.read())
+build = {"version": digest.hexdigest()[:16], "atStart": at_start, "onDemand": on_demand}
+marker = 'const build = { version: "unbuilt", atStart: [], onDemand: [] };'
+assert marker in worker
+with open(worker_path, "w") as f:
+    f.write(worker.replace(marker, "const build = " + json.dumps(build, ensure_ascii=False) + ";"))
 PY
 echo "The page is in $site"
 

@@ -7,6 +7,7 @@
 #include "platform/glyphs/glyph_atlas.h"
 #include "platform/pictures/bmp_decoder.h"
 #include "platform/pictures/png_writer.h"
+#include "platform/web/web_atlases.h"
 #include "platform/web/web_fonts.h"
 
 // The browser's pictures and text, without Qt: our own BMP decoder, and glyph atlases made
@@ -16,6 +17,7 @@ namespace zurik {
 namespace {
 
 constexpr const char* kAtlasFolder = "/fonts/";
+AtlasFetcher fetchAtlas = nullptr;
 
 // Each font's atlas, loaded when first drawn with; nothing for a font the page does not carry
 // (said once on the console).
@@ -25,7 +27,10 @@ const GlyphAtlas* AtlasOf(const FontSpec& font) {
   const auto it = atlases.find(file);
   if (it != atlases.end()) return it->second.get();
   std::unique_ptr<GlyphAtlas> atlas;
-  if (const std::optional<std::string> bytes = ReadWholeFile(kAtlasFolder + file)) {
+  const std::string path = kAtlasFolder + file;
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes && fetchAtlas && fetchAtlas(path)) bytes = ReadWholeFile(path);
+  if (bytes) {
     if (std::optional<GlyphAtlas> parsed = GlyphAtlas::Parse(*bytes))
       atlas = std::make_unique<GlyphAtlas>(std::move(*parsed));
   }
@@ -36,6 +41,10 @@ const GlyphAtlas* AtlasOf(const FontSpec& font) {
 }
 
 }  // namespace
+
+void FetchAtlasesWith(AtlasFetcher fetcher) {
+  fetchAtlas = fetcher;
+}
 
 std::optional<Image> LoadGamePicture(const std::string& path) {
   const std::optional<std::string> bytes = ReadWholeFile(path);

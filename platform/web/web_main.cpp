@@ -14,6 +14,7 @@
 #include "game/settings_sections.h"
 #include "language/shown_language.h"
 #include "platform/files/user_folders.h"
+#include "platform/web/web_atlases.h"
 #include "platform/web/web_platform.h"
 
 // The page's entry points: it starts the game once its files are in place, then gives the game
@@ -45,6 +46,10 @@ std::vector<std::string> ReaderLanguages() {
   return tags;
 }
 
+// The game waits (suspended, as in a sleep) while the page fetches the atlas.
+EM_ASYNC_JS(int, js_fetch_atlas, (const char* path),
+            { return await Module.page.fetchAtlas(UTF8ToString(path)); });
+
 // Emscripten's C library starts with a mask that leaves new files no permissions at all, so a
 // file the game wrote could not be written again; files stored that way get back the
 // permissions they were meant to have.
@@ -75,6 +80,8 @@ extern "C" {
 // `gameFolder`: the folder of the game to play, ending in '/'.
 EMSCRIPTEN_KEEPALIVE void zurik_start(const char* gameFolder) {
   MakeFilesWritable("/persist");
+  zurik::FetchAtlasesWith(
+      [](const std::string& path) { return js_fetch_atlas(path.c_str()) != 0; });
   platform = new zurik::WebPlatform;
   platform->SetGameFolder(gameFolder);
   game = new zurik::Game(*platform);

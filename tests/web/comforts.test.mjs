@@ -297,14 +297,25 @@ test("full screen shows the scene as the scaling chosen says, and the pointer fi
     if (r.left > 0) assert.deepEqual(await pointerAt(r.left / 2, at(0, 300)[1]), [0, 300], m.menu);
     if (r.top > 0) assert.deepEqual(await pointerAt(at(500, 0)[0], 700 - r.top / 2), [500, 479], m.menu);
   }
-  // Outside full screen, the window's scale.
+  // Outside full screen, the tab takes the place of the screen, below the menu bar; a window
+  // scale (a desktop window's size) changes nothing there.
   await layOut(false);
   await chooseMenu(page, "mnuWindowScale2");
   await page.waitForFunction(() => document.querySelector('#menubar [data-name="mnuWindowScale2"].checked'));
+  await chooseMenu(page, "mnuScaleFit");
+  await page.waitForFunction(() => document.querySelector('#menubar [data-name="mnuScaleFit"].checked'));
+  await pause(100);
+  const stage = await page.$eval("#stage", (el) => {
+    const r = el.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
   const { rendering, ...rect } = await shown();
-  assert.equal(rect.width, 1280);
-  assert.equal(rect.height, 960);
-  assert.deepEqual(await pointerAt(rect.left + 2 * 100 + 1, rect.top + 2 * 150 + 1), [100, 150]);
+  assert.ok(stage.top > 0 && stage.height < 700, "the stage lies below the menu bar");
+  assert.equal(rect.height, stage.height);
+  assert.equal(rect.width, Math.floor(stage.height * 4 / 3));
+  assert.equal(rect.top, stage.top);
+  assert.equal(rect.left, Math.floor((1000 - rect.width) / 2));
+  assert.deepEqual(await pointerAt(rect.left + 100 * rect.width / 640 + 1, rect.top + 150 * rect.height / 480 + 1), [100, 150]);
   assert.equal(rendering, "pixelated");
   assert.deepEqual(problems, []);
   await page.close();

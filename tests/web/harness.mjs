@@ -9,16 +9,24 @@ import puppeteer from "puppeteer-core";
 
 const site = process.env.ZURIK_WEB_SITE;
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm", ".json": "application/json", ".png": "image/png" };
+                ".wasm": "application/wasm", ".json": "application/json", ".png": "image/png",
+                ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json" };
 
 export const web = { address: "", browser: null };
 let server;
 
-before(async () => {
-  server = createServer(async (req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
+// The site served on 127.0.0.1 at a port of its own: { address, requests (the paths asked for,
+// in order), replace(path, text) (serves text for a file of the site from then on, as a new
+// build would), close() (which ends open connections too, as a server gone away does) }.
+export async function serveSite() {
+  const requests = [];
+  const replaced = new Map();
+  const server = createServer(async (req, res) => {
+    requests.push(new URL(req.url, "http://x").pathname);
+    const asked = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
+    const path = asked.endsWith("/") ? asked + "index.html" : asked;
     try {
-      const body = await readFile(join(site, path.endsWith("/") ? path + "index.html" : path));
+      const body = replaced.get(path) ?? await readFile(join(site, path));
       res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
       res.end(body);
     } catch {
@@ -27,7 +35,20 @@ before(async () => {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  web.address = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    address: `http://127.0.0.1:${server.address().port}/`,
+    requests,
+    replace: (path, text) => replaced.set(normalize("/" + path), Buffer.from(text)),
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
+  };
+}
+
+before(async () => {
+  server = await serveSite();
+  web.address = server.address;
   web.browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
@@ -38,13 +59,13 @@ before(async () => {
 
 after(async () => {
   await web.browser?.close();
-  server?.close();
+  await server?.close();
 });
 
 // A page whose console errors and uncaught exceptions are kept; `prepare` runs on the page
 // before it loads (stubs of the browser's own objects). Each page has a browser context of its
 // own: its storage starts empty.
-export async function openPage(path, prepare) {
+export async function openPage(path, prepare, address = web.address) {
   const context = await web.browser.createBrowserContext();
   const page = await context.newPage();
   page.once("close", () => context.close().catch(() => {}));
@@ -53,7 +74,7 @@ export async function openPage(path, prepare) {
   page.on("pageerror", (e) => problems.push(String(e)));
   page.on("requestfailed", (r) => problems.push("failed to load " + r.url()));
   if (prepare) await page.evaluateOnNewDocument(prepare);
-  await page.goto(web.address + path);
+  await page.goto(address + path);
   return { page, problems };
 }
 
@@ -68,10 +89,16 @@ export const gameShown = (page) => page.waitForFunction(
   () => window.zurikStatus && window.zurikStatus.startedGame && window.zurikStatus.framesShown > 0,
   { timeout: 30000 });
 
+// Where a point of the scene is shown on the page: the middle of its pixel, however the canvas
+// is scaled.
+export async function sceneToPage(page, x, y) {
+  const box = await (await page.$("#scene")).boundingBox();
+  return [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
+}
+
 // A click on a point of the scene.
 export async function clickScene(page, x, y) {
-  const box = await (await page.$("#scene")).boundingBox();
-  await page.mouse.click(box.x + x * box.width / 640, box.y + y * box.height / 480);
+  await page.mouse.click(...(await sceneToPage(page, x, y)));
 }
 
 // A 640x480 picture of one colour (24-bit BMP), in the page's own code so a test can build a

@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync, readdirSync } from "node:fs";
 import { readFile } from "node:fs/promises";
-import { filesIn, gameStarted, openGame, openPage, turnsRed } from "./harness.mjs";
+import { clickScene, filesIn, gameStarted, openGame, openPage, turnsRed } from "./harness.mjs";
 
 const reference = process.env.ZURIK_WEB_REFERENCE;  // the desktop runner's first picture (PNG)
 // The conformance cases to replay: those named, else every case in the site's cases folder
@@ -53,8 +53,7 @@ test("a bookmark saved in the page survives a reload", async () => {
     () => window.zurikStatus && window.zurikStatus.startedGame && window.zurikStatus.framesShown > 0,
     { timeout: 30000 });
   await ready();
-  const box = await (await page.$("#scene")).boundingBox();
-  const click = (x, y) => page.mouse.click(box.x + x, box.y + y);
+  const click = (x, y) => clickScene(page, x, y);
   const pause = (ms) => new Promise((r) => setTimeout(r, ms));
   // The title's panel, the story from its start, then the bookmark screen from the menu.
   await pause(4000);
@@ -101,7 +100,7 @@ test("a game folder opened in the page plays, and again after a reload", async (
   await page.close();
 });
 
-test("the page plays the CD, waves and MIDI music once the player has clicked", async () => {
+test("the page plays the CD, waves and MIDI music once the player has clicked, and fetches the soundfont only for MIDI", async () => {
   const { page, problems } = await openPage("index.html");
   await gameStarted(page);
   // A game of its own with the demo's CD track, wave and MIDI piece: the CD plays from the
@@ -122,6 +121,8 @@ test("the page plays the CD, waves and MIDI music once the player has clicked", 
     }),
   ]);
   await gameStarted(page);
+  const soundFontFetches = [];
+  page.on("request", (r) => { if (/\.sf2$/.test(new URL(r.url()).pathname)) soundFontFetches.push(r.url()); });
   const sound = () => page.evaluate(() => ({ ...zurikSound.status, cd: zurikSound.cdSeconds() }));
   // Heard: the mix's loudest sample over a few seconds, while `playing` holds of the status.
   const heard = (playing) => page.waitForFunction(
@@ -131,20 +132,27 @@ test("the page plays the CD, waves and MIDI music once the player has clicked", 
   // No sound may start before the player's first gesture; the game's drive plays on meanwhile.
   await new Promise((r) => setTimeout(r, 3000));
   assert.equal((await sound()).context, "none");
-  // A click beside the scene lets the page sound; the track starts where the drive is by now.
-  await page.mouse.click(5, 5);
+  // A click beside the scene (on the bars the tab leaves) lets the page sound; the track starts
+  // where the drive is by now.
+  const box = await (await page.$("#scene")).boundingBox();
+  assert.ok(box.x >= 4, "no bar beside the scene");
+  await page.mouse.click(box.x / 2, box.y + box.height / 2);
   await page.waitForFunction(() => zurikSound.cdSeconds() > 0, { timeout: 20000 });
   const atStart = await sound();
   assert.equal(atStart.context, "running");
   assert.match(atStart.cdFile, /track02\.ogg$/);
   assert.ok(atStart.cd >= 2.5, `the track started at ${atStart.cd} s, not where the drive was`);
   await heard("s.cdFile !== ''");
+  // Sound is allowed, but no piece is open yet: nothing of MIDI is fetched.
+  assert.deepEqual(soundFontFetches, []);
+  assert.equal((await sound()).soundFontFetched, false);
 
   // The next line: the wave sounds, the CD stops and the title theme is heard alone.
   await page.click("#scene");
   await page.waitForFunction(() => zurikSound.status.wavesPlayed === 1, { timeout: 20000 });
   await page.waitForFunction(() => zurikSound.status.synthesizer, { timeout: 30000 });
   await heard("s.midiPlaying && s.cdFile === '' && s.waveFile === ''");
+  assert.equal(soundFontFetches.length, 1, "the soundfont fetched once the piece is to sound");
   // Once all is silent for a few seconds, the page's sound rests until the next sound.
   await page.click("#scene");
   await page.waitForFunction(() => zurikSound.status.context === "suspended", { timeout: 20000 });

@@ -17,6 +17,7 @@ const ZurikPage = (() => {
   let timer = null;
   let saveFolder = "";
   let gameName = "";
+  let gameTitle = "";  // the opening scenario's TITLE line: the tab's and the window's title
   const scaling = { mode: 0, smooth: false, windowScale: 1 };
 
   async function turn() {
@@ -85,7 +86,6 @@ const ZurikPage = (() => {
       frame.classList.toggle("full", document.fullscreenElement === frame);
       layOut();
     });
-    window.addEventListener("resize", layOut);
     // A tap is a click; a press held for half a second is a right click.
     let touch = null;
     canvas.addEventListener("touchstart", (e) => {
@@ -120,11 +120,13 @@ const ZurikPage = (() => {
     canvas.addEventListener("keyup", key(Input.keyUp));
   }
 
-  // The canvas's place and size for the scaling chosen, in a window or covering the screen.
+  // The canvas's place and size for the scaling chosen, in the tab or covering the screen.
   function layOut() {
-    const frame = document.getElementById("window");
-    ZurikScaling.layOut(frame, canvas, scaling, frame.classList.contains("full"));
+    ZurikScaling.layOut(document.getElementById("stage"), canvas, scaling);
   }
+
+  // The tab's size, the phone turned, the status line gone, full screen: all change the stage's.
+  new ResizeObserver(layOut).observe(document.getElementById("stage"));
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
@@ -261,7 +263,7 @@ const ZurikPage = (() => {
   }
 
   const calls = {
-    caption: (text) => { document.title = text; },
+    caption: (text) => { document.title = gameTitle || text; },
     menus: (json) => buildMenus(JSON.parse(json)),
     showMenuBar: (on) => document.getElementById("menubar").classList.toggle("hidden", on !== "1"),
     fullScreen: (on) => {
@@ -331,8 +333,10 @@ const ZurikPage = (() => {
   const storeSoon = () => store().catch(() => {});
 
   const page = {
+    // `bytes` lies in the game's memory: the canvas copies it from there, with no copy between.
     present(bytes, x, y, w, h) {
-      ctx.putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), x, y);
+      const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+      ctx.putImageData(new ImageData(pixels, w, h), x, y);
       status.framesShown++;
       if (status.firstFrameMs === null) status.firstFrameMs = performance.now() - status.started;
     },
@@ -343,7 +347,40 @@ const ZurikPage = (() => {
     download: ZurikComforts.download,
     speech: ZurikComforts.speech,
     dialogPicture: ZurikComforts.dialogPicture,
+    fetchAtlas: (path) => fetchAtlas(path),
   };
+
+  // The glyph atlases the site carries (fonts/files.json); the game asks for each when it first
+  // draws with its font (web_main.cpp), so only the sizes a game uses are fetched.
+  let atlases = new Set();
+  async function fetchAtlas(path) {
+    const name = path.slice(path.lastIndexOf("/") + 1);
+    if (!path.startsWith("/fonts/") || !atlases.has(name)) return 0;
+    try {
+      const response = await fetch("fonts/" + encodeURIComponent(name));
+      if (!response.ok) throw new Error(response.status + " " + response.statusText);
+      module.FS.writeFile(path, new Uint8Array(await response.arrayBuffer()));
+      (status.atlases ||= []).push(name);
+      return 1;
+    } catch (error) {
+      console.error("cannot load the glyphs " + name + ": " + error);
+      return 0;
+    }
+  }
+
+  // The text of the first TITLE line of the game's opening scenario (in the game's code page),
+  // or "" when it has none. The engine reads past such lines; the page names its tab with it.
+  function titleOf(FS, folder) {
+    try {
+      const name = FS.readdir(folder).find((n) => n.toLowerCase() === "open.scn");
+      if (!name) return "";
+      const text = new TextDecoder("shift_jis").decode(FS.readFile(folder + name));
+      const line = text.split(/\r?\n/).find((l) => /^TITLE:/i.test(l));
+      return line ? line.slice(6).trim() : "";
+    } catch {
+      return "";
+    }
+  }
 
   // Copies the files a folder's files.json lists into the game's file system.
   async function loadFolder(m, url, into) {
@@ -396,8 +433,11 @@ const ZurikPage = (() => {
     module = await factory({ page });
     window.zurikModule = module;
     window.zurikSound = ZurikSound;
-    await Promise.all([loadFolder(module, "game/", "/game/"), loadFolder(module, "fonts/", "/fonts/"),
-                       ZurikTranslations.loadBuiltIn(module, "game/translations/", "/game/translations/")]);
+    const [, atlasNames] = await Promise.all([
+      loadFolder(module, "game/", "/game/"), fetch("fonts/files.json").then((r) => r.json()),
+      ZurikTranslations.loadBuiltIn(module, "game/translations/", "/game/translations/")]);
+    atlases = new Set(atlasNames);
+    module.FS.mkdirTree("/fonts");
     const { folder, name } = await loadStored();
     // The graphics library is linked in; its file in the program folder says it is there.
     module.FS.mkdirTree("/program");
@@ -405,8 +445,10 @@ const ZurikPage = (() => {
     document.getElementById("status").textContent = "";
     listen();
     canvas.focus();
-    ZurikSound.start(module.FS, folder);
+    ZurikSound.start(module.FS);
     gameName = name;
+    gameTitle = titleOf(module.FS, folder);
+    if (gameTitle) document.title = gameTitle;
     const confirm = (text, title) => messageBox(text, title, 3, true, document.getElementById("question"))
       .then((answer) => answer === 1);
     const lent = { Input, post, store, storeSoon, say, confirm, playerFolders, module: () => module,

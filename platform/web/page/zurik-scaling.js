@@ -1,8 +1,8 @@
 "use strict";
-// How the canvas shows the 640x480 scene, as the desktop's window does: in a window at a whole
-// multiple of its size; in full screen centred with black bars, as large as fits with its aspect
-// kept, as large as a whole multiple fits, or stretched over the whole screen; pixels repeated
-// (sharp) or blended (smooth). Pointer positions are read back through the same rectangle.
+// How the canvas shows the 640x480 scene, as the desktop's window does in full screen: in the
+// tab (or the whole screen) centred with black bars, as large as fits with its aspect kept, as
+// large as a whole multiple fits, or stretched over it all; pixels repeated (sharp) or blended
+// (smooth). Pointer positions are read back through the same rectangle.
 const ZurikScaling = (() => {
   const sceneWidth = 640;
   const sceneHeight = 480;
@@ -40,19 +40,14 @@ const ZurikScaling = (() => {
     return [Math.min(Math.max(x, 0), sceneWidth - 1), Math.min(Math.max(y, 0), sceneHeight - 1)];
   }
 
-  // Lays the canvas out in `frame` (the element shown full screen) for the scaling chosen;
-  // `full` says whether the frame covers the screen.
-  function layOut(frame, canvas, scaling, full) {
+  // Lays the canvas out in `stage` (the tab's room below the menu bar, or the whole screen) for
+  // the scaling chosen. The tab is the page's window: the window scale, a size for a desktop
+  // window, has no say in it.
+  function layOut(stage, canvas, scaling) {
     canvas.classList.toggle("smooth", scaling.smooth);
-    if (full) {
-      const t = target(frame.clientWidth, frame.clientHeight, scaling.mode);
-      Object.assign(canvas.style, { left: t.left + "px", top: t.top + "px",
-                                    width: t.width + "px", height: t.height + "px" });
-    } else {
-      const scale = Math.max(scaling.windowScale, 1);
-      Object.assign(canvas.style, { left: "", top: "", width: sceneWidth * scale + "px",
-                                    height: sceneHeight * scale + "px" });
-    }
+    const t = target(stage.clientWidth, stage.clientHeight, scaling.mode);
+    Object.assign(canvas.style, { left: t.left + "px", top: t.top + "px",
+                                  width: t.width + "px", height: t.height + "px" });
   }
 
   return { Mode, target, scenePoint, layOut };

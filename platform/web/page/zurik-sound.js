@@ -2,9 +2,9 @@
 // The page's sound (platform/web/web_sound.cpp calls Module.page.sound): the game's silent
 // devices keep its time, and this makes them heard through Web Audio. MIDI plays through
 // FluidSynth compiled for the web (js-synthesizer, in an audio worklet, so it renders off the
-// page's thread) with Debian's TimGM6mb soundfont; the CD's track files stream through audio
-// elements; waves are decoded once and kept. Music and effects have a volume each, and the mix
-// is bent softly towards full scale, as on the desktop.
+// page's thread) with Debian's TimGM6mb soundfont, both fetched when a piece is first to sound;
+// the CD's track files stream through audio elements; waves are decoded once and kept. Music and
+// effects have a volume each, and the mix is bent softly towards full scale, as on the desktop.
 //
 // Browsers start sound only after the player's first click or key. Until then the game plays
 // on in silence; at that moment the CD starts where the game's drive is by then and the open
@@ -20,13 +20,14 @@ const ZurikSound = (() => {
   const kSynthGain = 2.2;
   const kFadeSeconds = 0.025;
   const kSoundFont = "sound/TimGM6mb.sf2";
+  const kSynthScript = "sound/js-synthesizer.min.js";
   // A start this close to a track's beginning starts at the beginning.
   const kSeekFromMs = 50;
   const kSustainPedal = 64;
   const kRestAfterQuietSeconds = 3;
 
-  const status = { context: "none", synthesizer: false, midiPlaying: false, cdFile: "",
-                   waveFile: "", wavesPlayed: 0 };
+  const status = { context: "none", synthesizer: false, soundFontFetched: false,
+                   midiPlaying: false, cdFile: "", waveFile: "", wavesPlayed: 0 };
   let files = null;  // the game's file system (Emscripten's FS)
   let ctx = null;
   let musicGain, effectsGain, analyser;
@@ -36,10 +37,6 @@ const ZurikSound = (() => {
   let unlocked = false;
   let restWatch = null;  // the once-a-second look for silence while the context runs
   let quietSeconds = 0;
-  // The synthesizer and its soundfont are made ready at the first gesture when the game has
-  // MIDI files, else at its first piece.
-  let midiAhead = false;
-  let soundFont = null;  // the soundfont's bytes, fetched at once, parsed at the first gesture
   let work = Promise.resolve();  // the synthesizer's calls, one after the other
   const volumes = { music: 1, effects: 1 };
   // What the game has asked for, kept so that it can be made heard when sound becomes possible.
@@ -88,13 +85,22 @@ const ZurikSound = (() => {
       if (running()) catchUp();
     });
     status.context = ctx.state;
-    if (midiAhead || want.piece) startSynth();
+    if (want.piece) startSynth();
   }
 
+  // The synthesizer and its soundfont (5.6 MB gzipped, most of a first visit) are fetched only
+  // once a piece is open and sound is allowed: a game without MIDI never loads them.
   async function startSynth() {
     if (synth || synthStarting) return;
     synthStarting = true;
     try {
+      const soundFont = fetch(kSoundFont).then((r) => {
+        if (!r.ok) throw new Error("cannot load " + kSoundFont);
+        return r.arrayBuffer();
+      });
+      soundFont.catch(() => {});  // told below, once the synthesizer needs it
+      status.soundFontFetched = true;
+      if (typeof JSSynth === "undefined") await loadScript(kSynthScript);
       await ctx.audioWorklet.addModule("sound/libfluidsynth.js");
       await ctx.audioWorklet.addModule("sound/js-synthesizer.worklet.min.js");
       synth = new JSSynth.AudioWorkletNodeSynthesizer();
@@ -110,6 +116,13 @@ const ZurikSound = (() => {
       synthStarting = false;
     }
   }
+
+  const loadScript = (src) => new Promise((resolve, reject) => {
+    const script = Object.assign(document.createElement("script"), { src });
+    script.onload = resolve;
+    script.onerror = () => reject(new Error("cannot load " + src));
+    document.head.appendChild(script);
+  });
 
   function sounding() {
     return Boolean(cd || wave || synthStarting ||
@@ -321,15 +334,8 @@ const ZurikSound = (() => {
 
   return {
     status,
-    // `folder`: the game's, ending in '/'.
-    start(fileSystem, folder) {
+    start(fileSystem) {
       files = fileSystem;
-      midiAhead = fileSystem.readdir(folder).some((name) => /\.midi?$/i.test(name));
-      soundFont = fetch(kSoundFont).then((r) => {
-        if (!r.ok) throw new Error("cannot load " + kSoundFont);
-        return r.arrayBuffer();
-      });
-      soundFont.catch(() => {});  // told when the synthesizer needs it
       for (const kind of gestures) window.addEventListener(kind, unlock, { capture: true });
     },
     // `path`: a file of the game's, or for "midiOpen" the piece's bytes.

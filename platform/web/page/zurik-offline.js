@@ -1,0 +1,36 @@
+"use strict";
+// The page installs as an app and plays offline through its service worker
+// (zurik-service-worker.js). On the first visit the worker takes the page over only once it has
+// kept what every start needs; the page then names what it fetched before that (the atlases
+// of the first picture), so that the worker keeps those too. In a tab, what a game fetches on
+// demand is kept as it is fetched; the installed app (started from a launcher, or just
+// installed) has the worker keep all of it, since it is expected to play offline whatever
+// comes next.
+const ZurikOffline = (() => {
+  // `kept`: how many files the worker's cache holds, once it has answered.
+  const status = { controlled: false, kept: 0, cache: "" };
+
+  const installed = () => matchMedia("(display-mode: standalone)").matches;
+
+  function tellFetched() {
+    status.controlled = true;
+    const fetched = performance.getEntriesByType("resource").map((entry) => entry.name);
+    navigator.serviceWorker.controller.postMessage({ fetched, everything: installed() });
+  }
+
+  function start() {
+    if (!("serviceWorker" in navigator)) return;
+    window.zurikOffline = status;
+    navigator.serviceWorker.addEventListener("message", (event) => {
+      if (typeof event.data?.kept === "number") Object.assign(status, event.data);
+    });
+    window.addEventListener("appinstalled", () =>
+      navigator.serviceWorker.controller?.postMessage({ fetched: [], everything: true }));
+    if (navigator.serviceWorker.controller) tellFetched();
+    else navigator.serviceWorker.addEventListener("controllerchange", tellFetched, { once: true });
+    navigator.serviceWorker.register("zurik-service-worker.js").catch((error) =>
+      console.warn("the page will not play offline: " + error));
+  }
+
+  return { start };
+})();
