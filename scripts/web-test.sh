@@ -23,6 +23,12 @@ mkdir -p "$work/config"
 printf 'wait 5000\nshot %s\n' "$work/first.png" >"$work/first.txt"
 QT_QPA_PLATFORM=offscreen "$root/build/game/zurik" --headless --game "$root/build/game" \
   --seed 1 --config "$work/config" --input "$work/first.txt" --log "$work/first.jsonl"
+# The same in the demo's English, which a browser reading English chooses on the first start.
+mkdir -p "$work/config-en"
+printf 'wait 5000\nshot %s\n' "$work/first-en.png" >"$work/first-en.txt"
+QT_QPA_PLATFORM=offscreen "$root/build/game/zurik" --headless --game "$root/build/game" \
+  --seed 1 --config "$work/config-en" --language en --input "$work/first-en.txt" \
+  --log "$work/first-en.jsonl"
 
 # The conformance cases replayed in the page: text, choices and the demo's route, a dissolve,
 # the bookmark screen, a dialog, the history screen.
@@ -37,5 +43,6 @@ for c in "${cases[@]}"; do
 done
 
 cd "$root/tests/web"
-ZURIK_WEB_SITE="$site" ZURIK_WEB_REFERENCE="$work/first.png" ZURIK_WEB_CASES="${cases[*]}" \
+ZURIK_WEB_SITE="$site" ZURIK_WEB_REFERENCE="$work/first.png" \
+  ZURIK_WEB_REFERENCE_EN="$work/first-en.png" ZURIK_WEB_CASES="${cases[*]}" \
   timeout 600 node --test --test-reporter=spec

@@ -52,7 +52,10 @@ before(async () => {
   web.browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--mute-audio"],
+    // A Japanese reader's browser, so the demo starts in its original language; a test that wants
+    // another overrides navigator.languages.
+    args: ["--no-sandbox", "--disable-gpu", "--mute-audio", "--lang=ja",
+      "--accept-lang=ja"],
     env: { ...process.env, TZ: "UTC" },
   });
 });

@@ -16,14 +16,12 @@ const cases = named.length > 0 ? named
   : existsSync(siteCases) ? readdirSync(siteCases).filter((n) => existsSync(`${siteCases}/${n}/files.json`)).sort()
   : [];
 
-test("the page shows the demo's first picture as the desktop does, without an error", async () => {
-  const { page, problems } = await openPage("index.html");
-  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.framesShown > 0,
-                             { timeout: 30000 });
-  // The title's next mark blinks: the canvas shows the desktop runner's picture at one of the
-  // blinks, checked every few milliseconds.
-  const expected = (await readFile(reference)).toString("base64");
-  const result = await page.evaluate(async (png) => {
+// The fewest pixels by which the canvas differs from the PNG at `file`, watched for 15 s: the
+// title's next mark blinks, so the canvas shows the desktop runner's picture at one of the
+// blinks, checked every few milliseconds.
+async function fewestDiffering(page, file) {
+  const expected = (await readFile(file)).toString("base64");
+  return page.evaluate(async (png) => {
     const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
     const off = new OffscreenCanvas(640, 480);
     off.getContext("2d").drawImage(bitmap, 0, 0);
@@ -41,8 +39,27 @@ test("the page shows the demo's first picture as the desktop does, without an er
     }
     return { differing: fewest, firstFrameMs: window.zurikStatus.firstFrameMs };
   }, expected);
+}
+
+test("the page shows the demo's first picture as the desktop does, without an error", async () => {
+  const { page, problems } = await openPage("index.html");
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.framesShown > 0,
+                             { timeout: 30000 });
+  const result = await fewestDiffering(page, reference);
   console.log(`first picture after ${Math.round(result.firstFrameMs)} ms`);
   assert.equal(result.differing, 0, "pixels that differ from the desktop's first picture");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test("a browser reading English starts the demo in its English translation", async () => {
+  const { page, problems } = await openPage("index.html", () => {
+    Object.defineProperty(navigator, "languages", { get: () => ["en-US", "en"] });
+  });
+  await page.waitForFunction(() => window.zurikStatus && window.zurikStatus.framesShown > 0,
+                             { timeout: 30000 });
+  const result = await fewestDiffering(page, process.env.ZURIK_WEB_REFERENCE_EN);
+  assert.equal(result.differing, 0, "pixels that differ from the desktop's first picture in English");
   assert.deepEqual(problems, []);
   await page.close();
 });
