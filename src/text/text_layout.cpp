@@ -13,11 +13,9 @@ int Clamp16(int v) {
 
 }  // namespace
 
-TypedStep TypeCharacter(TypewriterPen& pen, char32_t c, int windowWidth, int lineStep,
-                        const std::function<int(char32_t)>& width) {
-  TypedStep step;
-  int x = pen.x;
-  int y = pen.y;
+bool BeginStep(TypewriterPen& pen, char32_t c, int lineStep, TypedStep& step, int& x, int& y) {
+  x = pen.x;
+  y = pen.y;
   if (pen.pageBreak) {
     step.pageCleared = true;
     pen.x = pen.y = x = y = 0;
@@ -31,13 +29,22 @@ TypedStep TypeCharacter(TypewriterPen& pen, char32_t c, int windowWidth, int lin
   if (c == U'^') {
     pen.pageBreak = true;
     step.kind = TypedKind::PageEnd;
-    return step;
+    return true;
   }
   if (c == U';') {
     pen.lineBreak = true;
     step.kind = TypedKind::LineBreak;
-    return step;
+    return true;
   }
+  return false;
+}
+
+TypedStep TypeCharacter(TypewriterPen& pen, char32_t c, int windowWidth, int lineStep,
+                        const std::function<int(char32_t)>& width) {
+  TypedStep step;
+  int x = pen.x;
+  int y = pen.y;
+  if (BeginStep(pen, c, lineStep, step, x, y)) return step;
   const int w = width(c);
   if (x + w >= windowWidth - kWrapMargin) {
     x = 0;

@@ -30,6 +30,10 @@ struct TypedStep {
   int x = 0;                 // where the character's cell stands (a Character only)
   int y = 0;
 };
+// The start of each step of the typewriter, before `c` is placed: a pending page end empties the
+// page (the pen to the top left), a pending line break moves the place (`x`, `y`) down a line,
+// and "^" or ";" becomes the pending mark. True when `c` is such a mark: the step is then done.
+bool BeginStep(TypewriterPen& pen, char32_t c, int lineStep, TypedStep& step, int& x, int& y);
 // Types one character `c` of a text line as the typewriter does: a pending page end empties the
 // page, a pending line break moves the pen down a line (kept only once a character is drawn, so
 // ";;" makes one new line), "^" ends the page, ";" breaks the line, and a character whose right

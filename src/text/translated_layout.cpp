@@ -55,28 +55,9 @@ TranslatedStep TypeTranslatedGrapheme(TypewriterPen& pen, std::u32string_view te
   TranslatedStep step;
   step.begin = pos;
   step.end = pos + 1;
-  int x = pen.x;
-  int y = pen.y;
-  if (pen.pageBreak) {
-    step.pageCleared = true;
-    pen.x = pen.y = x = y = 0;
-    pen.pageBreak = false;
-  }
-  if (pen.lineBreak) {
-    x = 0;
-    y += lineStep;
-    pen.lineBreak = false;
-  }
-  if (text[pos] == U'^') {
-    pen.pageBreak = true;
-    step.kind = TypedKind::PageEnd;
-    return step;
-  }
-  if (text[pos] == U';') {
-    pen.lineBreak = true;
-    step.kind = TypedKind::LineBreak;
-    return step;
-  }
+  int x = 0;
+  int y = 0;
+  if (BeginStep(pen, text[pos], lineStep, step, x, y)) return step;
 
   // The run of text between marks that holds the grapheme: the rules see nothing else. They look
   // only a few characters around, so a long run is seen through a window round the grapheme,

@@ -30,13 +30,10 @@ int TranslatedLineWidth(int windowWidth);
 // How many lines of `lineStep` pixels, each `lineHeight` high, fit in a page `windowHeight` high.
 int TranslatedPageLines(int windowHeight, int lineHeight, int lineStep);
 
-struct TranslatedStep {
-  TypedKind kind = TypedKind::Character;
-  bool pageCleared = false;  // the page was emptied first
-  size_t begin = 0;          // the grapheme cluster or mark: text[begin, end)
+// A step of the typewriter (its x and y: where the grapheme's cell stands) over a grapheme.
+struct TranslatedStep : TypedStep {
+  size_t begin = 0;  // the grapheme cluster or mark: text[begin, end)
   size_t end = 0;
-  int x = 0;  // where the grapheme's cell stands (a Character only)
-  int y = 0;
   int width = 0;  // its measured width
 };
 
