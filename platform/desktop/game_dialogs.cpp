@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "platform/desktop/window_icon.h"
@@ -38,9 +39,9 @@ W* Place(W* widget, const char* name, int x, int y, int width, int height) {
   return widget;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
-                    int h) {
-  return Place(new QPushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
+QPushButton* Button(QWidget* parent, const char* name, const std::string& caption, int x, int y,
+                    int w, int h) {
+  return Place(new QPushButton(QString::fromStdString(caption), parent), name, x, y, w, h);
 }
 
 Qt::WindowFlags FlagsOf(DialogId id) {
@@ -63,10 +64,10 @@ GameDialog::GameDialog(QWidget* parent, const DialogView& view, DialogActions ac
       BuildName(view);
       break;
     case DialogId::Font:
-      BuildFont();
+      BuildFont(view);
       break;
     case DialogId::Version:
-      BuildVersion();
+      BuildVersion(view);
       break;
   }
   Update(view);
@@ -78,19 +79,21 @@ void GameDialog::reject() {
 
 void GameDialog::BuildName(const DialogView& view) {
   setObjectName(QStringLiteral("frmOption"));
-  setWindowTitle(QStringLiteral("名前の変更"));
+  const DialogTexts& words = view.texts;
+  setWindowTitle(QString::fromStdString(words.title));
   setFixedSize(290, 82);
   const QFont face = ControlFont({"ＭＳ Ｐゴシック", 14.25});
-  auto* label = Place(new QLabel(QStringLiteral("名前："), this), "lblName", 8, 12, 48, 19);
+  auto* label =
+      Place(new QLabel(QString::fromStdString(words.prompt), this), "lblName", 8, 12, 48, 19);
   label->setFont(face);
   auto* text =
       Place(new QLineEdit(QString::fromStdString(view.text), this), "txtName", 56, 8, 225, 27);
   text->setFont(face);
   // Japanese is typed through the desktop's input method.
   text->setAttribute(Qt::WA_InputMethodEnabled, true);
-  auto* ok = Button(this, "cmdOK", "Ｏ Ｋ", 128, 48, 73, 25);
+  auto* ok = Button(this, "cmdOK", words.ok, 128, 48, 73, 25);
   ok->setDefault(true);
-  auto* cancel = Button(this, "cmdCancel", "ｷｬﾝｾﾙ", 208, 48, 73, 25);
+  auto* cancel = Button(this, "cmdCancel", words.cancel, 208, 48, 73, 25);
   // The two sound switches ride along hidden; the game keeps their state.
   for (const auto& [name, caption, y] :
        {std::tuple{"chkMidi", "ＢＧＭ 演奏", 56}, std::tuple{"chkWave", "ＷＡＶＥを流す", 80}}) {
@@ -106,17 +109,19 @@ void GameDialog::BuildName(const DialogView& view) {
   text->selectAll();
 }
 
-void GameDialog::BuildFont() {
+void GameDialog::BuildFont(const DialogView& view) {
+  const DialogTexts& words = view.texts;
   setObjectName(QStringLiteral("frmFont"));
-  setWindowTitle(QStringLiteral("★フォントの変更★"));
+  setWindowTitle(QString::fromStdString(words.title));
   setFixedSize(266, 242);
-  Place(new QLabel(QStringLiteral("正しく表示できるフォントを選んで下さい。"), this), "Label2", 16,
-        8, 225, 17);
+  Place(new QLabel(QString::fromStdString(words.prompt), this), "Label2", 16, 8, 225, 17);
   auto* list = Place(new QListWidget(this), "List1", 0, 24, 161, 136);
-  auto* ok = Button(this, "cmdOK", "ＯＫ", 176, 32, 81, 33);
-  auto* cancel = Button(this, "cmdCancel", "ｷｬﾝｾﾙ", 176, 72, 81, 33);
-  auto* frame = Place(new QGroupBox(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), this), "Frame1", 24, 168, 217, 65);
-  auto* preview = Place(new QLabel(QStringLiteral("サンプル"), frame), "Label1", 16, 24, 183, 32);
+  auto* ok = Button(this, "cmdOK", words.ok, 176, 32, 81, 33);
+  auto* cancel = Button(this, "cmdCancel", words.cancel, 176, 72, 81, 33);
+  auto* frame =
+      Place(new QGroupBox(QString::fromStdString(words.frame), this), "Frame1", 24, 168, 217, 65);
+  auto* preview =
+      Place(new QLabel(QString::fromStdString(words.sample), frame), "Label1", 16, 24, 183, 32);
   preview->setFrameShape(QFrame::Box);
   preview->setAlignment(Qt::AlignCenter);
   connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -128,13 +133,13 @@ void GameDialog::BuildFont() {
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void GameDialog::BuildVersion() {
+void GameDialog::BuildVersion(const DialogView& view) {
   setObjectName(QStringLiteral("frmVerEff"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(QString::fromStdString(view.texts.title));
   setFixedSize(286, 197);
   auto* picture = Place(new QLabel(this), "PicDest", 8, 8, 270, 150);
   picture->setStyleSheet(QStringLiteral("background: black"));
-  auto* ok = Button(this, "cmdOK", "Ｏ Ｋ", 104, 160, 81, 33);
+  auto* ok = Button(this, "cmdOK", view.texts.ok, 104, 160, 81, 33);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] {
     if (actions_.ok) actions_.ok({});

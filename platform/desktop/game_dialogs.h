@@ -27,8 +27,8 @@ class GameDialog : public QDialog {
 
  private:
   void BuildName(const DialogView& view);
-  void BuildFont();
-  void BuildVersion();
+  void BuildFont(const DialogView& view);
+  void BuildVersion(const DialogView& view);
 
   DialogId id_;
   DialogActions actions_;

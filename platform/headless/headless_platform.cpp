@@ -254,13 +254,19 @@ void HeadlessPlatform::ShowDialog(const DialogView& view) {
       view.selected >= 0 && view.selected < static_cast<int>(view.items.size())
           ? view.items[static_cast<size_t>(view.selected)]
           : "";
-  if (opening && view.id == DialogId::Name)
-    log.Write(now, "dialog", {{"op", "open"}, {"id", "name"}, {"text", view.text}});
-  else if (opening && view.id == DialogId::Font)
-    log.Write(now, "dialog", {{"op", "open"}, {"id", "font"}, {"selected", selected}});
-  else if (opening)
-    log.Write(now, "dialog", {{"op", "open"}, {"id", DialogName(view.id)}});
-  else if (view.id == DialogId::Font && view.selected != dialog->selected)
+  if (opening) {
+    log.Hold(now, "dialog", {{"op", "open"}, {"id", DialogName(view.id)}});
+    if (view.id == DialogId::Name) log.AddToHeld("text", view.text);
+    if (view.id == DialogId::Font) log.AddToHeld("selected", selected);
+    // A translation's words, as the reader saw them.
+    if (view.translated)
+      for (const auto& [name, text] :
+           {std::pair{"title", &view.texts.title}, std::pair{"prompt", &view.texts.prompt},
+            std::pair{"ok", &view.texts.ok}, std::pair{"cancel", &view.texts.cancel},
+            std::pair{"frame", &view.texts.frame}, std::pair{"sample", &view.texts.sample}})
+        if (!text->empty()) log.AddToHeld(name, *text);
+    log.Flush();
+  } else if (view.id == DialogId::Font && view.selected != dialog->selected)
     log.Write(now, "dialog", {{"op", "select"}, {"id", "font"}, {"selected", selected}});
   dialog = view;
   dialog->picture = nullptr;

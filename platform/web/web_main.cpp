@@ -29,6 +29,7 @@ EM_JS(void, js_save_folder, (const char* folder),
 
 // The browser's languages, best first, separated by commas, into a buffer of `room` bytes.
 EM_JS(void, js_reader_languages, (char* list, int room), {
+  // "==" rather than "===": clang-format takes the body for C++ and would split "===".
   stringToUTF8(typeof ZurikTranslations == "object" ? ZurikTranslations.readerLanguages() : "",
                list, room);
 });

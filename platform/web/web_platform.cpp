@@ -162,8 +162,10 @@ void WebPlatform::Quit() {
 }
 
 void WebPlatform::ShowDialog(const DialogView& view) {
+  const DialogTexts& t = view.texts;
   std::string json = "{\"id\":" + std::to_string(static_cast<int>(view.id)) +
-                     ",\"text\":" + JsonString(view.text) +
+                     ",\"title\":" + JsonString(t.title) + ",\"ok\":" + JsonString(t.ok) +
+                     ",\"cancel\":" + JsonString(t.cancel) + ",\"text\":" + JsonString(view.text) +
                      ",\"selected\":" + std::to_string(view.selected) + ",\"items\":[";
   for (size_t i = 0; i < view.items.size(); ++i) json += (i ? "," : "") + JsonString(view.items[i]);
   Call("showDialog", json + "]}");

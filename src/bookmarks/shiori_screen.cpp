@@ -10,6 +10,7 @@
 #include "kernel/raster.h"
 #include "kernel/files.h"
 #include "language/shown_language.h"
+#include "translation/marks.h"
 #include "translation/screens.h"
 #include "text/text_window.h"
 
@@ -24,10 +25,6 @@ std::string SlotText(const Engine& e, int i) {
   const std::string& caption = e.window.mShioriCaption[static_cast<size_t>(i)];
   return ScreenText(e, screens::kBookmarks, "しおり" + std::to_string(i + 1)) + "　　" +
          (caption == kNoData ? ScreenText(e, screens::kBookmarks, caption) : caption) + "　　";
-}
-
-std::string ClearText(const Engine& e, int i) {
-  return "クリア " + std::to_string(e.globals.gClearCounts[static_cast<size_t>(i)]) + " 回目";
 }
 
 std::string TimeStamp(const std::optional<DateTime>& t) {
@@ -56,7 +53,7 @@ void DrawFace(Engine& e, int i, Rgb color) {
   panel.foreColor = color;
   DrawFrame(panel.image, 2, 2, panel.width - 4, panel.height - 4, panel.drawWidth, color);
   TextOutAnsi(e, panel, SlotText(e, i), 38, 18);
-  TextOutAnsi(e, panel, ClearText(e, i), 38, 57);
+  TextOutAnsi(e, panel, ClearCountText(e, i), 38, 57);
   e.MarkDirty();
 }
 
@@ -96,7 +93,7 @@ void DrawSlot(Engine& e, int i) {
 
   panel.foreColor = kBlack;
   TextOutAnsi(e, panel, SlotText(e, i), 40, 20);
-  TextOutAnsi(e, panel, ClearText(e, i), 40, 59);
+  TextOutAnsi(e, panel, ClearCountText(e, i), 40, 59);
   DrawFace(e, i, kWhite);
   panel.visible = true;
 }
@@ -145,6 +142,11 @@ void LoadFrom(Engine& e, int i) {
 }
 
 }  // namespace
+
+std::string ClearCountText(const Engine& e, int slot) {
+  return WithNumber(ScreenText(e, screens::kBookmarks, kClearCountText),
+                    e.globals.gClearCounts[static_cast<size_t>(slot)]);
+}
 
 void DimSceneForScreen(Engine& e) {
   Controls& c = e.controls;

@@ -1,8 +1,14 @@
 #pragma once
+#include <string>
 
 namespace zurik {
 
 class Engine;
+
+// A slot panel's count of clears; a translation keeps "{n}", where the count goes.
+inline constexpr const char* kClearCountText = "クリア {n} 回目";
+// Slot `slot`'s count of clears as its panel shows it, in the language shown.
+std::string ClearCountText(const Engine& e, int slot);
 
 // Keeps a clean copy of the scene in gBackDC, tints the scene and remembers whether the text
 // window and the choice panel were up: the first steps of the bookmark and liner-notes screens.

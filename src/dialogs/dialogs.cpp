@@ -1,6 +1,7 @@
 #include "dialogs/dialogs.h"
 
 #include "dialogs/about_dialog.h"
+#include "dialogs/dialog_texts.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/name_dialog.h"
 #include "kernel/engine.h"
@@ -24,6 +25,8 @@ void CloseModal(Engine& e, DialogId id) {
 DialogView ViewOf(const Engine& e, DialogId id) {
   DialogView view;
   view.id = id;
+  view.texts = ShownDialogTexts(e, id);
+  view.translated = view.texts != OriginalDialogTexts(id);
   switch (id) {
     case DialogId::Name:
       view.text = e.Part<NameDialog>().txtName;

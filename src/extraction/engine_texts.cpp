@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "bookmarks/shiori_screen.h"
+#include "dialogs/dialog_texts.h"
 #include "game/language_menu.h"
 #include "game/menu_bar.h"
 #include "kernel/surface.h"
@@ -81,17 +83,20 @@ std::vector<GameText> EngineTexts() {
   Add(texts, screens::kBookmarks, controls.lblPrev[0].caption);
   Add(texts, screens::kBookmarks, "データがありません");
   for (int i = 0; i < kSlots; ++i) Add(texts, screens::kBookmarks, Slot(i));
+  Add(texts, screens::kBookmarks, kClearCountText);
   Add(texts, screens::kLiner, controls.lblPrev[0].caption);
   Add(texts, screens::kHiddenWindow, controls.lblExit[0].caption);
   // The dialogs as the window draws them.
-  for (const char* text : {"名前の変更", "名前：", "Ｏ Ｋ", "ｷｬﾝｾﾙ"})
-    Add(texts, screens::kNameDialog, text);
+  const auto addDialog = [&](std::string_view screen, DialogId id) {
+    const DialogTexts d = OriginalDialogTexts(id);
+    for (const std::string* text : {&d.title, &d.prompt, &d.ok, &d.cancel, &d.frame, &d.sample})
+      Add(texts, screen, *text);
+  };
+  addDialog(screens::kNameDialog, DialogId::Name);
   // The hero's name until the player gives another: "$" in the story shows it.
   Add(texts, screens::kNameDialog, kDefaultPlayerName);
-  for (const char* text : {"★フォントの変更★", "正しく表示できるフォントを選んで下さい。", "ＯＫ",
-                           "ｷｬﾝｾﾙ", "ﾌﾟﾚﾋﾞｭｰ", "サンプル"})
-    Add(texts, screens::kFontDialog, text);
-  for (const char* text : {"バージョン情報", "Ｏ Ｋ"}) Add(texts, screens::kVersionDialog, text);
+  addDialog(screens::kFontDialog, DialogId::Font);
+  addDialog(screens::kVersionDialog, DialogId::Version);
   return texts;
 }
 

@@ -24,6 +24,20 @@ namespace {
 
 constexpr const char* kHelpPage = "index.htm";
 
+// What the translator is told about an engine text on `screen`.
+std::string EngineComment(const std::string& screen) {
+  if (screen == screens::kMenu)
+    return "The menu bar. \"&\" marks the key that chooses the item; \"\\t\" sets its shortcut "
+           "apart.";
+  if (screen == screens::kMessage) return "A message box of the engine.";
+  if (screen == screens::kBookmarks) return "The bookmark screen.";
+  if (screen == screens::kLiner) return "The liner notes' screen.";
+  if (screen == screens::kHiddenWindow) return "Over the scene while the text window is hidden.";
+  if (screen == screens::kHelp)
+    return "The title of the help page (" + std::string(kHelpPage) + ").";
+  return "The dialog \"" + screen + "\".";
+}
+
 // What the translator is told about a text, besides its place.
 std::string Describe(const GameText& t) {
   switch (t.kind) {
@@ -44,16 +58,9 @@ std::string Describe(const GameText& t) {
       break;
   }
   const std::string screen = t.context.substr(ScreenContext("").size());
-  if (screen == screens::kMenu)
-    return "The menu bar. \"&\" marks the key that chooses the item; \"\\t\" sets its shortcut "
-           "apart.";
-  if (screen == screens::kMessage) return "A message box of the engine.";
-  if (screen == screens::kBookmarks) return "The bookmark screen.";
-  if (screen == screens::kLiner) return "The liner notes' screen.";
-  if (screen == screens::kHiddenWindow) return "Over the scene while the text window is hidden.";
-  if (screen == screens::kHelp)
-    return "The title of the help page (" + std::string(kHelpPage) + ").";
-  return "The dialog \"" + screen + "\".";
+  if (t.source.find(kNumberPlaceholder) != std::string::npos)
+    return EngineComment(screen) + " {n} is where the number goes: keep it.";
+  return EngineComment(screen);
 }
 
 // The liner notes' list of entries (liner.ini) and their texts (liner.scn), as the liner screen

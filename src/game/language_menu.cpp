@@ -8,6 +8,7 @@
 #include "kernel/menu.h"
 #include "language/language_match.h"
 #include "language/shown_language.h"
+#include "liner/liner.h"
 #include "settings/profile_file.h"
 #include "settings/settings.h"
 #include "text/choices.h"
@@ -184,6 +185,7 @@ void ChooseLanguage(Engine& e, const std::string& tag) {
   l.storedChanged = true;
   Show(e, index);
   RecaptionChoices(e);
+  ShowLinerInLanguage(e);
   ShowLineAgain(e);
   e.MarkDirty();
 }

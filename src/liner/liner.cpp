@@ -12,6 +12,7 @@
 #include "liner/liner_widgets.h"
 #include "language/shown_language.h"
 #include "translation/screens.h"
+#include "translation/translation.h"
 
 namespace zurik {
 
@@ -35,6 +36,28 @@ void ShowPicture(Engine& e, const std::string& name) {
   SetPicture(staff, std::make_shared<const Image>(std::move(*picture)));
 }
 
+// Entry k's caption in the list as the reader sees it.
+void CaptionList(Engine& e) {
+  LinerWidgets& w = e.Part<LinerWidgets>();
+  const LinerSources& sources = w.sources;
+  w.list.items = sources.names;
+  for (size_t k = 0; k < sources.names.size() && k < sources.nameLines.size(); ++k)
+    if (const std::string* shown = TranslatedText(
+            e, ScenarioContext(sources.indexPlace, sources.nameLines[k]), sources.names[k]))
+      w.list.items[k] = *shown;
+}
+
+// Entry k's text as the reader sees it, and whether it is a translation.
+std::pair<std::string, bool> ShownText(const Engine& e, size_t k) {
+  const LinerSources& sources = e.Part<LinerWidgets>().sources;
+  const std::string& source = e.globals.gLinerText[k];
+  if (k < sources.blockLines.size() && !source.empty())
+    if (const std::string* shown =
+            TranslatedText(e, ScenarioContext(sources.textPlace, sources.blockLines[k]), source))
+      return {*shown, true};
+  return {source, false};
+}
+
 }  // namespace
 
 Then CmdLiner(Engine& e, const std::string&) {
@@ -50,6 +73,7 @@ void OpenLiner(Engine& e) {
   c.PicText.visible = false;
   LoadLinerText(e, DataPath(e, "liner.scn"));
   LoadLinerIndex(e);
+  CaptionList(e);
   for (Surface* s : {&c.cmbLiner, &c.txtLiner, &c.imgStaff, &c.lblPrev[0], &c.lblPrev[1]})
     s->visible = true;
   CaptionLabel(e, c.lblPrev, screens::kLiner, kPrevCaption);
@@ -66,11 +90,19 @@ void OpenLiner(Engine& e) {
 void cmbLiner_Click(Engine& e) {
   const auto k = static_cast<size_t>(e.Part<LinerWidgets>().list.listIndex);
   RedrawLinerList(e);
-  text_box::SetText(e.platform, e.controls.txtLiner, e.Part<LinerWidgets>().text,
-                    e.globals.gLinerText[k]);
+  const auto [shown, translated] = ShownText(e, k);
+  text_box::SetText(e.platform, e.controls.txtLiner, e.Part<LinerWidgets>().text, shown,
+                    translated);
   RedrawLinerText(e);
   ShowPicture(e, e.globals.gLinerGrp[k]);
   e.MarkDirty();
+}
+
+void ShowLinerInLanguage(Engine& e) {
+  if (e.window.mLinerMode != kTrue || e.Part<LinerWidgets>().list.listIndex < 0) return;
+  CaptionLabel(e, e.controls.lblPrev, screens::kLiner, kPrevCaption);
+  CaptionList(e);
+  cmbLiner_Click(e);
 }
 
 void ChooseLinerEntry(Engine& e, int index) {

@@ -14,6 +14,8 @@ Then CmdLiner(Engine& e, const std::string& argument);
 void OpenLiner(Engine& e);
 // Shows the entry chosen in cmbLiner: its text in txtLiner, its picture in imgStaff.
 void cmbLiner_Click(Engine& e);
+// Shows the open screen's captions and the chosen entry's text again in the language now shown.
+void ShowLinerInLanguage(Engine& e);
 // Chooses entry `index` of cmbLiner as the player does, showing it when it is another entry.
 void ChooseLinerEntry(Engine& e, int index);
 

@@ -7,6 +7,8 @@
 #include "settings/profile_file.h"
 #include "kernel/engine.h"
 #include "liner/liner_widgets.h"
+#include "translation/liner_places.h"
+#include "translation/scenario_texts.h"
 
 namespace zurik {
 
@@ -55,17 +57,22 @@ LinerIndex ReadLinerIndex(const ProfileFile& file) {
 }
 
 void LoadLinerText(Engine& e, const std::string& path) {
-  const std::vector<std::string> blocks = LinerBlocks(ReadFile(e, path));
+  const std::string bytes = ReadFile(e, path);
+  const std::vector<std::string> blocks = LinerBlocks(bytes);
   if (blocks.size() > kLinerEntries)
     throw ScenarioError("liner.scn has " + std::to_string(blocks.size()) + " texts; at most " +
                         std::to_string(kLinerEntries) + " (" + std::to_string(kLinerEntries - 1) +
                         " lines with \"*\")");
   for (size_t k = 0; k < blocks.size(); ++k) e.globals.gLinerText[k] = blocks[k];
+  LinerSources& sources = e.Part<LinerWidgets>().sources;
+  sources.textPlace = ScenarioPlace(path, e.globals.gAppPath);
+  sources.blockLines = LinerBlockLines(bytes);
 }
 
 void LoadLinerIndex(Engine& e) {
   const std::string path = DataPath(e, "liner.ini");
-  const LinerIndex index = ReadLinerIndex(ProfileFile(ReadFile(e, path)));
+  const ProfileFile file(ReadFile(e, path));
+  const LinerIndex index = ReadLinerIndex(file);
   e.globals.gLinerReturn = index.returnTo;
   DropDownList& list = e.Part<LinerWidgets>().list;
   list.items.clear();
@@ -73,6 +80,12 @@ void LoadLinerIndex(Engine& e) {
   if (index.count < 1 || index.count > kLinerEntries)
     throw ScenarioError("liner.ini: count " + std::to_string(index.count) +
                         " is not an entry count from 1 to " + std::to_string(kLinerEntries));
+  LinerSources& sources = e.Part<LinerWidgets>().sources;
+  sources.indexPlace = ScenarioPlace(path, e.globals.gAppPath);
+  sources.names = index.names;
+  sources.nameLines.clear();
+  for (size_t k = 0; k < index.names.size(); ++k)
+    sources.nameLines.push_back(file.KeyLine(kSection, "name" + std::to_string(k)).value_or(0));
   list.items = index.names;
   for (size_t k = 0; k < index.pictures.size(); ++k) e.globals.gLinerGrp[k] = index.pictures[k];
 }

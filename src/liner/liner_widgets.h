@@ -18,6 +18,7 @@ enum class ScrollPart { None, Text, UpArrow, DownArrow, PageUp, PageDown, Thumb 
 // What the read-only text box `txtLiner` holds and shows.
 struct ScrollingText {
   std::string text;
+  bool translated = false;        // wrapped by the Unicode line-breaking rules
   std::vector<std::string> rows;  // the text wrapped to the box
   int topRow = 0;
   ScrollPart held = ScrollPart::None;  // the part of the scroll bar under a held button
@@ -26,9 +27,19 @@ struct ScrollingText {
 
 enum class LinerFocus { List, Text };
 
+// Where the liner notes' texts stand, so a translation can be looked up for each: the files'
+// places in the game folder, the line of each entry's key in liner.ini and of each block's first
+// text in liner.scn, and the entries' captions as liner.ini has them.
+struct LinerSources {
+  std::string indexPlace, textPlace;
+  std::vector<int> nameLines, blockLines;
+  std::vector<std::string> names;
+};
+
 // The state of the liner screen's two standard controls, which the engine draws itself.
 struct LinerWidgets {
   DropDownList list;
+  LinerSources sources;
   ScrollingText text;
   LinerFocus focus = LinerFocus::List;
 };

@@ -8,6 +8,9 @@
 #include "liner/classic_look.h"
 #include "kernel/surface.h"
 #include "text/text_layout.h"
+#include "unicode/grapheme.h"
+#include "unicode/line_break.h"
+#include "unicode/unicode_properties.h"
 
 namespace zurik::text_box {
 
@@ -93,6 +96,52 @@ std::vector<std::string> Wrap(Platform& platform, const std::string& text, const
   return rows;
 }
 
+std::vector<std::string> WrapTranslated(Platform& platform, const std::string& text,
+                                        const FontSpec& font, int width) {
+  const auto widthOf = [&](std::u32string_view piece) {
+    return piece.empty() ? 0 : platform.TextWidth(ToUtf8(std::u32string(piece)), font);
+  };
+  const auto isSpace = [](char32_t c) { return LineBreakClassOf(c) == LineBreakClass::SP; };
+  std::vector<std::string> rows;
+  for (const std::u32string& line : HardLines(ToUtf32(text))) {
+    const std::vector<LineBreakAction> actions = LineBreakActions(line);
+    std::u32string row;
+    bool any = false;
+    const auto endRow = [&] {
+      rows.push_back(ToUtf8(row));
+      row.clear();
+      any = true;
+    };
+    size_t begin = 0;
+    for (size_t i = 1; i <= line.size(); ++i) {
+      if (actions[i] == LineBreakAction::None) continue;
+      const std::u32string piece = line.substr(begin, i - begin);
+      begin = i;
+      size_t shown = piece.size();
+      while (shown > 0 && isSpace(piece[shown - 1])) --shown;
+      const std::u32string_view body(piece.data(), shown);
+      if (widthOf(row + std::u32string(body)) <= width) {
+        row += piece;
+        continue;
+      }
+      if (!row.empty()) endRow();
+      if (widthOf(body) <= width) {
+        row = piece;
+        continue;
+      }
+      // A piece wider than a row: as many grapheme clusters on each row as fit.
+      const std::vector<size_t> bounds = GraphemeBoundaries(piece);
+      for (size_t g = 0; g + 1 < bounds.size(); ++g) {
+        const std::u32string cluster = piece.substr(bounds[g], bounds[g + 1] - bounds[g]);
+        if (!row.empty() && !isSpace(cluster[0]) && widthOf(row + cluster) > width) endRow();
+        row += cluster;
+      }
+    }
+    if (!row.empty() || !any) rows.push_back(ToUtf8(row));
+  }
+  return rows;
+}
+
 int WrapWidth(const Surface& s) {
   return ScrollBarLeft(s) - kEdge - 2 * kMargin;
 }
@@ -105,9 +154,12 @@ int MaxTopRow(const Surface& s, const ScrollingText& text) {
   return std::max(0, static_cast<int>(text.rows.size()) - VisibleRows(s));
 }
 
-void SetText(Platform& platform, const Surface& s, ScrollingText& text, const std::string& value) {
+void SetText(Platform& platform, const Surface& s, ScrollingText& text, const std::string& value,
+             bool translated) {
   text.text = value;
-  text.rows = Wrap(platform, value, s.font, WrapWidth(s));
+  text.translated = translated;
+  text.rows = translated ? WrapTranslated(platform, value, s.font, WrapWidth(s))
+                         : Wrap(platform, value, s.font, WrapWidth(s));
   text.topRow = 0;
 }
 

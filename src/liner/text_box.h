@@ -18,13 +18,19 @@ namespace text_box {
 // the character that does not fit. Spaces at a break stay on the row before it.
 std::vector<std::string> Wrap(Platform& platform, const std::string& text, const FontSpec& font,
                               int width);
+// Breaks a translated `text` into rows no wider than `width`: at its line ends, and where a row
+// would grow too wide, only where the Unicode line-breaking rules allow; a piece wider than a
+// whole row is broken by grapheme cluster. Spaces at a break stay on the row before it.
+std::vector<std::string> WrapTranslated(Platform& platform, const std::string& text,
+                                        const FontSpec& font, int width);
 // The width rows are wrapped to in the box.
 int WrapWidth(const Surface& s);
 int VisibleRows(const Surface& s);
 int MaxTopRow(const Surface& s, const ScrollingText& text);
 
-// Shows `text` from its first row.
-void SetText(Platform& platform, const Surface& s, ScrollingText& text, const std::string& value);
+// Shows `text` from its first row; a translated one wrapped as WrapTranslated does.
+void SetText(Platform& platform, const Surface& s, ScrollingText& text, const std::string& value,
+             bool translated = false);
 // Moves to `row`, kept within the text; false when it was there already.
 bool ScrollTo(const Surface& s, ScrollingText& text, int row);
 

@@ -56,9 +56,22 @@ struct Scaling {
 // The game's modal dialogs.
 enum class DialogId { Name, Font, Version };
 
+// A dialog's own words, in the language shown; empty where the dialog has no such part.
+struct DialogTexts {
+  std::string title;
+  std::string prompt;  // name: the label before the text box; font: the line above the list
+  std::string ok;
+  std::string cancel;
+  std::string frame;   // font: the preview's frame
+  std::string sample;  // font: the preview's text
+  bool operator==(const DialogTexts&) const = default;
+};
+
 // What the platform shows of a dialog whose state the engine keeps.
 struct DialogView {
   DialogId id = DialogId::Name;
+  DialogTexts texts;
+  bool translated = false;         // `texts` come from a translation
   std::string text;                // name: the text box
   std::vector<std::string> items;  // font: the list, in its order
   int selected = -1;               // font: the selected entry, or -1

@@ -1,6 +1,8 @@
 #include "translation/translation.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "translation/liner_places.h"
 #include "translation/marks.h"
@@ -21,14 +23,19 @@ void Translation::AddPoFile(std::string_view name, std::string_view bytes,
     if (e.obsolete || e.IsHeader()) continue;
     const std::string context = e.context.value_or("");
     // A scenario text is shown as its marks say; a translation that loses or adds one would
-    // end pages and lines elsewhere than the story does.
-    bool marksDiffer = false;
-    if (!e.fuzzy && !e.Str().empty() && ContextKeepsMarks(context))
-      if (const auto differ = MarksDiffer(e.id, e.Str())) {
-        problems.push_back(std::string(name) + ":" + std::to_string(e.line) + ": the translation " +
-                           *differ + "; the original is shown");
-        marksDiffer = true;
-      }
+    // end pages and lines elsewhere than the story does. An engine text's number goes where its
+    // placeholder stands.
+    std::optional<std::string> differ;
+    if (!e.fuzzy && !e.Str().empty()) {
+      if (ContextKeepsMarks(context))
+        differ = MarksDiffer(e.id, e.Str());
+      else if (IsScreenContext(context))
+        differ = PlaceholdersDiffer(e.id, e.Str());
+    }
+    if (differ)
+      problems.push_back(std::string(name) + ":" + std::to_string(e.line) + ": the translation " +
+                         *differ + "; the original is shown");
+    const bool marksDiffer = differ.has_value();
     auto key = std::pair{context, e.id};
     if (const auto it = entries_.find(key); it != entries_.end()) {
       problems.push_back(std::string(name) + ":" + std::to_string(e.line) +

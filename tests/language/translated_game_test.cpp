@@ -9,7 +9,9 @@
 
 #include "base/keys.h"
 #include "base/text_util.h"
+#include "bookmarks/shiori_screen.h"
 #include "comforts/history.h"
+#include "dialogs/dialog_texts.h"
 #include "game/settings_sections.h"
 #include "kernel/menu.h"
 #include "language/shown_language.h"
@@ -303,6 +305,73 @@ TEST(TranslatedGame, TheEngineTextsAndTheHerosNameFollowTheLanguage) {
   g.engine->MenuCommand("mnuLanguage:ja");
   EXPECT_EQ(g.Shown(), "こんにちは、晴彦さん");
   EXPECT_EQ(g.Item("mnuPlayer")->caption, "オプション(&O)");
+}
+
+TEST(TranslatedGame, TheDialogsShowTheirWordsInTheLanguageShownAndTheLogSaysWhich) {
+  TranslatedGame g;
+  g.WriteTranslation("en", "dialogs.po",
+                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                     "msgctxt \"screen:name-dialog\"\nmsgid \"名前の変更\"\nmsgstr \"Name\"\n\n"
+                     "msgctxt \"screen:name-dialog\"\nmsgid \"ｷｬﾝｾﾙ\"\nmsgstr \"Cancel\"\n\n"
+                     "msgctxt \"screen:version-dialog\"\nmsgid \"Ｏ Ｋ\"\nmsgstr \"Close\"\n\n"
+                     "msgctxt \"screen:font-dialog\"\nmsgid \"サンプル\"\nmsgstr \"Sample\"\n");
+  g.StartIn("en");
+  const auto opened = [&](const char* menu) {
+    g.log.str("");
+    g.engine->MenuCommand(menu);
+    EXPECT_TRUE(g.platform.dialog.has_value()) << menu;
+    return g.platform.dialog ? g.platform.dialog->texts : DialogTexts{};
+  };
+  const DialogTexts name = opened("mnuOption");
+  EXPECT_EQ(name.title, "Name");
+  EXPECT_EQ(name.prompt, "名前：") << "a text the translation lacks stays the original";
+  EXPECT_EQ(name.ok, "Ｏ Ｋ");
+  EXPECT_EQ(name.cancel, "Cancel");
+  EXPECT_NE(g.log.str().find("\"title\":\"Name\""), std::string::npos) << g.log.str();
+  EXPECT_NE(g.log.str().find("\"cancel\":\"Cancel\""), std::string::npos) << g.log.str();
+  g.engine->DialogCancel();
+
+  EXPECT_EQ(opened("mnuAbout").ok, "Close") << "each dialog has its own entries";
+  EXPECT_EQ(g.platform.dialog->texts.title, "バージョン情報");
+  g.engine->DialogOk("");
+
+  g.engine->MenuCommand("mnuLanguage:ja");
+  EXPECT_EQ(opened("mnuOption"), OriginalDialogTexts(DialogId::Name));
+  EXPECT_FALSE(g.platform.dialog->translated);
+  EXPECT_EQ(g.log.str().find("\"title\""), std::string::npos)
+      << "the original's log is as it always was: " << g.log.str();
+  g.engine->DialogCancel();
+}
+
+TEST(TranslatedGame, TheCountOfClearsPutsTheNumberWhereTheTranslationHasIt) {
+  TranslatedGame g;
+  g.WriteTranslation("en", "clears.po",
+                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                     "msgctxt \"screen:bookmarks\"\nmsgid \"クリア {n} 回目\"\n"
+                     "msgstr \"Cleared {n} times\"\n");
+  g.StartIn("en");
+  g.engine->globals.gClearCounts = {0, 2, 12};
+  EXPECT_EQ(ClearCountText(*g.engine, 0), "Cleared 0 times");
+  EXPECT_EQ(ClearCountText(*g.engine, 2), "Cleared 12 times");
+  g.engine->MenuCommand("mnuLanguage:ja");
+  EXPECT_EQ(ClearCountText(*g.engine, 1), "クリア 2 回目");
+  EXPECT_EQ(ClearCountText(*g.engine, 2), "クリア 12 回目");
+}
+
+TEST(TranslatedGame, ATranslationThatLosesTheNumberShowsTheOriginalAndSaysWhere) {
+  TranslatedGame g;
+  g.WriteTranslation("en", "clears.po",
+                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                     "msgctxt \"screen:bookmarks\"\nmsgid \"クリア {n} 回目\"\n"
+                     "msgstr \"Cleared some times\"\n");
+  g.StartIn("en");
+  g.engine->globals.gClearCounts = {3, 0, 0};
+  EXPECT_EQ(ClearCountText(*g.engine, 0), "クリア 3 回目");
+  bool told = false;
+  for (const std::string& d : g.platform.diagnostics)
+    told = told || (d.find("clears.po:4") != std::string::npos &&
+                    d.find("drops the number \"{n}\"") != std::string::npos);
+  EXPECT_TRUE(told) << "the author is told the file, the line and what is wrong";
 }
 
 TEST(TranslatedGame, TheHistoryKeepsWhatWasShown) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "language/shown_language.h"
 #include "liner/drop_down_list.h"
 #include "liner/text_box.h"
 #include "text/choice_game.h"
@@ -21,10 +22,16 @@ constexpr Rgb kCrewColor = MakeRgb(40, 40, 200);
 struct LinerGame : ChoiceGame {
   Image scene;
 
-  // A null file is not written. The screen opens unless told otherwise.
-  explicit LinerGame(const char* scn = kLinerScn, const char* ini = kLinerIni, bool open = true) {
+  // A null file is not written. The screen opens unless told otherwise; with `englishPo`, the
+  // game has that English translation and is played in it.
+  explicit LinerGame(const char* scn = kLinerScn, const char* ini = kLinerIni, bool open = true,
+                     const char* englishPo = nullptr) {
     if (scn) folder.WriteScenario("liner.scn", scn);
     if (ini) folder.WriteScenario("liner.ini", ini);
+    if (englishPo) {
+      folder.WriteRaw("translations/en/liner.po", englishPo);
+      engine->Part<ShownLanguage>().commandLine = "en";
+    }
     folder.WritePicture("staff.bmp", Image(40, 30, kStaffColor));
     folder.WritePicture("crew.bmp", Image(20, 50, kCrewColor));
     folder.WriteScenario("rik.scn", "前\n*:after\n続き\nEXIT:\n");

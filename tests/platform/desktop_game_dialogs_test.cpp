@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/dialog_texts.h"
 #include "platform/desktop/game_dialogs.h"
 #include "platform/qt/qt_graphics.h"
 
@@ -49,9 +50,11 @@ void ExpectControls(const GameDialog& dialog, std::initializer_list<Control> con
   }
 }
 
+// A dialog as the game shows it in its original language.
 DialogView View(DialogId id) {
   DialogView v;
   v.id = id;
+  v.texts = OriginalDialogTexts(id);
   return v;
 }
 
@@ -89,6 +92,34 @@ TEST(DesktopGameDialogs, TheNameDialogHasItsCaptionSizeControlsAndFonts) {
   dialog.close();  // the close box
   EXPECT_EQ(actions.calls, (std::vector<std::string>{"ok 太郎", "cancel", "cancel"}));
   EXPECT_TRUE(dialog.isVisible()) << "only the game takes it down";
+}
+
+TEST(DesktopGameDialogs, EachDialogShowsTheWordsTheGameGivesIt) {
+  Actions actions;
+  DialogView name = View(DialogId::Name);
+  name.texts = {"Change Name", "Name:", "OK", "Cancel", "", ""};
+  const GameDialog nameDialog(nullptr, name, actions.Make());
+  EXPECT_EQ(nameDialog.windowTitle().toStdString(), "Change Name");
+  EXPECT_EQ(nameDialog.findChild<QLabel*>("lblName")->text().toStdString(), "Name:");
+  EXPECT_EQ(nameDialog.findChild<QPushButton*>("cmdOK")->text().toStdString(), "OK");
+  EXPECT_EQ(nameDialog.findChild<QPushButton*>("cmdCancel")->text().toStdString(), "Cancel");
+
+  DialogView font = View(DialogId::Font);
+  font.texts = {"Font",  "Choose a font that shows the text well.", "OK", "Cancel", "Preview",
+                "Sample"};
+  const GameDialog fontDialog(nullptr, font, actions.Make());
+  EXPECT_EQ(fontDialog.windowTitle().toStdString(), "Font");
+  EXPECT_EQ(fontDialog.findChild<QLabel*>("Label2")->text().toStdString(),
+            "Choose a font that shows the text well.");
+  EXPECT_EQ(fontDialog.findChild<QGroupBox*>("Frame1")->title().toStdString(), "Preview");
+  EXPECT_EQ(fontDialog.findChild<QLabel*>("Label1")->text().toStdString(), "Sample");
+
+  DialogView about = View(DialogId::Version);
+  about.texts.title = "About";
+  about.texts.ok = "Close";
+  const GameDialog aboutDialog(nullptr, about, actions.Make());
+  EXPECT_EQ(aboutDialog.windowTitle().toStdString(), "About");
+  EXPECT_EQ(aboutDialog.findChild<QPushButton*>("cmdOK")->text().toStdString(), "Close");
 }
 
 TEST(DesktopGameDialogs, TheFontDialogShowsTheListSelectionAndPreview) {

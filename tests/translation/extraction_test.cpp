@@ -88,6 +88,9 @@ TEST(Extraction, TheDemosTemplateHoldsEveryTextAPlayerSees) {
            {"screen:message", "終了します。よろしいですか？"},
            {"screen:message", "しおり2をロードします。よろしいですか？"},
            {"screen:bookmarks", "しおりの初期化"},
+           {"screen:bookmarks", "クリア {n} 回目"},
+           {"screen:name-dialog", "名前の変更"},
+           {"screen:version-dialog", "バージョン情報"},
            {"screen:liner", "もどる"},
            {"screen:hidden-window", "ゲームを終了する"},
            {"screen:font-dialog", "正しく表示できるフォントを選んで下さい。"},
@@ -105,6 +108,10 @@ TEST(Extraction, TheDemosTemplateHoldsEveryTextAPlayerSees) {
                                    "楽しみにしている。\r\n\r\n　表情の絵が二枚あり、"
                                    "場面に合わせて入れかわります。"});
   EXPECT_NE(notes, entries.end());
+  const auto clears = entries.find({"screen:bookmarks", "クリア {n} 回目"});
+  ASSERT_NE(clears, entries.end());
+  EXPECT_NE(clears->second.extractedComments.at(0).find("{n}"), std::string::npos)
+      << "the translator is told to keep the number";
   // Nothing the player never sees (commands, labels, memos, titles): the scenario's entries are
   // those texts and no more.
   size_t scenarioEntries = 0;

@@ -228,8 +228,8 @@ const ZurikPage = (() => {
     if (dlg.open && Number(dlg.dataset.id) === view.id && view.id !== 1) return;
     dlg.dataset.id = view.id;
     dlg.textContent = "";
-    const titles = ["名前の変更", "フォントの変更", "バージョン情報"];
-    dlg.appendChild(Object.assign(document.createElement("div"), { className: "title", textContent: titles[view.id] }));
+    // The words come from the game, in the language shown.
+    dlg.appendChild(Object.assign(document.createElement("div"), { className: "title", textContent: view.title }));
     const row = Object.assign(document.createElement("div"), { className: "row" });
     let value = () => "";
     if (view.id === 0) {
@@ -249,11 +249,11 @@ const ZurikPage = (() => {
     }
     dlg.appendChild(row);
     const buttons = Object.assign(document.createElement("div"), { className: "buttons" });
-    const ok = Object.assign(document.createElement("button"), { textContent: view.id === 2 ? "Ｏ Ｋ" : "OK" });
+    const ok = Object.assign(document.createElement("button"), { textContent: view.ok });
     ok.addEventListener("click", () => post(Input.dialogOk, null, value()));
     buttons.appendChild(ok);
-    if (view.id !== 2) {
-      const cancel = Object.assign(document.createElement("button"), { textContent: "キャンセル" });
+    if (view.cancel) {
+      const cancel = Object.assign(document.createElement("button"), { textContent: view.cancel });
       cancel.addEventListener("click", () => post(Input.dialogCancel));
       buttons.appendChild(cancel);
     }
