@@ -22,6 +22,7 @@
 
 #include "base/text_util.h"
 #include "build_paths.h"
+#include "e2e/demo_copy.h"
 #include "e2e/demo_route_script.h"
 #include "support/program.h"
 
@@ -95,27 +96,8 @@ struct BranchPoint {
   std::set<std::string> taken;     // where the next line was read, for each way seen
 };
 
-class DemoRoutes : public testing::Test {
+class DemoRoutes : public test::DemoCopyTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zurik-demo-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    work_ = pattern;
-    // The program plays a copy of the demo's files, so that what a route writes (bookmarks,
-    // settings) never reaches the program folder or the user's own settings.
-    fs::create_directories(game());
-    for (const auto& entry : fs::directory_iterator(ZURIK_PROGRAM_DIR))
-      if (entry.is_regular_file() && entry.path().filename() != "zurik")
-        fs::copy_file(entry.path(), game() / entry.path().filename());
-    setenv("XDG_CONFIG_HOME", (work_ / "config").c_str(), 1);
-  }
-  void TearDown() override {
-    if (HasFailure())
-      std::cerr << "logs of the routes kept in " << work_.string() << "\n";
-    else
-      fs::remove_all(work_);
-  }
-
   // Plays a route and checks that it ended on an EXIT with no message box on the way.
   void Play(const Route& route) {
     SCOPED_TRACE(route.name);
@@ -191,9 +173,6 @@ class DemoRoutes : public testing::Test {
     return false;
   }
 
-  fs::path game() const { return work_ / "game"; }
-
-  fs::path work_;
   std::set<std::string> visited_;
   std::map<std::string, BranchPoint> branchPoints_;
   std::map<int, std::set<std::string>> passedByRow_;

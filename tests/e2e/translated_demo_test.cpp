@@ -23,6 +23,7 @@
 #include "base/cp932.h"
 #include "base/text_util.h"
 #include "build_paths.h"
+#include "e2e/demo_copy.h"
 #include "e2e/demo_route_script.h"
 #include "support/program.h"
 #include "translation/po_file.h"
@@ -166,31 +167,15 @@ std::map<std::pair<std::string, std::string>, std::string> PseudoTranslate(const
   return pseudo;
 }
 
-class TranslatedDemo : public testing::Test {
+class TranslatedDemo : public test::DemoCopyTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zurik-translated-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    work_ = pattern;
-    // A copy of the demo with its translations, so nothing a run writes reaches the program
-    // folder or the user's settings.
-    fs::create_directories(game());
-    for (const auto& entry : fs::directory_iterator(ZURIK_PROGRAM_DIR))
-      if (entry.is_regular_file() && entry.path().filename() != "zurik")
-        fs::copy_file(entry.path(), game() / entry.path().filename());
+    DemoCopyTest::SetUp();
+    // The demo's translations too.
     const fs::path translations = fs::path(ZURIK_PROGRAM_DIR) / "translations";
     ASSERT_TRUE(fs::is_directory(translations)) << "the demo ships its translations";
     fs::copy(translations, game() / "translations", fs::copy_options::recursive);
-    setenv("XDG_CONFIG_HOME", (work_ / "config").c_str(), 1);
   }
-  void TearDown() override {
-    if (HasFailure())
-      std::cerr << "the runs are kept in " << work_.string() << "\n";
-    else
-      fs::remove_all(work_);
-  }
-
-  fs::path game() const { return work_ / "game"; }
 
   // The translation `tag` of the copy, as the engine reads it.
   Translation Load(const std::string& tag) const {
@@ -285,8 +270,6 @@ class TranslatedDemo : public testing::Test {
                   finding.find("too wide for its row") == std::string::npos)
           << finding;
   }
-
-  fs::path work_;
 };
 
 // The file a log names, as the game folder holds it (the scenario may name it in another
