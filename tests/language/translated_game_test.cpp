@@ -89,6 +89,8 @@ struct TranslatedGame : test::Harness {
       WriteTranslation("de", "alles.po", kGerman);
     }
   }
+  // The log goes before the harness, whose platform would write the event still held into it.
+  ~TranslatedGame() { platform.log.SetStream(nullptr); }
   void WriteTranslation(const std::string& tag, const std::string& name,
                         const std::string& po) const {
     folder.WriteRaw("translations/" + tag + "/" + name, po);
