@@ -81,8 +81,8 @@ TEST(Timers, SkippedTicksChangeNothingTheGameCanSee) {
     std::vector<int> typed;  // characters shown shortly after each click
   };
   const auto play = [](bool skip) {
+    std::ostringstream log;  // outlives the platform, which writes the event it holds at its end
     Harness h;
-    std::ostringstream log;
     h.platform.log.SetStream(&log);
     h.folder.WriteScenario("open.scn",
                            "いち\nに、さん\nWAIT:37\nRETURN:1\nGCLS:1\nし\nSNOW:\nご\nEXIT:\n");
