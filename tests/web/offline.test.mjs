@@ -46,8 +46,10 @@ async function loadBookmark(page) {
   await pause(1500);  // the line is typed
 }
 
-test("after one visit the page plays with the server gone: the demo, and a game folder opened then with its bookmark", async () => {
+test("after one visit the page plays with the server gone: the demo, and a game folder opened then with its bookmark", async (t) => {
   const server = await serveSite();
+  // Closed also when the test fails, so that the run ends.
+  t.after(() => server.close());
   const { page, problems } = await openPage("index.html", null, server.address);
   await gameShown(page);
   await workerKeeps(page);
@@ -137,8 +139,28 @@ test("the manifest is valid, the page installs, and its cache is named after the
   await page.close();
 });
 
-test("a new build's worker replaces the old one's cache once the old page is gone", async () => {
+// Has the page's browser look for a new worker now, and waits until it has installed.
+const newBuildWaits = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update();
+  const installing = registration.installing || registration.waiting;
+  if (installing && installing.state !== "installed")
+    await new Promise((resolve) => installing.addEventListener("statechange", () => {
+      if (installing.state === "installed" || installing.state === "activated") resolve();
+    }));
+});
+
+// Once the page is served by the worker of the build named, and only that build's cache is left.
+const onlyCache = (page, name) => page.waitForFunction(async (name) => {
+  if (window.zurikOffline?.cache !== name) return false;
+  const names = await caches.keys();
+  return names.length === 1 && names[0] === name;
+}, { timeout: 30000, polling: 200 }, name);
+
+test("a new build's worker replaces the old one's cache once the old page is gone", async (t) => {
   const server = await serveSite();
+  // Closed also when the test fails, so that the run ends.
+  t.after(() => server.close());
   const { page, problems } = await openPage("index.html", null, server.address);
   await gameShown(page);
   await workerKeeps(page);
@@ -149,28 +171,30 @@ test("a new build's worker replaces the old one's cache once the old page is gon
   // A new build: the worker's list names another version.
   const worker = await readFile(join(site, "zurik-service-worker.js"), "utf8");
   server.replace("zurik-service-worker.js", worker.replace(`"version": "${build.version}"`, '"version": "next"'));
-  await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    await registration.update();
-    const installing = registration.installing || registration.waiting;
-    if (installing && installing.state !== "installed")
-      await new Promise((resolve) => installing.addEventListener("statechange", () => {
-        if (installing.state === "installed" || installing.state === "activated") resolve();
-      }));
-  });
+  await newBuildWaits(page);
   // While the old build's page is open, its cache stays.
   assert.ok((await cachesOf(page)).includes("zurik-" + build.version));
   // Once it is gone, the next visit is the new build's, and only its cache is left.
-  await page.goto("about:blank");
-  await page.goto(server.address + "index.html");
-  await page.waitForFunction(async () => {
-    const names = await caches.keys();
-    return names.length === 1 && names[0] === "zurik-next";
-  }, { timeout: 30000, polling: 200 });
-  await gameShown(page);
   assert.deepEqual(problems, []);
+  const context = page.browserContext();
+  page.removeAllListeners("close");
+  const next = { page: await context.newPage(), problems: [] };
+  next.page.on("console", (m) => { if (m.type() === "error") next.problems.push(m.text()); });
+  next.page.on("pageerror", (e) => next.problems.push(String(e)));
   await page.close();
-  await server.close();
+  await next.page.goto(server.address + "index.html");
+  await onlyCache(next.page, "zurik-next");
+  await gameShown(next.page);
+
+  // A build found while the only page is open comes with that page's reload.
+  server.replace("zurik-service-worker.js", worker.replace(`"version": "${build.version}"`, '"version": "later"'));
+  await newBuildWaits(next.page);
+  assert.ok((await cachesOf(next.page)).includes("zurik-next"));
+  await next.page.reload();
+  await onlyCache(next.page, "zurik-later");
+  await gameShown(next.page);
+  assert.deepEqual(next.problems, []);
+  await context.close();
 });
 
 test("the scene fills a 1280x720 and a 390x844 tab, centred, and a click acts where it lands", async () => {

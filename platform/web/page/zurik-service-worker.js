@@ -59,6 +59,16 @@ self.addEventListener("fetch", (event) => {
 // known ones not yet kept are fetched again and kept; `everything` (the installed app) keeps
 // all that is fetched on demand. The answer tells how many are kept.
 self.addEventListener("message", (event) => {
+  // A page that has just started under the old build while this one waits asks it to take over
+  // at once, which is safe when that page is the only one open: no other page still plays from
+  // the old build's cache.
+  if (event.data && event.data.take === true) {
+    event.waitUntil((async () => {
+      const open = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
+      if (open.length <= 1) await self.skipWaiting();
+    })());
+    return;
+  }
   const urls = Array.isArray(event.data && event.data.fetched) ? [...event.data.fetched] : [];
   if (event.data && event.data.everything === true)
     urls.push(...build.onDemand.map((name) => new URL(name, scope).href));
