@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/disc/disc_module.h"
+#include "platform/disc/drive_presence.h"
 #include "platform/module/program_module.h"
 #include "platform/sound/track_files.h"
 #include "platform/sound/track_files_disc.h"
@@ -43,8 +44,9 @@ DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFold
       return disc;
     }
     if (auto files = InsertTrackFiles(gameFolder())) return files;
-    if (!scanDrives) return nullptr;
-    // Only a game without track files looks into the drives, and loads the module for it.
+    // Only a game without track files looks into the drives, and loads the module for it
+    // where there may be one.
+    if (!scanDrives || !OpticalDriveMayBePresent()) return nullptr;
     DiscModule* discs = Discs();
     const std::string drive = discs ? discs->FirstAudioDrive() : std::string();
     if (drive.empty()) return nullptr;

@@ -17,7 +17,6 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/files/path_resolver.h"
 #include "platform/qt/text_stamps.h"
 
 namespace zurik {
@@ -219,13 +218,6 @@ std::vector<std::string> QtFontList() {
         !families.contains(QString::fromStdString(name)))
       names.push_back(name);
   return names;
-}
-
-std::optional<Image> QtLoadPicture(const std::string& path) {
-  // Read through our own file layer: the path may hold raw Shift_JIS bytes.
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  return QtDecodePicture(*bytes);
 }
 
 std::optional<Image> QtDecodePicture(std::string_view bytes) {

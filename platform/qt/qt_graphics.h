@@ -33,9 +33,8 @@ void QtDrawText(Image& dst, int x, int y, std::string_view text, const FontSpec&
                 const Rect* clip);
 int QtTextWidth(std::string_view text, const FontSpec& font);
 std::vector<std::string> QtFontList();
-// Any picture Qt reads (BMP of every depth, RLE included); nothing when it is not a picture.
-std::optional<Image> QtLoadPicture(const std::string& path);
-// The same from the file's bytes.
+// Any picture Qt reads from a file's bytes (BMP of every depth, RLE included); nothing when it
+// is not a picture.
 std::optional<Image> QtDecodePicture(std::string_view bytes);
 // The most pixels a picture may have (8192 x 4096, 128 MB as the engine keeps it); a header that
 // asks for more is refused before anything is allocated, so a damaged or hostile file cannot

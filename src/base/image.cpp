@@ -29,7 +29,7 @@ Image::Image(const Image& other)
     : width(other.width),
       height(other.height),
       changed{0, 0, width, height},
-      pixels_(other.pixels_),
+      pixels_(other.pixels_ ? std::make_shared<Buffer>(*other.pixels_) : nullptr),
       fill_(other.fill_) {}
 
 Image::Image(Image&& other) noexcept
@@ -39,11 +39,26 @@ Image::Image(Image&& other) noexcept
       pixels_(std::move(other.pixels_)),
       fill_(other.fill_) {
   other.width = other.height = 0;
-  other.pixels_.clear();
+  other.pixels_.reset();
   other.changed = {};
 }
 
 Image& Image::operator=(const Image& other) {
+  if (this != &other) {
+    // Pixels of its own of the same size are written over, so they stay where they are.
+    if (pixels_.use_count() == 1 && other.pixels_ && pixels_->size() == other.pixels_->size())
+      std::copy(other.pixels_->begin(), other.pixels_->end(), pixels_->begin());
+    else
+      pixels_ = other.pixels_ ? std::make_shared<Buffer>(*other.pixels_) : nullptr;
+    width = other.width;
+    height = other.height;
+    fill_ = other.fill_;
+  }
+  TouchAll();
+  return *this;
+}
+
+void Image::Share(const Image& other) {
   if (this != &other) {
     width = other.width;
     height = other.height;
@@ -51,7 +66,6 @@ Image& Image::operator=(const Image& other) {
     fill_ = other.fill_;
   }
   TouchAll();
-  return *this;
 }
 
 Image& Image::operator=(Image&& other) noexcept {
@@ -61,7 +75,7 @@ Image& Image::operator=(Image&& other) noexcept {
     pixels_ = std::move(other.pixels_);
     fill_ = other.fill_;
     other.width = other.height = 0;
-    other.pixels_.clear();
+    other.pixels_.reset();
     other.changed = {};
   }
   TouchAll();
@@ -71,15 +85,19 @@ Image& Image::operator=(Image&& other) noexcept {
 bool Image::operator==(const Image& other) const {
   if (width != other.width || height != other.height) return false;
   if (Unfilled() && other.Unfilled()) return fill_ == other.fill_;
+  if (pixels_ && pixels_ == other.pixels_) return true;
   return std::equal(Data(), Data() + Size(), other.Data());
 }
 
 void Image::Fill(Rgb c) {
-  // Pixels once given stay: a cleared surface is soon drawn on again.
-  if (pixels_.empty())
+  // Pixels of its own once given stay: a cleared surface is soon drawn on again. Shared ones
+  // are left to the image sharing them.
+  if (pixels_.use_count() == 1) {
+    std::fill(pixels_->begin(), pixels_->end(), c & kColorMask);
+  } else {
+    pixels_.reset();
     fill_ = c & kColorMask;
-  else
-    std::fill(pixels_.begin(), pixels_.end(), c & kColorMask);
+  }
   TouchAll();
 }
 

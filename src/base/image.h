@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -49,7 +50,10 @@ struct PixelBox {
 //
 // A new image of one colour holds no pixels until they are first read or written: the game
 // makes a dozen scene-sized work surfaces at start, most of which the story never touches, and
-// filling them would cost the start a megabyte of fresh memory each.
+// filling them would cost the start a megabyte of fresh memory each. An image may also show
+// another's pixels (`Share`) until either writes: a loaded picture and the surfaces showing it
+// hold one set of pixels between them. The writing accessors (Pixels, Data, At, Row of a
+// non-const image) give the image pixels of its own; copies are copies.
 struct Image {
   int width = 0;
   int height = 0;
@@ -65,18 +69,21 @@ struct Image {
   bool Empty() const { return width <= 0 || height <= 0; }
   size_t Size() const { return static_cast<size_t>(width) * height; }
   // Every pixel, row after row.
-  std::span<Rgb> Pixels() { return {Buffer(), Size()}; }
-  std::span<const Rgb> Pixels() const { return {Buffer(), Size()}; }
-  Rgb* Data() { return Buffer(); }
-  const Rgb* Data() const { return Buffer(); }
-  Rgb At(int x, int y) const { return Buffer()[static_cast<size_t>(y) * width + x]; }
-  Rgb& At(int x, int y) { return Buffer()[static_cast<size_t>(y) * width + x]; }
-  Rgb* Row(int y) { return Buffer() + static_cast<size_t>(y) * width; }
-  const Rgb* Row(int y) const { return Buffer() + static_cast<size_t>(y) * width; }
+  std::span<Rgb> Pixels() { return {Own(), Size()}; }
+  std::span<const Rgb> Pixels() const { return {Read(), Size()}; }
+  Rgb* Data() { return Own(); }
+  const Rgb* Data() const { return Read(); }
+  Rgb At(int x, int y) const { return Read()[static_cast<size_t>(y) * width + x]; }
+  Rgb& At(int x, int y) { return Own()[static_cast<size_t>(y) * width + x]; }
+  Rgb* Row(int y) { return Own() + static_cast<size_t>(y) * width; }
+  const Rgb* Row(int y) const { return Read() + static_cast<size_t>(y) * width; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   // True while the image is still of the one colour it was made with and holds no pixels.
-  bool Unfilled() const { return pixels_.empty() && !Empty(); }
+  bool Unfilled() const { return !pixels_ && !Empty(); }
 
+  // Becomes `other` (its size, its pixels, changed all over), sharing its pixels until one of
+  // the two writes.
+  void Share(const Image& other);
   void Fill(Rgb c);
   // Changes the size; the kept part stays in place, new pixels take `fill`.
   void Resize(int w, int h, Rgb fill);
@@ -100,13 +107,20 @@ struct Image {
   bool operator==(const Image& other) const;
 
  private:
-  Rgb* Buffer() const {
-    if (pixels_.empty() && !Empty()) pixels_.assign(Size(), fill_);
-    return pixels_.data();
+  using Buffer = std::vector<Rgb>;
+  const Rgb* Read() const {
+    if (!pixels_ && !Empty()) pixels_ = std::make_shared<Buffer>(Size(), fill_);
+    return pixels_ ? pixels_->data() : nullptr;
+  }
+  // The pixels, no longer shared with a copy.
+  Rgb* Own() {
+    Read();
+    if (pixels_ && pixels_.use_count() > 1) pixels_ = std::make_shared<Buffer>(*pixels_);
+    return pixels_ ? pixels_->data() : nullptr;
   }
 
-  mutable std::vector<Rgb> pixels_;
-  Rgb fill_ = kBlack;  // every pixel's colour while pixels_ is empty
+  mutable std::shared_ptr<Buffer> pixels_;
+  Rgb fill_ = kBlack;  // every pixel's colour while there are no pixels
   // The changed box of each tile, and the `changed` they agree with; after a change all over
   // they do not (the box alone tells it).
   std::vector<PixelBox> tiles_;

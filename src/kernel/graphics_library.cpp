@@ -7,9 +7,13 @@ namespace zurik {
 
 namespace {
 
-VorSurface View(const Surface& s) {
-  auto& img = const_cast<Image&>(s.image);
-  return {img.Data(), img.width, img.height, img.width};
+VorSurface View(Surface& s) {
+  return {s.image.Data(), s.image.width, s.image.height, s.image.width};
+}
+
+// A surface the library only reads: its pixels may stay shared.
+VorSurface ReadView(const Surface& s) {
+  return {const_cast<Rgb*>(s.image.Data()), s.image.width, s.image.height, s.image.width};
 }
 
 // What the library's callbacks reach: the engine, and the surface the library draws on, which
@@ -51,8 +55,8 @@ void VorColorBlt(Engine& e, Surface& s, int width, int height, int level) {
 void VorTransBlt(Engine& e, Surface& dest, const Surface& back, int width, int height, int backX,
                  int backY, const Surface& source, int sourceWidth, int sourceHeight) {
   VorSurface d = View(dest);
-  const VorSurface b = View(back);
-  const VorSurface s = View(source);
+  const VorSurface b = ReadView(back);
+  const VorSurface s = ReadView(source);
   e.vorel->TransBlt(&d, &b, width, height, backX, backY, &s, sourceWidth, sourceHeight);
   dest.image.Touch(0, 0, width, height);
   e.MarkDirty();

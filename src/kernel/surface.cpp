@@ -135,6 +135,11 @@ void Move(Surface& s, int left, int top, int width, int height) {
 void Cls(Surface& s) {
   s.currentX = 0;
   s.currentY = 0;
+  // A picture that fills the surface is shown by sharing its pixels until the surface is drawn on.
+  if (s.picture && s.picture->width == s.image.width && s.picture->height == s.image.height) {
+    s.image.Share(*s.picture);
+    return;
+  }
   s.image.Fill(s.backColor);
   if (!s.picture) return;
   const Image& p = *s.picture;
