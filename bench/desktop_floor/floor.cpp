@@ -63,6 +63,8 @@ class Scene : public QWidget {
       p.drawImage(380, 80, figure);
       font_ = QFont(QStringLiteral("IPAGothic"));
       font_.setPixelSize(24);
+      markFont_ = QFont(QStringLiteral("IPAPGothic"));
+      markFont_.setPixelSize(24);
       text_ = QString::fromUtf8(kFirstLine);
     }
     timer_.setTimerType(Qt::PreciseTimer);
@@ -81,6 +83,7 @@ class Scene : public QWidget {
   void mousePressEvent(QMouseEvent*) override {
     if (snow_ || !blink_.isActive()) return;
     blink_.stop();
+    under_ = QImage();
     QPainter p(&frame_);
     p.fillRect(frame_.rect(), QColor(20, 30, 60));
     update();
@@ -102,6 +105,7 @@ class Scene : public QWidget {
     if (typed_ >= text_.size()) {
       timer_.stop();
       markAt_ = Cell(typed_);
+      under_ = QImage();
       blink_.start(300);
       return;
     }
@@ -120,11 +124,19 @@ class Scene : public QWidget {
     return QRect(index % kColumns * kAdvance, index / kColumns * kPitch, kAdvance, 24);
   }
 
+  // The next mark, "▼" in the proportional face, shown and taken away again every 300 ms.
   void Blink() {
     const QRect patch(markAt_.topLeft(), QSize(kMark, kMark));
     if (patch.top() >= kRows * kPitch) return;
+    if (under_.isNull()) under_ = frame_.copy(patch);
     QPainter p(&frame_);
-    p.fillRect(patch, (shown_ = !shown_) ? QColor(240, 240, 255) : QColor(20, 30, 60));
+    if ((shown_ = !shown_)) {
+      p.setFont(markFont_);
+      p.setPen(Qt::white);
+      p.drawText(patch, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("▼"));
+    } else {
+      p.drawImage(patch.topLeft(), under_);
+    }
     update(patch);
   }
 
@@ -155,6 +167,8 @@ class Scene : public QWidget {
   QImage frame_;
   QImage saved_;
   QFont font_;
+  QFont markFont_;
+  QImage under_;  // the scene under the next mark
   QString text_;
   int typed_ = 0;
   QRect markAt_;
