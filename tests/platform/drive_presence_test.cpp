@@ -15,7 +15,9 @@ TEST(OpticalDrive, IsLookedForWhereTheDriveScanWouldFindOne) {
   };
   const Case cases[] = {
       {"no drive: disks, a loop device, the kernel's table without drives",
-       {{"dev/sda", ""}, {"dev/loop0", ""}, {"dev/nvme0n1", ""},
+       {{"dev/sda", ""},
+        {"dev/loop0", ""},
+        {"dev/nvme0n1", ""},
         {"proc/info", "CD-ROM information, Id: cdrom.c 3.20 2003/12/17\n\ndrive name:\t\n"}},
        false},
       {"a SCSI drive", {{"dev/sr0", ""}}, true},
