@@ -26,11 +26,11 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kColumns = 25;   // full-width characters a row
-constexpr int kAdvance = 24;   // pixels from one character to the next
-constexpr int kPitch = 39;     // pixels from one row to the next
-constexpr int kRows = 12;      // rows within the scene
-constexpr int kMark = 27;      // the next mark's patch
+constexpr int kColumns = 25;  // full-width characters a row
+constexpr int kAdvance = 24;  // pixels from one character to the next
+constexpr int kPitch = 39;    // pixels from one row to the next
+constexpr int kRows = 12;     // rows within the scene
+constexpr int kMark = 27;     // the next mark's patch
 constexpr int kFlakes = 100;
 constexpr int kFlake = 16;
 
