@@ -95,25 +95,12 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
   else
     for (const QRect& view : views) region += view;
   pending_ += region;
-  if (CoversView(pending_))
-    window()->update();
-  else
-    update(region);
-}
-
-bool SceneView::CoversView(const QRegion& region) const {
-  // A change of the whole scene repaints the whole window, menu bar included: X11's upload
-  // without shared memory sends the window's backing store as it lies, where a part of it is
-  // first packed into a copy of its size that Qt then keeps (a megabyte and more for the scene).
-  return (QRegion(rect()) - region).isEmpty();
+  update(region);
 }
 
 void SceneView::PaintPending() {
   if (pending_.isEmpty() || !isVisible()) return;
-  if (CoversView(pending_))
-    window()->repaint();
-  else
-    repaint(pending_);
+  repaint(pending_);
 }
 
 namespace {

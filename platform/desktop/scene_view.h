@@ -42,7 +42,6 @@ class SceneView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  bool CoversView(const QRegion& region) const;
   // The engine's frame, shown without a copy of its own.
   const Image* frame_ = nullptr;
   QRegion pending_;  // asked for and not painted yet
