@@ -75,6 +75,10 @@ constexpr const char* kGerman =
     "msgid \"こんにちは、$さん\"\n"
     "msgstr \"Hallo, $!\"\n";
 
+// The header every translation file of these tests opens with.
+constexpr const char* kPoHeader =
+    "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
 // A game with English and German translations, keeping its settings in a folder of its own.
 struct TranslatedGame : test::Harness {
   std::ostringstream log;
@@ -292,10 +296,11 @@ TEST(TranslatedGame, ReadsAloudInTheLanguageShown) {
 
 TEST(TranslatedGame, TheEngineTextsAndTheHerosNameFollowTheLanguage) {
   TranslatedGame g;
-  g.WriteTranslation("en", "engine.po",
-                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                     "msgctxt \"screen:name-dialog\"\nmsgid \"晴彦\"\nmsgstr \"Haruhiko\"\n\n"
-                     "msgctxt \"screen:menu\"\nmsgid \"オプション(&O)\"\nmsgstr \"Options(&O)\"\n");
+  g.WriteTranslation(
+      "en", "engine.po",
+      std::string(kPoHeader) +
+          "msgctxt \"screen:name-dialog\"\nmsgid \"晴彦\"\nmsgstr \"Haruhiko\"\n\n"
+          "msgctxt \"screen:menu\"\nmsgid \"オプション(&O)\"\nmsgstr \"Options(&O)\"\n");
   g.StartIn("en");
   EXPECT_EQ(g.Shown(), "Hello, Haruhiko!") << "the hero's name until the player gives one";
   EXPECT_EQ(g.Item("mnuPlayer")->caption, "Options(&O)");
@@ -312,11 +317,11 @@ TEST(TranslatedGame, TheEngineTextsAndTheHerosNameFollowTheLanguage) {
 TEST(TranslatedGame, TheDialogsShowTheirWordsInTheLanguageShownAndTheLogSaysWhich) {
   TranslatedGame g;
   g.WriteTranslation("en", "dialogs.po",
-                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                     "msgctxt \"screen:name-dialog\"\nmsgid \"名前の変更\"\nmsgstr \"Name\"\n\n"
-                     "msgctxt \"screen:name-dialog\"\nmsgid \"ｷｬﾝｾﾙ\"\nmsgstr \"Cancel\"\n\n"
-                     "msgctxt \"screen:version-dialog\"\nmsgid \"Ｏ Ｋ\"\nmsgstr \"Close\"\n\n"
-                     "msgctxt \"screen:font-dialog\"\nmsgid \"サンプル\"\nmsgstr \"Sample\"\n");
+                     std::string(kPoHeader) +
+                         "msgctxt \"screen:name-dialog\"\nmsgid \"名前の変更\"\nmsgstr \"Name\"\n\n"
+                         "msgctxt \"screen:name-dialog\"\nmsgid \"ｷｬﾝｾﾙ\"\nmsgstr \"Cancel\"\n\n"
+                         "msgctxt \"screen:version-dialog\"\nmsgid \"Ｏ Ｋ\"\nmsgstr \"Close\"\n\n"
+                         "msgctxt \"screen:font-dialog\"\nmsgid \"サンプル\"\nmsgstr \"Sample\"\n");
   g.StartIn("en");
   const auto opened = [&](const char* menu) {
     g.log.str("");
@@ -348,9 +353,9 @@ TEST(TranslatedGame, TheDialogsShowTheirWordsInTheLanguageShownAndTheLogSaysWhic
 TEST(TranslatedGame, TheCountOfClearsPutsTheNumberWhereTheTranslationHasIt) {
   TranslatedGame g;
   g.WriteTranslation("en", "clears.po",
-                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                     "msgctxt \"screen:bookmarks\"\nmsgid \"クリア {n} 回目\"\n"
-                     "msgstr \"Cleared {n} times\"\n");
+                     std::string(kPoHeader) +
+                         "msgctxt \"screen:bookmarks\"\nmsgid \"クリア {n} 回目\"\n"
+                         "msgstr \"Cleared {n} times\"\n");
   g.StartIn("en");
   g.engine->globals.gClearCounts = {0, 2, 12};
   EXPECT_EQ(ClearCountText(*g.engine, 0), "Cleared 0 times");
@@ -363,9 +368,9 @@ TEST(TranslatedGame, TheCountOfClearsPutsTheNumberWhereTheTranslationHasIt) {
 TEST(TranslatedGame, ATranslationThatLosesTheNumberShowsTheOriginalAndSaysWhere) {
   TranslatedGame g;
   g.WriteTranslation("en", "clears.po",
-                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                     "msgctxt \"screen:bookmarks\"\nmsgid \"クリア {n} 回目\"\n"
-                     "msgstr \"Cleared some times\"\n");
+                     std::string(kPoHeader) +
+                         "msgctxt \"screen:bookmarks\"\nmsgid \"クリア {n} 回目\"\n"
+                         "msgstr \"Cleared some times\"\n");
   g.StartIn("en");
   g.engine->globals.gClearCounts = {3, 0, 0};
   EXPECT_EQ(ClearCountText(*g.engine, 0), "クリア 3 回目");
@@ -394,9 +399,9 @@ TEST(TranslatedGame, ABookmarkSavedInATranslationLoadsInTheOriginal) {
   g.folder.WriteScenario("rik_1.scn", "FLAG:19|7\n保存の前\nSAVE:\n保存した\nEXIT:\n");
   g.folder.WriteScenario("open_l.scn", "LOAD:\nEXIT:\n");
   g.WriteTranslation("en", "rik.po",
-                     "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                     "msgctxt \"rik_1.scn:2\"\nmsgid \"保存の前\"\nmsgstr \"Before saving\"\n\n"
-                     "msgctxt \"rik_1.scn:4\"\nmsgid \"保存した\"\nmsgstr \"Saved\"\n");
+                     std::string(kPoHeader) +
+                         "msgctxt \"rik_1.scn:2\"\nmsgid \"保存の前\"\nmsgstr \"Before saving\"\n\n"
+                         "msgctxt \"rik_1.scn:4\"\nmsgid \"保存した\"\nmsgstr \"Saved\"\n");
   const auto click = [&](int x, int y) {
     g.engine->MouseMove(0, x, y);
     g.engine->MouseDown(kLeftButton, x, y);

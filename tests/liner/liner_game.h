@@ -1,5 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
+
+#include "base/text_util.h"
 
 #include "language/shown_language.h"
 #include "liner/drop_down_list.h"
@@ -69,5 +74,18 @@ struct LinerGame : ChoiceGame {
     engine->MouseWheel(steps, x, y);
   }
 };
+
+// `text` wrapped into more than one row, each row (its spaces aside) within `width`, and the rows
+// together giving back the text unchanged.
+inline void ExpectWrappedWithin(const std::vector<std::string>& rows, const std::string& text,
+                                Platform& p, const FontSpec& font, int width, const char* what) {
+  EXPECT_GT(rows.size(), 1u) << what;
+  std::string joined;
+  for (const std::string& row : rows) {
+    EXPECT_LE(p.TextWidth(TrimSpaces(row), font), width) << what << ": " << row;
+    joined += row;
+  }
+  EXPECT_EQ(joined, text) << what << ": nothing lost or added";
+}
 
 }  // namespace zurik::test

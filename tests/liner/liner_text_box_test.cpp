@@ -121,16 +121,9 @@ TEST(LinerTextBox, LongLinesWrapToTheBoxWithoutSplittingWords) {
        "The quick brown fox jumps over the lazy dog while the story waits for the reader."},
       {"a word longer than a row is cut", std::string(60, 'W')},
   };
-  for (const Case& c : cases) {
-    const std::vector<std::string> rows = text_box::Wrap(p, c.text, font, width);
-    EXPECT_GT(rows.size(), 1u) << c.what;
-    std::string joined;
-    for (const std::string& row : rows) {
-      EXPECT_LE(p.TextWidth(TrimSpaces(row), font), width) << c.what << ": " << row;
-      joined += row;
-    }
-    EXPECT_EQ(joined, c.text) << c.what << ": nothing lost or added";
-  }
+  for (const Case& c : cases)
+    test::ExpectWrappedWithin(text_box::Wrap(p, c.text, font, width), c.text, p, font, width,
+                              c.what);
   const std::vector<std::string> latin = text_box::Wrap(p, cases[1].text, font, width);
   for (size_t i = 0; i + 1 < latin.size(); ++i)
     EXPECT_EQ(latin[i].back(), ' ') << "row " << i << " ends at a word's end: " << latin[i];

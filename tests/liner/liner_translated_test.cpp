@@ -125,15 +125,11 @@ TEST(TranslatedLiner, TranslatedTextsWrapOnlyWhereTheLineBreakingRulesAllow) {
   };
   for (const Case& c : cases) {
     const std::vector<std::string> rows = text_box::WrapTranslated(p, c.text, font, width);
-    EXPECT_GT(rows.size(), 1u) << c.what;
-    std::string joined;
+    test::ExpectWrappedWithin(rows, c.text, p, font, width, c.what);
     for (const std::string& row : rows) {
-      EXPECT_LE(p.TextWidth(TrimSpaces(row), font), width) << c.what << ": " << row;
       EXPECT_TRUE(IsValidUtf8(row)) << c.what;
       EXPECT_NE(row.substr(0, 2), "\u0301") << c.what << ": an accent left its letter";
-      joined += row;
     }
-    EXPECT_EQ(joined, c.text) << c.what << ": nothing lost or added";
   }
   for (const Case* c : {&cases[0], &cases[1]}) {
     const std::vector<std::string> rows = text_box::WrapTranslated(p, c->text, font, width);
