@@ -95,12 +95,35 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
   else
     for (const QRect& view : views) region += view;
   pending_ += region;
-  update(region);
+  if (UploadBandRows(pending_) > 0 && isVisible())
+    PaintPending();
+  else
+    update(region);
 }
 
 void SceneView::PaintPending() {
   if (pending_.isEmpty() || !isVisible()) return;
-  repaint(pending_);
+  const int rows = UploadBandRows(pending_);
+  if (rows == 0) {
+    repaint(pending_);
+    return;
+  }
+  const QRect bounds = pending_.boundingRect();
+  for (int top = bounds.top(); top <= bounds.bottom(); top += rows)
+    repaint(pending_ & QRect(bounds.left(), top, bounds.width(), rows));
+}
+
+int SceneView::UploadBandRows(const QRegion& region) const {
+  // Without X11's shared memory, Qt sends any part of the window smaller than the whole through a
+  // packed copy of that part, and keeps the copy's buffer at the largest size it ever had: one
+  // change of the whole scene would hold a scene's worth of memory for good. A change taller
+  // than a band is painted and sent a band at a time; the whole window is sent as it lies.
+  constexpr int kBandBytes = 128 * 1024;
+  const QWidget* top = window();
+  const QRect bounds = region.boundingRect();
+  if (QRegion(top->rect()).subtracted(region.translated(mapTo(top, QPoint()))).isEmpty()) return 0;
+  const int rows = std::max(kBandBytes / (std::max(bounds.width(), 1) * 4), 1);
+  return bounds.height() > rows ? rows : 0;
 }
 
 namespace {

@@ -42,6 +42,8 @@ class SceneView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // The rows of a band in which `region` is painted and sent, or 0 to send it at once.
+  int UploadBandRows(const QRegion& region) const;
   // The engine's frame, shown without a copy of its own.
   const Image* frame_ = nullptr;
   QRegion pending_;  // asked for and not painted yet

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QScreen>
 
 #include "base/keys.h"
 #include "kernel/raster.h"
@@ -124,6 +125,37 @@ TEST_F(DesktopWindow, TheCloseBoxClosesOnlyWhenTheGameAgrees) {
   EXPECT_TRUE(window.close());
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(closeAsked, 2);
+}
+
+// Large changes reach the window in bands; each band, the last one cut short included, must show,
+// and the parts of the window that did not change must keep what they showed.
+TEST_F(DesktopWindow, ChangesOfAnySizeReachTheWindowWhole) {
+  Image frame(kSceneWidth, kSceneHeight);
+  FillBox(frame, 0, 0, kSceneWidth - 1, kSceneHeight - 1, MakeRgb(9, 9, 9));
+  window.SetFrame(frame, {{0, 0, kSceneWidth, kSceneHeight}});
+  QApplication::processEvents();
+  const auto expectShown = [&](const char* when) {
+    // What the window holds, not painted anew.
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QPoint origin = window.View()->mapTo(&window, QPoint());
+    int wrong = 0;
+    for (int y = 0; y < kSceneHeight; ++y)
+      for (int x = 0; x < kSceneWidth; ++x)
+        if ((shown.pixel(origin.x() + 2 * x + 1, origin.y() + 2 * y + 1) & 0xFFFFFFu) !=
+            frame.At(x, y))
+          ++wrong;
+    EXPECT_EQ(wrong, 0) << when;
+  };
+  for (int y = 0; y < kSceneHeight; ++y)
+    for (int x = 0; x < kSceneWidth; ++x) frame.At(x, y) = MakeRgb(x, y, x ^ y);
+  window.SetFrame(frame, {{0, 0, kSceneWidth, kSceneHeight}});
+  QApplication::processEvents();
+  expectShown("the whole scene changed");
+
+  FillBox(frame, 5, 17, 600, 470, MakeRgb(200, 100, 50));
+  window.SetFrame(frame, {{5, 17, 596, 454}});
+  window.PaintPending();
+  expectShown("most of the scene changed, painted at once");
 }
 
 TEST_F(DesktopWindow, FullScreenFillsTheScreenAndLaysTheMenuBarOverTheScene) {
