@@ -21,6 +21,7 @@
 #include "platform/gamepad/pad_delivery.h"
 #include "platform/host/engine_host.h"
 #include "platform/qt/qt_graphics.h"
+#include "comforts/read_aloud.h"
 #include "kernel/engine.h"
 
 namespace zurik {
@@ -123,7 +124,9 @@ void DesktopPlatform::Show() {
 
 void DesktopPlatform::PrepareInBackground() {
   sound_.PreloadMidi();
-  speech_.Probe();
+  // Only a player who reads aloud has the speech service looked for now: connecting loads its
+  // library and may start the service. For anyone else the menu item asks when it is chosen.
+  if (ReadAloudOn(*engine_)) speech_.Probe();
   // The pads: each look for one reads a few of the system's device files.
   pads_ = std::make_unique<DesktopPads>(
       [this](PadButton button, bool pressed) {

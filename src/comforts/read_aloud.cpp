@@ -24,6 +24,10 @@ void SetReadAloud(Engine& e, bool on) {
   ComfortsChanged(e);
 }
 
+bool ReadAloudOn(const Engine& e) {
+  return e.Part<Comforts>().readAloud;
+}
+
 std::string SpokenText(const std::u32string& text) {
   std::u32string words;
   for (char32_t c : text) {

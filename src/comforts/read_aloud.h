@@ -8,6 +8,7 @@ class Engine;
 // Whether reading aloud can be used here; asked of the platform once.
 bool ReadAloudAvailable(Engine& e);
 void SetReadAloud(Engine& e, bool on);
+bool ReadAloudOn(const Engine& e);
 // Reads a text line as shown (marks left out) in the language shown (the original's "ja", or
 // the translation's tag); nothing while off or while skipping.
 void SpeakLine(Engine& e, const std::u32string& text);

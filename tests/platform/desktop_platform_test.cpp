@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "build_paths.h"
+#include "comforts/read_aloud.h"
 #include "platform/desktop/desktop_platform.h"
 #include "support/scoped_env.h"
 #include "game/game.h"
@@ -223,6 +224,25 @@ bool RunEventsUntil(const std::function<bool()>& done) {
     QThread::msleep(5);
   }
   return done();
+}
+
+// The speech service is looked for as the window comes up only for a player who reads aloud;
+// for anyone else nothing of it is loaded or started until the menu item is chosen.
+TEST_F(DesktopPlatformTest, OnlyAPlayerWhoReadsAloudHasTheSpeechServiceLookedForAtStart) {
+  for (const bool readAloud : {false, true}) {
+    DesktopPlatform platform(GameOptions("first\r\nsecond\r\nEXIT:\r\n"));
+    Game engine(platform);
+    platform.Attach(engine);
+    engine.Start("");
+    SetReadAloud(engine, readAloud);
+    platform.Show();
+    platform.PrepareInBackground();
+    ASSERT_TRUE(RunEventsUntil([&] { return engine.current.number == 1; }));
+    if (readAloud)
+      EXPECT_TRUE(RunEventsUntil([&] { return platform.SpeechKnown(); }));
+    else
+      EXPECT_FALSE(platform.SpeechKnown());
+  }
 }
 
 // A pad plugged in while the game runs (SDL's virtual joystick) is taken up by the window, and
