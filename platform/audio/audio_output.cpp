@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
+#include "base/std_streams.h"
 #include "platform/sdl/sdl_subsystems.h"
 
 namespace zurik {
@@ -79,8 +79,8 @@ bool AudioOutput::Open() {
 void AudioOutput::CannotOpen(const char* what, const char* why) {
   if (failureTold_) return;
   failureTold_ = true;
-  std::cerr << "zurik: " << what << " (" << why
-            << "); the game plays silently, and the next sound tries again\n";
+  StdErr() << "zurik: " << what << " (" << why
+           << "); the game plays silently, and the next sound tries again\n";
 }
 
 void AudioOutput::Close() {

@@ -3,8 +3,8 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <chrono>
-#include <iostream>
 
+#include "base/std_streams.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/pcm_rwops.h"
 
@@ -136,7 +136,7 @@ void MixerCd::Start(std::unique_lock<std::mutex>& lock, int track, uint32_t ms) 
       music_ = Mix_LoadMUSType_RW(wav, MUS_WAV, 1);
   }
   if (!music_) {
-    std::cerr << file_ << ": cannot be played (" << Mix_GetError() << ")\n";
+    StdErr() << file_ << ": cannot be played (" << Mix_GetError() << ")\n";
     return;
   }
   if (ms < kSeekFromMs)

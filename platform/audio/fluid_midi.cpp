@@ -4,9 +4,9 @@
 #include <fluidsynth.h>
 
 #include <chrono>
-#include <iostream>
 #include <optional>
 
+#include "base/std_streams.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/soft_clip.h"
 #include "platform/audio/soundfont.h"
@@ -26,7 +26,7 @@ constexpr int kSustainPedal = 64;
 constexpr double kSynthGain = 3.0;
 
 void LogError(int, const char* message, void*) {
-  std::cerr << "fluidsynth: " << message << '\n';
+  StdErr() << "fluidsynth: " << message << '\n';
 }
 
 // FluidSynth's warnings (a preset missing on a channel) mean nothing to a player.
@@ -63,9 +63,9 @@ void FluidMidi::StartSynth() {
   triedSynth_ = true;
   std::optional<std::string> font = FindSoundFont(soundFontOption_);
   if (!font) {
-    std::cerr << "zurik: no General MIDI soundfont found (install fluid-soundfont-gm, or name one "
-                 "with --soundfont or "
-              << kSoundFontVariable << "); MIDI music is silent\n";
+    StdErr() << "zurik: no General MIDI soundfont found (install fluid-soundfont-gm, or name one "
+                "with --soundfont or "
+             << kSoundFontVariable << "); MIDI music is silent\n";
     return;
   }
   QuietFluid();
@@ -83,7 +83,7 @@ void FluidMidi::LoadSynth(std::string font, int sampleRate) {
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
-    std::cerr << "zurik: soundfont " << font << " cannot be loaded; MIDI music is silent\n";
+    StdErr() << "zurik: soundfont " << font << " cannot be loaded; MIDI music is silent\n";
     if (synth) delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     loading_ = false;

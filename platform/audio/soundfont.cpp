@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <vector>
+
+#include "base/std_streams.h"
 
 namespace zurik {
 
@@ -37,7 +38,7 @@ std::optional<std::string> FindSoundFont(const std::string& option) {
   for (const auto& [path, source] : named) {
     if (path.empty()) continue;
     if (Readable(path)) return path;
-    std::cerr << "zurik: soundfont " << path << " (" << source << ") cannot be read\n";
+    StdErr() << "zurik: soundfont " << path << " (" << source << ") cannot be read\n";
   }
   for (const std::string& path :
        {std::string("/usr/share/sounds/sf2/FluidR3_GM.sf2"), SystemDefault(),

@@ -2,8 +2,7 @@
 
 #include <SDL2/SDL_mixer.h>
 
-#include <iostream>
-
+#include "base/std_streams.h"
 #include "platform/audio/audio_output.h"
 
 namespace zurik {
@@ -32,7 +31,7 @@ bool MixerWave::Play(const std::string& path) {
   if (!output_.Ready()) return silent_.Play(path);
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
-    std::cerr << path << ": cannot be played (" << Mix_GetError() << ")\n";
+    StdErr() << path << ": cannot be played (" << Mix_GetError() << ")\n";
     return false;
   }
   Stop();

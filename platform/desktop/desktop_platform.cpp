@@ -13,9 +13,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <utility>
 
+#include "base/std_streams.h"
 #include "platform/desktop/message_box.h"
 #include "platform/files/user_folders.h"
 #include "platform/gamepad/pad_delivery.h"
@@ -342,7 +342,7 @@ void DesktopPlatform::SetBusyPointer(bool busy) {
 }
 
 void DesktopPlatform::Diagnostic(const std::string& message) {
-  std::cerr << message << '\n';
+  StdErr() << message << '\n';
 }
 
 }  // namespace zurik

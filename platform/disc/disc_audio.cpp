@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 
+#include "base/std_streams.h"
 #include "platform/disc/cdio_messages.h"
 #include "platform/disc/image_track.h"
 #include "platform/disc/read_ahead.h"
@@ -111,12 +111,12 @@ std::unique_ptr<PcmStream> DiscMusic::ReadTrack(int track) {
   auto disc = Disc::Open(source_, error);
   CdIo_t* cdio = disc ? disc->TakeDevice() : nullptr;
   if (!cdio) {
-    std::cerr << (error.empty() ? TrackName(track) + ": cannot be read" : error) << '\n';
+    StdErr() << (error.empty() ? TrackName(track) + ": cannot be read" : error) << '\n';
     return nullptr;
   }
   cdrom_drive_t* drive = cdio_cddap_identify_cdio(cdio, CDDA_MESSAGE_FORGETIT, nullptr);
   if (!drive || cdio_cddap_open(drive) != 0) {
-    std::cerr << TrackName(track) << ": cannot be read as audio\n";
+    StdErr() << TrackName(track) << ": cannot be read as audio\n";
     if (drive)
       cdio_cddap_close(drive);
     else

@@ -1,7 +1,7 @@
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
+#include "base/std_streams.h"
 #include "platform/disc/disc_module.h"
 #include "platform/disc/drive_presence.h"
 #include "platform/module/program_module.h"
@@ -39,7 +39,7 @@ DiscInserter ChooseDisc(std::string named, std::function<std::string()> gameFold
       if (!discs) return nullptr;
       std::string error;
       auto disc = discs->OpenDisc(named, error);
-      if (!disc && !*told) std::cerr << error << "; the game has no CD\n";
+      if (!disc && !*told) StdErr() << error << "; the game has no CD\n";
       *told = true;
       return disc;
     }

@@ -1,8 +1,8 @@
 #include "platform/disc/drive_presence.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace zurik {
@@ -24,14 +24,17 @@ bool AnyNode(const std::string& dev) {
 
 // The kernel's table of drives: a line "drive name:" followed by one name a drive.
 bool KernelListsADrive(const std::string& cdromInfo) {
-  std::ifstream in(cdromInfo);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("drive name:", 0) != 0) continue;
-    std::istringstream names(line.substr(11));
-    std::string name;
-    return static_cast<bool>(names >> name);
+  std::FILE* in = std::fopen(cdromInfo.c_str(), "re");
+  if (!in) return false;
+  bool listed = false;
+  char line[512];
+  while (std::fgets(line, sizeof line, in)) {
+    if (std::strncmp(line, "drive name:", 11) != 0) continue;
+    listed = line[11 + std::strspn(line + 11, " \t\r\n")] != '\0';
+    break;
   }
-  return false;
+  std::fclose(in);
+  return listed;
 }
 
 }  // namespace

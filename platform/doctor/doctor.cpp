@@ -3,10 +3,10 @@
 #include <QFontInfo>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "base/std_streams.h"
 #include "check/check.h"
 #include "platform/disc/disc_module.h"
 #include "platform/files/graphics_library_loader.h"
@@ -26,10 +26,10 @@ namespace {
 class Report {
  public:
   void Found(const std::string& item, const std::string& what) {
-    std::cout << item << ": " << what << '\n';
+    StdOut() << item << ": " << what << '\n';
   }
   void Missing(const std::string& item, const std::string& what, const std::string& fix) {
-    std::cout << item << ": " << what << "\n  fix: " << fix << '\n';
+    StdOut() << item << ": " << what << "\n  fix: " << fix << '\n';
     missing_ = true;
   }
   bool AnythingMissing() const { return missing_; }

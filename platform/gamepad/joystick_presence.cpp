@@ -1,7 +1,8 @@
 #include "platform/gamepad/joystick_presence.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -28,9 +29,15 @@ bool UdevKnowsAJoystick(const std::string& udevData) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(udevData, error)) {
     if (!StartsWith(entry.path().filename().string(), "c13:")) continue;
-    std::ifstream in(entry.path());
-    for (std::string line; std::getline(in, line);)
-      if (line == "E:ID_INPUT_JOYSTICK=1") return true;
+    std::FILE* in = std::fopen(entry.path().c_str(), "re");
+    if (!in) continue;
+    bool joystick = false;
+    char line[512];
+    while (!joystick && std::fgets(line, sizeof line, in))
+      joystick = std::strcmp(line, "E:ID_INPUT_JOYSTICK=1\n") == 0 ||
+                 std::strcmp(line, "E:ID_INPUT_JOYSTICK=1") == 0;
+    std::fclose(in);
+    if (joystick) return true;
   }
   return false;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <regex>
 
+#include "base/std_streams.h"
 #include "base/text_util.h"
 #include "check/check.h"
 #include "check/language_check.h"
@@ -24,17 +24,17 @@ int RunCheck(const std::string& gameFolder, bool json, const std::string& langua
   const CheckReport report =
       language.empty() ? CheckGame(platform, gameFolder) : CheckTranslation(platform, language);
   if (json)
-    std::cout << report.Json();
+    StdOut() << report.Json();
   else
-    std::cout << report.Text();
+    StdOut() << report.Text();
   if (!report.folderReadable) {
-    std::cerr << "zurik: cannot read the game folder " << gameFolder << '\n';
+    StdErr() << "zurik: cannot read the game folder " << gameFolder << '\n';
   } else if (!json) {
     if (const auto& t = report.translation)
-      std::cerr << t->language << ": " << t->texts << " texts, " << t->translated << " translated, "
-                << t->untranslated << " untranslated, " << t->fuzzy << " fuzzy\n";
-    std::cerr << report.Count(Severity::Error) << " errors, " << report.Count(Severity::Warning)
-              << " warnings\n";
+      StdErr() << t->language << ": " << t->texts << " texts, " << t->translated << " translated, "
+               << t->untranslated << " untranslated, " << t->fuzzy << " fuzzy\n";
+    StdErr() << report.Count(Severity::Error) << " errors, " << report.Count(Severity::Warning)
+             << " warnings\n";
   }
   return report.ExitStatus();
 }
@@ -54,17 +54,17 @@ bool IsPoName(const std::string& name) {
 
 int Merge(HeadlessPlatform& platform, const PoFile& templ, const std::string& tag) {
   if (!IsLanguageTag(tag)) {
-    std::cerr << "zurik: \"" << tag << "\" is not a language tag such as \"en\" or \"pt-BR\"\n";
+    StdErr() << "zurik: \"" << tag << "\" is not a language tag such as \"en\" or \"pt-BR\"\n";
     return 2;
   }
   std::vector<std::string> folders;
   for (const FoundTranslation& f : FindTranslations(platform))
     if (f.tag == tag) folders = f.folders;
   if (folders.empty()) {
-    std::cerr << "zurik: the game has no translation " << tag << " (no folder translations/" << tag
-              << "/); make one from the template: zurik --extract-text -o game.pot, then "
-              << "msginit -i game.pot -l " << tag << " -o " << platform.GameFolder()
-              << "translations/" << tag << "/" << tag << ".po\n";
+    StdErr() << "zurik: the game has no translation " << tag << " (no folder translations/" << tag
+             << "/); make one from the template: zurik --extract-text -o game.pot, then "
+             << "msginit -i game.pot -l " << tag << " -o " << platform.GameFolder()
+             << "translations/" << tag << "/" << tag << ".po\n";
     return 2;
   }
   std::vector<NamedPoFile> files;
@@ -72,7 +72,7 @@ int Merge(HeadlessPlatform& platform, const PoFile& templ, const std::string& ta
   for (const std::string& folder : folders) {
     auto names = platform.ListFolder(folder);
     if (!names) {
-      std::cerr << "zurik: cannot read the translation folder " << folder << '\n';
+      StdErr() << "zurik: cannot read the translation folder " << folder << '\n';
       return 2;
     }
     std::sort(names->begin(), names->end());
@@ -80,7 +80,7 @@ int Merge(HeadlessPlatform& platform, const PoFile& templ, const std::string& ta
       if (!IsPoName(name)) continue;
       const auto bytes = platform.ReadFileBytes(folder + name);
       if (!bytes) {
-        std::cerr << "zurik: cannot read " << folder << name << '\n';
+        StdErr() << "zurik: cannot read " << folder << name << '\n';
         return 2;
       }
       files.push_back({folder + name, ReadPo(folder + name, *bytes, problems)});
@@ -88,8 +88,8 @@ int Merge(HeadlessPlatform& platform, const PoFile& templ, const std::string& ta
   }
   // Merging a file read only in part would lose what could not be read.
   if (!problems.empty()) {
-    for (const std::string& p : problems) std::cerr << p << '\n';
-    std::cerr << "zurik: nothing merged; mend these first\n";
+    for (const std::string& p : problems) StdErr() << p << '\n';
+    StdErr() << "zurik: nothing merged; mend these first\n";
     return 1;
   }
   if (files.empty()) {
@@ -105,12 +105,12 @@ int Merge(HeadlessPlatform& platform, const PoFile& templ, const std::string& ta
   for (size_t i = 0; i < merged.size(); ++i) {
     std::string error;
     if (!platform.ReplaceFile(merged[i].name, WritePo(merged[i].po), error)) {
-      std::cerr << "zurik: cannot write " << merged[i].name << ": " << error << '\n';
+      StdErr() << "zurik: cannot write " << merged[i].name << ": " << error << '\n';
       return 2;
     }
   }
-  std::cerr << "zurik: " << tag << ": " << counts.kept << " kept, " << counts.added << " new, "
-            << counts.fuzzy << " fuzzy, " << counts.obsolete << " obsolete\n";
+  StdErr() << "zurik: " << tag << ": " << counts.kept << " kept, " << counts.added << " new, "
+           << counts.fuzzy << " fuzzy, " << counts.obsolete << " obsolete\n";
   return 0;
 }
 
@@ -121,24 +121,24 @@ int RunExtractText(const std::string& gameFolder, const std::string& output,
   HeadlessPlatform platform;
   platform.gameFolder = gameFolder;
   if (!platform.ListFolder(platform.GameFolder())) {
-    std::cerr << "zurik: cannot read the game folder " << gameFolder << '\n';
+    StdErr() << "zurik: cannot read the game folder " << gameFolder << '\n';
     return 2;
   }
   const PoFile templ = TemplateOf(GameTexts(platform), ProjectName(platform.GameFolder()));
   if (!mergeLanguage.empty()) return Merge(platform, templ, mergeLanguage);
   const std::string pot = WritePo(templ);
   if (output.empty() || output == "-") {
-    std::cout << pot;
+    StdOut() << pot;
     return 0;
   }
   std::ofstream out(output, std::ios::binary | std::ios::trunc);
   out << pot;
   out.close();
   if (!out) {
-    std::cerr << "zurik: cannot write " << output << '\n';
+    StdErr() << "zurik: cannot write " << output << '\n';
     return 2;
   }
-  std::cerr << "zurik: " << templ.entries.size() - 1 << " texts written to " << output << '\n';
+  StdErr() << "zurik: " << templ.entries.size() - 1 << " texts written to " << output << '\n';
   return 0;
 }
 

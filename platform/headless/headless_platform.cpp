@@ -1,8 +1,8 @@
 #include "platform/headless/headless_platform.h"
 
 #include <ctime>
-#include <iostream>
 
+#include "base/std_streams.h"
 #include "base/text_util.h"
 #include "port/vorel32.h"
 #include "platform/graphics/game_graphics.h"
@@ -282,7 +282,7 @@ void HeadlessPlatform::CloseDialog(DialogId id) {
 
 void HeadlessPlatform::Diagnostic(const std::string& message) {
   diagnostics.push_back(message);
-  if (echoDiagnostics) std::cerr << message << '\n';
+  if (echoDiagnostics) StdErr() << message << '\n';
 }
 
 void HeadlessPlatform::TraceLine(const std::string& file, int line, const std::string& command,

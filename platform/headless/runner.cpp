@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "base/std_streams.h"
 #include "platform/gamepad/pad_delivery.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/input_script.h"
@@ -79,7 +79,7 @@ void SetUpDesktop(HeadlessPlatform& platform, const InputAction& a) {
 // The player's hand in a dialog: types the name or clicks the font, then presses the button.
 bool PerformDialog(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
   const auto fail = [&](const std::string& why) {
-    std::cerr << "input line " << a.line << ": " << why << '\n';
+    StdErr() << "input line " << a.line << ": " << why << '\n';
     return false;
   };
   if (!platform.dialog || a.dialog != DialogName(platform.dialog->id))
@@ -136,12 +136,12 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     platform.answers.push_back(a.text == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel);
   else if (a.verb == "shot" || a.verb == "dialog-shot") {
     if (a.verb == "dialog-shot" && (!platform.dialog || platform.dialogPicture.Empty())) {
-      std::cerr << "input line " << a.line << ": no dialog with a picture is up\n";
+      StdErr() << "input line " << a.line << ": no dialog with a picture is up\n";
       return false;
     }
     const Image& picture = a.verb == "shot" ? engine.ComposeFrame() : platform.dialogPicture;
     if (!WritePng(picture, a.text)) {
-      std::cerr << "input line " << a.line << ": cannot write " << a.text << '\n';
+      StdErr() << "input line " << a.line << ": cannot write " << a.text << '\n';
       return false;
     }
   } else if (a.verb == "close")
@@ -150,7 +150,7 @@ bool Perform(Engine& engine, HeadlessPlatform& platform, const InputAction& a) {
     platform.stopAtFile = a.text;
   else if (a.verb == "choose") {
     if (!ChooseEntry(engine, platform, a.count)) {
-      std::cerr << "input line " << a.line << ": the liner list shows no entry " << a.count << '\n';
+      StdErr() << "input line " << a.line << ": the liner list shows no entry " << a.count << '\n';
       return false;
     }
   } else if (a.verb == "wheel") {
@@ -172,13 +172,13 @@ int RunHeadless(const RunnerOptions& options) {
   if (!options.inputPath.empty()) {
     std::ifstream in(options.inputPath);
     if (!in) {
-      std::cerr << "cannot read input script " << options.inputPath << '\n';
+      StdErr() << "cannot read input script " << options.inputPath << '\n';
       return 2;
     }
     try {
       actions = ParseInputScript(in);
     } catch (const std::exception& err) {
-      std::cerr << options.inputPath << ": " << err.what() << '\n';
+      StdErr() << options.inputPath << ": " << err.what() << '\n';
       return 2;
     }
   }
@@ -186,11 +186,11 @@ int RunHeadless(const RunnerOptions& options) {
   std::unique_ptr<std::ofstream> logFile;
   HeadlessPlatform platform;
   if (options.logPath == "-") {
-    platform.log.SetStream(&std::cout);
+    platform.log.SetStream(&StdOut());
   } else if (!options.logPath.empty()) {
     logFile = std::make_unique<std::ofstream>(options.logPath, std::ios::binary | std::ios::trunc);
     if (!*logFile) {
-      std::cerr << "cannot write log " << options.logPath << '\n';
+      StdErr() << "cannot write log " << options.logPath << '\n';
       return 2;
     }
     platform.log.SetStream(logFile.get());
@@ -221,10 +221,10 @@ int RunHeadless(const RunnerOptions& options) {
         if (timedOut) return;
         timedOut = true;
         const CurrentLine& at = engine.current;
-        std::cerr << "time limit of " << options.timeLimitSeconds << " s reached";
-        if (at.number > 0) std::cerr << " at " << at.file << ":" << at.number << ": " << at.text;
-        std::cerr << ", after " << platform.linesRun
-                  << " scenario lines; the run ends (a loop without a wait for the player?)\n";
+        StdErr() << "time limit of " << options.timeLimitSeconds << " s reached";
+        if (at.number > 0) StdErr() << " at " << at.file << ":" << at.number << ": " << at.text;
+        StdErr() << ", after " << platform.linesRun
+                 << " scenario lines; the run ends (a loop without a wait for the player?)\n";
         platform.log.Write(platform.now, "time-limit",
                            {{"seconds", int64_t{options.timeLimitSeconds}}});
         engine.CloseNow();
@@ -257,8 +257,8 @@ int RunHeadless(const RunnerOptions& options) {
     if (timedOut) status = kRunnerTimeLimitStatus;
     if (!engine.Ended()) engine.CloseNow();
     if (options.checkFrames && (engine.frameMismatches > 0 || platform.staleFrames > 0)) {
-      std::cerr << engine.frameMismatches << " frames differed from whole compositions, "
-                << platform.staleFrames << " were handed on with changes left out\n";
+      StdErr() << engine.frameMismatches << " frames differed from whole compositions, "
+               << platform.staleFrames << " were handed on with changes left out\n";
       if (status == 0) status = 3;
     }
   }

@@ -3,7 +3,8 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <iostream>
+
+#include "base/std_streams.h"
 
 namespace zurik {
 
@@ -27,23 +28,23 @@ void* ProgramModule::Load() const {
     std::error_code error;
     folder = std::filesystem::read_symlink(executable_, error).parent_path().string();
     if (error || folder.empty()) {
-      std::cerr << "zurik: the program's folder, where " << file_ << " lies, cannot be found ("
-                << executable_ << ": " << (error ? error.message() : "no folder") << "); "
-                << without_ << '\n';
+      StdErr() << "zurik: the program's folder, where " << file_ << " lies, cannot be found ("
+               << executable_ << ": " << (error ? error.message() : "no folder") << "); "
+               << without_ << '\n';
       return nullptr;
     }
   }
   const std::string path = (std::filesystem::path(folder) / file_).string();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
-    std::cerr << "zurik: " << dlerror() << "; " << without_ << '\n';
+    StdErr() << "zurik: " << dlerror() << "; " << without_ << '\n';
     return nullptr;
   }
   void* function = dlsym(handle, entry_);
   if (!function) {
-    std::cerr << "zurik: " << path
-              << " is from another build of the program (its interface differs: it has no "
-              << entry_ << "); " << without_ << '\n';
+    StdErr() << "zurik: " << path
+             << " is from another build of the program (its interface differs: it has no " << entry_
+             << "); " << without_ << '\n';
     dlclose(handle);
   }
   return function;

@@ -1,8 +1,8 @@
 #include "platform/sound/silent_devices.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "base/std_streams.h"
 #include "platform/files/path_resolver.h"
 #include "platform/sound/audio_length.h"
 #include "platform/sound/midi_length.h"

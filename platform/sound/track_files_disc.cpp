@@ -1,6 +1,5 @@
+#include "base/std_streams.h"
 #include "platform/sound/track_files_disc.h"
-
-#include <iostream>
 
 #include "platform/sound/audio_length.h"
 #include "platform/sound/track_files.h"
@@ -21,7 +20,7 @@ uint32_t TrackFilesDisc::TrackLength(int track) {
     if (decoded)
       length = *decoded;
     else
-      std::cerr << file << ": cannot be decoded; the CD treats it as a track of length zero\n";
+      StdErr() << file << ": cannot be decoded; the CD treats it as a track of length zero\n";
   }
   lengths_[track] = length;
   return length;

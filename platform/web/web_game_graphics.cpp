@@ -1,7 +1,7 @@
-#include <iostream>
 #include <map>
 #include <memory>
 
+#include "base/std_streams.h"
 #include "platform/files/path_resolver.h"
 #include "platform/graphics/game_graphics.h"
 #include "platform/glyphs/glyph_atlas.h"
@@ -35,8 +35,8 @@ const GlyphAtlas* AtlasOf(const FontSpec& font) {
       atlas = std::make_unique<GlyphAtlas>(std::move(*parsed));
   }
   if (!atlas)
-    std::cerr << "no glyphs for the font " << font.name << " at " << font.points << " points"
-              << (font.bold ? " bold" : "") << "; its text is left out\n";
+    StdErr() << "no glyphs for the font " << font.name << " at " << font.points << " points"
+             << (font.bold ? " bold" : "") << "; its text is left out\n";
   return atlases.emplace(file, std::move(atlas)).first->second.get();
 }
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <iostream>
 
+#include "base/std_streams.h"
 #include "base/keys.h"
 #include "kernel/engine.h"
 #include "platform/files/path_resolver.h"
@@ -209,7 +209,7 @@ bool WebPlatform::SetAttributes(const std::string& path, uint32_t attributes) {
 }
 
 void WebPlatform::Diagnostic(const std::string& message) {
-  std::cerr << message << '\n';
+  StdErr() << message << '\n';
 }
 
 DateTime WebPlatform::LocalNow() {

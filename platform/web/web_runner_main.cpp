@@ -1,8 +1,8 @@
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 
+#include "base/std_streams.h"
 #include "base/cp932.h"
 #include "platform/headless/runner.h"
 
@@ -16,7 +16,7 @@ int WriteGameText(const std::string& from, const std::string& to) {
   text << in.rdbuf();
   const zurik::Cp932Scenario sjis = zurik::EncodeCp932Scenario(text.str());
   if (!in || sjis.failedLine) {
-    std::cerr << from << ":" << sjis.failedLine << ": " << sjis.problem << '\n';
+    zurik::StdErr() << from << ":" << sjis.failedLine << ": " << sjis.problem << '\n';
     return 1;
   }
   std::ofstream out(to, std::ios::binary | std::ios::trunc);
@@ -33,7 +33,7 @@ int WriteGameText(const std::string& from, const std::string& to) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--game-text") return WriteGameText(argv[2], argv[3]);
   if (argc != 5) {
-    std::cerr << "usage: runner GAME INPUT LOG CONFIG\n";
+    zurik::StdErr() << "usage: runner GAME INPUT LOG CONFIG\n";
     return 2;
   }
   zurik::RunnerOptions options;

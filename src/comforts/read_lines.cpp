@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "base/text_util.h"
@@ -30,9 +29,10 @@ std::string ReadLines::Key(std::string_view file, int line, std::string_view tex
 void ReadLines::Load(std::string_view bytes) {
   keys_.clear();
   unsaved = 0;
-  std::istringstream in{std::string(bytes)};
-  std::string row;
-  while (std::getline(in, row)) {
+  while (!bytes.empty()) {
+    const size_t end = std::min(bytes.find('\n'), bytes.size());
+    std::string row(bytes.substr(0, end));
+    bytes.remove_prefix(std::min(end + 1, bytes.size()));
     if (!row.empty() && row.back() == '\r') row.pop_back();
     int line = 0;
     unsigned hash = 0;

@@ -1,9 +1,9 @@
 // The doctor on a game folder that lacks things: each missing thing comes with its fix.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 
+#include "base/std_streams.h"
 #include "build_paths.h"
 #include "platform/doctor/doctor.h"
 #include "support/game_folder.h"
@@ -14,9 +14,9 @@ namespace {
 
 std::string DoctorSays(const DoctorOptions& options, int& status) {
   std::ostringstream out;
-  std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* saved = StdOut().rdbuf(out.rdbuf());
   status = RunDoctor(options);
-  std::cout.rdbuf(saved);
+  StdOut().rdbuf(saved);
   return out.str();
 }
 

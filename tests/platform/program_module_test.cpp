@@ -2,8 +2,6 @@
 // (its interface may differ) and a program whose own folder is unknown load nothing, saying why.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "build_paths.h"
@@ -20,11 +18,9 @@ struct Loaded {
 };
 
 Loaded Load(ProgramModule& module) {
-  std::ostringstream err;
-  std::streambuf* saved = std::cerr.rdbuf(err.rdbuf());
+  testing::internal::CaptureStderr();
   void* entry = module.Entry();
-  std::cerr.rdbuf(saved);
-  return {entry, err.str()};
+  return {entry, testing::internal::GetCapturedStderr()};
 }
 
 struct ModuleFile {
