@@ -1,16 +1,15 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <iostream>
 #include <memory>
 #include <string>
 
+#include "base/std_streams.h"
 #include "app/install_layout.h"
 #include "app/disc_arguments.h"
 #include "app/options.h"
@@ -19,12 +18,10 @@
 #include "platform/disc/cache/copy_progress.h"
 #include "platform/disc/cache/disc_cache.h"
 #include "platform/disc/disc_module.h"
-#include "platform/doctor/doctor.h"
 #include "platform/files/graphics_library_loader.h"
 #include "platform/files/user_folders.h"
 #include "platform/module/device_library.h"
-#include "platform/headless/check_runner.h"
-#include "platform/headless/runner.h"
+#include "platform/tools/tools_module.h"
 
 namespace {
 
@@ -56,25 +53,25 @@ int main(int argc, char** argv) {
   try {
     options = zurik::ParseOptions(argc, argv);
   } catch (const std::exception& err) {
-    std::cerr << "zurik: " << err.what() << '\n' << zurik::kUsage;
+    zurik::StdErr() << "zurik: " << err.what() << '\n' << zurik::kUsage;
     return 2;
   }
   if (options.help) {
-    std::cout << zurik::kUsage << '\n' << zurik::kHelp;
+    zurik::StdOut() << zurik::kUsage << '\n' << zurik::kHelp;
     return 0;
   }
   if (options.version) {
-    std::cout << zurik::kVersion;
+    zurik::StdOut() << zurik::kVersion;
     return 0;
   }
   if (options.clearCache) {
     const std::string discs = zurik::DiscCacheFolder(zurik::XdgCacheHome());
     const zurik::CacheClearing cleared = zurik::ClearDiscCache(discs);
-    std::cout << "zurik: removed " << cleared.removed << " cop"
-              << (cleared.removed == 1 ? "y" : "ies") << " of disc images ("
-              << (cleared.bytes + 500000) / 1000000 << " MB) from " << discs << '\n';
+    zurik::StdOut() << "zurik: removed " << cleared.removed << " cop"
+                    << (cleared.removed == 1 ? "y" : "ies") << " of disc images ("
+                    << (cleared.bytes + 500000) / 1000000 << " MB) from " << discs << '\n';
     if (cleared.kept > 0)
-      std::cout << "zurik: kept " << cleared.kept << " that a running game plays\n";
+      zurik::StdOut() << "zurik: kept " << cleared.kept << " that a running game plays\n";
     return 0;
   }
   // The language named for this run, if any.
@@ -89,8 +86,8 @@ int main(int argc, char** argv) {
   }
   const auto executableFolder = ExecutableFolder();
   if (!executableFolder) {
-    std::cerr << "zurik: the program's own folder cannot be found (/proc/self/exe cannot be "
-                 "read), so its libraries cannot be loaded\n";
+    zurik::StdErr() << "zurik: the program's own folder cannot be found (/proc/self/exe cannot be "
+                       "read), so its libraries cannot be loaded\n";
     return 2;
   }
   const zurik::ProgramFolders folders =
@@ -105,48 +102,39 @@ int main(int argc, char** argv) {
   std::unique_ptr<QApplication> desktopApp;
   if (desktop) desktopApp = zurik::MakeDesktopApplication(argc, argv);
   const auto progress = [desktop](const std::string& image) {
-    return desktop ? zurik::ProgressWindow(image) : zurik::ProgressLine(std::cerr, image);
+    return desktop ? zurik::ProgressWindow(image) : zurik::ProgressLine(zurik::StdErr(), image);
   };
   // The game's CD, and the game folder a disc image brings.
   const zurik::DiscArguments disc = zurik::ReadDiscArguments(options, progress);
   if (!disc.error.empty()) {
-    std::cerr << "zurik: " << disc.error << '\n';
+    zurik::StdErr() << "zurik: " << disc.error << '\n';
     return 2;
   }
   if (!disc.gameFolder.empty()) options.game = disc.gameFolder;
   const std::string gameFolder = options.game.empty() ? folders.game : AsFolder(options.game);
   const std::string configFolder = AsFolder(options.config);
 
-  if (options.check) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    return zurik::RunCheck(zurik::PlayedGameFolder(gameFolder, programFolder), options.json,
-                           options.language);
-  }
-
-  if (options.extractText) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    return zurik::RunExtractText(zurik::PlayedGameFolder(gameFolder, programFolder), options.output,
-                                 options.merge);
-  }
-
-  if (options.doctor) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    zurik::DoctorOptions d;
-    d.programFolder = programFolder;
-    d.gameFolder = zurik::PlayedGameFolder(gameFolder, programFolder);
-    d.configFolder = configFolder;
-    d.soundFont = options.soundFont;
-    d.cd = disc.named;
-    return zurik::RunDoctor(d);
-  }
-
-  if (options.headless) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    zurik::RunnerOptions r;
+  if (!desktop) {
+    zurik::ToolRun run;
+    run.kind = options.check         ? zurik::ToolKind::Check
+               : options.extractText ? zurik::ToolKind::ExtractText
+               : options.doctor      ? zurik::ToolKind::Doctor
+                                     : zurik::ToolKind::Runner;
+    run.argc = argc;
+    run.argv = argv;
+    run.programFolder = programFolder;
+    run.playedGameFolder = zurik::PlayedGameFolder(gameFolder, programFolder);
+    run.discNamed = disc.named;
+    run.language = language;
+    run.json = options.json;
+    run.output = options.output;
+    run.merge = options.merge;
+    run.doctor.programFolder = programFolder;
+    run.doctor.gameFolder = run.playedGameFolder;
+    run.doctor.configFolder = configFolder;
+    run.doctor.soundFont = options.soundFont;
+    run.doctor.cd = disc.named;
+    zurik::RunnerOptions& r = run.runner;
     r.programFolder = programFolder;
     r.gameFolder = gameFolder;
     r.configFolder = configFolder;
@@ -161,10 +149,7 @@ int main(int argc, char** argv) {
     r.scenario = options.scenario;
     r.timeLimitSeconds = options.timeLimitSeconds;
     r.picturesFolder = options.pictures;
-    // The runner plays the disc it is given, never one that happens to be in a drive.
-    r.disc = zurik::ChooseDisc(
-        disc.named, [f = zurik::PlayedGameFolder(gameFolder, programFolder)] { return f; }, false);
-    return zurik::RunHeadless(r);
+    return zurik::RunTool(run);
   }
   zurik::DesktopOptions d;
   d.programFolder = programFolder;
