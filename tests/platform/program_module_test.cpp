@@ -8,6 +8,7 @@
 #include "platform/disc/disc_module.h"
 #include "platform/module/device_library.h"
 #include "platform/module/program_module.h"
+#include "platform/tools/tools_module.h"
 
 namespace zurik {
 namespace {
@@ -28,7 +29,8 @@ struct ModuleFile {
   const char* entry;
 };
 constexpr ModuleFile kModules[] = {{kDeviceModuleFile, kDeviceModuleEntry},
-                                   {kDiscModuleFile, kDiscModuleEntry}};
+                                   {kDiscModuleFile, kDiscModuleEntry},
+                                   {kToolsModuleFile, kToolsModuleEntry}};
 
 TEST(ProgramModule, TheBuildsOwnModulesLoad) {
   for (const ModuleFile& m : kModules) {
