@@ -114,16 +114,19 @@ void SceneView::PaintPending() {
 }
 
 int SceneView::UploadBandRows(const QRegion& region) const {
-  // Without X11's shared memory, Qt sends any part of the window smaller than the whole through a
-  // packed copy of that part, and keeps the copy's buffer at the largest size it ever had: one
-  // change of the whole scene would hold a scene's worth of memory for good. A change taller
-  // than a band is painted and sent a band at a time; the whole window is sent as it lies.
+  // Without X11's shared memory, Qt sends each part of the window smaller than the whole through
+  // a packed copy of that part, and keeps the copy's buffer at the largest size it ever had: one
+  // change of the whole scene would hold a scene's worth of memory for good. A change with a
+  // part larger than a band is painted and sent a band at a time; the whole window is sent as
+  // it lies, and many small parts (snow) go at once as before.
   constexpr int kBandBytes = 128 * 1024;
   const QWidget* top = window();
-  const QRect bounds = region.boundingRect();
   if (QRegion(top->rect()).subtracted(region.translated(mapTo(top, QPoint()))).isEmpty()) return 0;
-  const int rows = std::max(kBandBytes / (std::max(bounds.width(), 1) * 4), 1);
-  return bounds.height() > rows ? rows : 0;
+  const bool large = std::any_of(region.begin(), region.end(), [](const QRect& part) {
+    return int64_t{part.width()} * part.height() * 4 > kBandBytes;
+  });
+  if (!large) return 0;
+  return std::max(kBandBytes / (std::max(region.boundingRect().width(), 1) * 4), 1);
 }
 
 namespace {
