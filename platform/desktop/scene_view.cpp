@@ -95,22 +95,21 @@ void SceneView::SetFrame(const Image& frame, const std::vector<Rect>& changed) {
   else
     for (const QRect& view : views) region += view;
   pending_ += region;
-  if (UploadBandRows(pending_) > 0 && isVisible())
-    PaintPending();
-  else
-    update(region);
+  if (!PaintInBands()) update(region);
 }
 
 void SceneView::PaintPending() {
   if (pending_.isEmpty() || !isVisible()) return;
-  const int rows = UploadBandRows(pending_);
-  if (rows == 0) {
-    repaint(pending_);
-    return;
-  }
+  if (!PaintInBands()) repaint(pending_);
+}
+
+bool SceneView::PaintInBands() {
+  const int rows = isVisible() ? UploadBandRows(pending_) : 0;
+  if (rows == 0) return false;
   const QRect bounds = pending_.boundingRect();
   for (int top = bounds.top(); top <= bounds.bottom(); top += rows)
     repaint(pending_ & QRect(bounds.left(), top, bounds.width(), rows));
+  return true;
 }
 
 int SceneView::UploadBandRows(const QRegion& region) const {
@@ -120,12 +119,12 @@ int SceneView::UploadBandRows(const QRegion& region) const {
   // part larger than a band is painted and sent a band at a time; the whole window is sent as
   // it lies, and many small parts (snow) go at once as before.
   constexpr int kBandBytes = 128 * 1024;
-  const QWidget* top = window();
-  if (QRegion(top->rect()).subtracted(region.translated(mapTo(top, QPoint()))).isEmpty()) return 0;
   const bool large = std::any_of(region.begin(), region.end(), [](const QRect& part) {
     return int64_t{part.width()} * part.height() * 4 > kBandBytes;
   });
   if (!large) return 0;
+  const QWidget* top = window();
+  if (QRegion(top->rect()).subtracted(region.translated(mapTo(top, QPoint()))).isEmpty()) return 0;
   return std::max(kBandBytes / (std::max(region.boundingRect().width(), 1) * 4), 1);
 }
 

@@ -42,6 +42,8 @@ class SceneView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // Paints what is pending now a band at a time when it is to go in bands; false otherwise.
+  bool PaintInBands();
   // The rows of a band in which `region` is painted and sent, or 0 to send it at once.
   int UploadBandRows(const QRegion& region) const;
   // The engine's frame, shown without a copy of its own.

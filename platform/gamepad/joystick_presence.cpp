@@ -33,9 +33,10 @@ bool UdevKnowsAJoystick(const std::string& udevData) {
     if (!in) continue;
     bool joystick = false;
     char line[512];
-    while (!joystick && std::fgets(line, sizeof line, in))
-      joystick = std::strcmp(line, "E:ID_INPUT_JOYSTICK=1\n") == 0 ||
-                 std::strcmp(line, "E:ID_INPUT_JOYSTICK=1") == 0;
+    while (!joystick && std::fgets(line, sizeof line, in)) {
+      line[std::strcspn(line, "\n")] = '\0';
+      joystick = std::strcmp(line, "E:ID_INPUT_JOYSTICK=1") == 0;
+    }
     std::fclose(in);
     if (joystick) return true;
   }
